@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "core/image_tables.h"
+#include "core/picture_store.h"
+#include "core/table_controls.h"
+#include "core/table_state.h"
+#include "link/link_state.h"
+#include "platform/platform.h"
+
+namespace varlemo {
+
+// The whole client: its state, its controls and the platform it runs on. Procedures take
+// it (or the part they need) explicitly; there are no mutable globals.
+class Client {
+ public:
+  Client(Platform& platform, const PictureStore& pictures);
+  ~Client();
+  Client(const Client&) = delete;
+  Client& operator=(const Client&) = delete;
+
+  Platform& platform;
+  const PictureStore& pictures;
+  TableState state;
+  LinkState link;
+  ImageTables images;
+  TableControls ui;
+  std::unique_ptr<TcpClient> Winsock1;
+
+  EventLoop& Loop() { return platform.Loop(); }
+};
+
+}  // namespace varlemo

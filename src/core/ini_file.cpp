@@ -1,0 +1,47 @@
+#include "core/ini_file.h"
+
+#include "core/private_profile.h"
+
+namespace varlemo {
+namespace {
+constexpr size_t kValueBuffer = 1024;
+}
+
+void classIniFile::WriteIniKey(const std::string& strSection, const std::string& strKey,
+                               const std::string& strValue) {
+  WritePrivateProfileString(strSection, strKey, strValue, path_);
+}
+
+std::string classIniFile::GetIniKey(const std::string& strSection,
+                                    const std::string& strKey) const {
+  std::string value = GetPrivateProfileString(strSection, strKey, "", kValueBuffer, path_);
+  size_t b = value.find_first_not_of(' ');
+  if (b == std::string::npos) return "";
+  value = value.substr(b, value.find_last_not_of(' ') - b + 1);
+  std::string result;
+  for (char c : value)
+    if (c != '\0') result += c;
+  return result;
+}
+
+long classIniFile::DelIniKey(const std::string& SectionName, const std::string& KeyWord) {
+  WritePrivateProfileString(SectionName, KeyWord, std::nullopt, path_);
+  return 0;
+}
+
+long classIniFile::DelIniSec(const std::string& SectionName) {
+  WritePrivateProfileString(SectionName, std::nullopt, std::string(), path_);
+  return 0;
+}
+
+std::string classIniFile::JoinPath(std::string folder, std::string file) {
+  while (!folder.empty() && folder.back() == '\\') folder.pop_back();
+  while (!file.empty() && file.front() == '\\') file.erase(0, 1);
+  return folder + "\\" + file;
+}
+
+void classIniFile::SetIniFileParts(const std::string& folder, const std::string& file) {
+  path_ = JoinPath(folder, file);
+}
+
+}  // namespace varlemo

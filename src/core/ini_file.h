@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace varlemo {
+
+// Reads and writes INI files (sections in square brackets, key=value lines) with the
+// private-profile rules: names match without regard to case, values come back trimmed and
+// cut to 1023 bytes, the file is GBK on disk, and every call goes to the file.
+class classIniFile {
+ public:
+  const std::string& INIFileName() const { return path_; }
+  void INIFileName(const std::string& New_IniPath) { path_ = New_IniPath; }
+
+  // Writes the key; the section and the key are created when missing. Failures are silent.
+  void WriteIniKey(const std::string& strSection, const std::string& strKey,
+                   const std::string& strValue);
+  // The value, or empty text when the file, section or key is missing.
+  std::string GetIniKey(const std::string& strSection, const std::string& strKey) const;
+  long DelIniKey(const std::string& SectionName, const std::string& KeyWord);
+  long DelIniSec(const std::string& SectionName);
+
+  // Joins a folder and a file name with exactly one backslash.
+  static std::string JoinPath(std::string folder, std::string file);
+  void SetIniFileParts(const std::string& folder, const std::string& file);
+
+ private:
+  std::string path_;
+};
+
+}  // namespace varlemo

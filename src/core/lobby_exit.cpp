@@ -1,0 +1,17 @@
+#include "core/lobby_exit.h"
+
+#include <exception>
+
+#include "core/client.h"
+#include "link/lobby_window.h"
+
+namespace varlemo {
+
+void RestoreLobbyAndEnd(Client& client, const std::string& reason) {
+  client.platform.Log("ending: " + reason);
+  RestoreLobbyWindow(client);
+  client.platform.EndProgram(1);
+  std::terminate();  // a backend's EndProgram never returns
+}
+
+}  // namespace varlemo

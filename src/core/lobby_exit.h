@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace varlemo {
+
+class Client;
+
+// The handler of the procedures that trap errors: brings the lobby window back and ends
+// the program. The reason goes to the operator's log.
+[[noreturn]] void RestoreLobbyAndEnd(Client& client, const std::string& reason);
+
+}  // namespace varlemo

@@ -1,0 +1,170 @@
+#include "core/private_profile.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "platform/gbk.h"
+
+namespace varlemo {
+namespace {
+
+std::string Trim(std::string_view s) {
+  const char* ws = " \t\r\n";
+  size_t b = s.find_first_not_of(ws);
+  if (b == std::string_view::npos) return "";
+  size_t e = s.find_last_not_of(ws);
+  return std::string(s.substr(b, e - b + 1));
+}
+
+// ASCII case folding only: GBK and UTF-8 multi-byte characters compare exactly.
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+           return lower(x) == lower(y);
+         });
+}
+
+// The file as lines of UTF-8 text; empty when it cannot be read.
+std::vector<std::string> ReadLines(const std::string& path, bool& exists) {
+  std::ifstream in(path, std::ios::binary);
+  exists = static_cast<bool>(in);
+  std::vector<std::string> lines;
+  if (!in) return lines;
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  std::string text = GbkToUtf8(buffer.str());
+  std::string line;
+  std::istringstream stream(text);
+  while (std::getline(stream, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  const std::string bytes = Utf8ToGbk(text);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out);
+}
+
+std::optional<std::string> SectionName(const std::string& line) {
+  std::string t = Trim(line);
+  if (t.size() < 2 || t.front() != '[') return std::nullopt;
+  size_t close = t.find(']');
+  if (close == std::string::npos) return std::nullopt;
+  return Trim(std::string_view(t).substr(1, close - 1));
+}
+
+struct KeyLine {
+  std::string key;
+  std::string value;
+};
+
+std::optional<KeyLine> ParseKey(const std::string& line) {
+  std::string t = Trim(line);
+  if (t.empty() || t[0] == ';') return std::nullopt;
+  size_t eq = t.find('=');
+  if (eq == std::string::npos) return std::nullopt;
+  return KeyLine{Trim(std::string_view(t).substr(0, eq)), Trim(std::string_view(t).substr(eq + 1))};
+}
+
+// Index range [begin, end) of the section's body lines, or nothing when it is missing.
+std::optional<std::pair<size_t, size_t>> FindSection(const std::vector<std::string>& lines,
+                                                     const std::string& section) {
+  for (size_t i = 0; i < lines.size(); ++i) {
+    auto name = SectionName(lines[i]);
+    if (!name || !SameName(*name, section)) continue;
+    size_t end = i + 1;
+    while (end < lines.size() && !SectionName(lines[end])) ++end;
+    return std::make_pair(i + 1, end);
+  }
+  return std::nullopt;
+}
+
+// Cuts a value to the bytes a buffer holds in the file's encoding, never inside a character.
+std::string CutToBuffer(const std::string& value, size_t bufferSize) {
+  if (bufferSize == 0) return "";
+  std::string out;
+  size_t bytes = 0;
+  for (const std::string& ch : Utf8Chars(value)) {
+    size_t width = static_cast<size_t>(GbkWidth(ch));
+    if (bytes + width > bufferSize - 1) break;
+    bytes += width;
+    out += ch;
+  }
+  return out;
+}
+
+std::string Unquote(const std::string& v) {
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+    return v.substr(1, v.size() - 2);
+  return v;
+}
+
+}  // namespace
+
+std::string GetPrivateProfileString(const std::string& section, const std::string& key,
+                                    const std::string& defaultValue, size_t bufferSize,
+                                    const std::string& path) {
+  bool exists = false;
+  std::vector<std::string> lines = ReadLines(path, exists);
+  std::string value = defaultValue;
+  if (auto range = FindSection(lines, section)) {
+    for (size_t i = range->first; i < range->second; ++i) {
+      auto kv = ParseKey(lines[i]);
+      if (kv && SameName(kv->key, key)) {
+        value = Unquote(kv->value);
+        break;
+      }
+    }
+  }
+  return CutToBuffer(value, bufferSize);
+}
+
+bool WritePrivateProfileString(const std::string& section, const std::optional<std::string>& key,
+                               const std::optional<std::string>& value, const std::string& path) {
+  bool exists = false;
+  std::vector<std::string> lines = ReadLines(path, exists);
+  auto range = FindSection(lines, section);
+
+  if (!key) {
+    if (!range) return true;
+    lines.erase(lines.begin() + static_cast<long>(range->first) - 1,
+                lines.begin() + static_cast<long>(range->second));
+    return WriteLines(path, lines);
+  }
+
+  if (!range) {
+    if (!value) return true;
+    if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
+    lines.push_back("[" + section + "]");
+    lines.push_back(*key + "=" + *value);
+    return WriteLines(path, lines);
+  }
+
+  for (size_t i = range->first; i < range->second; ++i) {
+    auto kv = ParseKey(lines[i]);
+    if (!kv || !SameName(kv->key, *key)) continue;
+    if (value) {
+      lines[i] = *key + "=" + *value;
+    } else {
+      lines.erase(lines.begin() + static_cast<long>(i));
+    }
+    return WriteLines(path, lines);
+  }
+  if (!value) return true;
+  // A new key goes after the section's last key, before any blank lines that end it.
+  size_t at = range->second;
+  while (at > range->first && Trim(lines[at - 1]).empty()) --at;
+  lines.insert(lines.begin() + static_cast<long>(at), *key + "=" + *value);
+  return WriteLines(path, lines);
+}
+
+}  // namespace varlemo

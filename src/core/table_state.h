@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/seat_hand.h"
+#include "platform/client_error.h"
+
+namespace varlemo {
+
+// The table state shared by every handler and timer of the client, with its start values.
+// 16-bit flags hold -1 for true and 0 for false; plain flags are bools.
+struct TableState {
+  // Link, login and turn state.
+  int16_t LoginOK = 0;
+  int16_t LoginPending = 0;
+  int16_t GameStarted = 0;
+  int16_t GameRunning = 0;
+  int16_t NewHandReady = 0;
+  int16_t TableClosed = 0;
+  int16_t Reconnected = 0;
+  int32_t LobbyHwnd = 0;
+  int16_t BossMode = 0;
+  int16_t TurnSeconds = 8;
+  int16_t CountdownSeconds = 0;
+  bool TurnCountdownOn = false;
+  bool ReadyCountdownOn = false;
+  int16_t ActionPhase = 0;
+  int16_t TimeoutCount = 0;
+  int16_t TimeoutLimit = 0;
+  int16_t FirstStart = -1;
+  Checked<int16_t, 0, 8> AnNiuPressed;
+  Checked<int16_t, 0, 8> AnNiuHover;
+  int16_t CameraOn = 0;
+  std::string BannerURL;
+  int16_t BannerFailed = 0;
+
+  // Seating and players.
+  Checked<std::string, 0, 3> SeatNames;
+  int16_t SeatPacketCount = 0;
+  int16_t PlayerCount = 0;
+  int16_t WindPickPending = 0;
+  int16_t TableRestored = 0;
+  Checked<double, 0, 3> TotalScore;
+  Checked<double, 0, 3> HandScore;
+  int16_t SettleCount = 0;
+  int16_t TallyCount = 0;
+
+  // Hand state.
+  int16_t juNum = 0;
+  int16_t HandInProgress = 0;
+  int16_t DrawCount = 0;
+  int16_t WildTile = 0;
+  int16_t FlippedTile = 0;
+  int16_t FlippedTileImage = 0;
+  Checked<int16_t, 0, 3> TileWidth;
+  Checked<int16_t, 0, 3> TileHeight;
+  int16_t DrawFromHead = 0;
+  int16_t MustDiscard = 0;
+  int16_t LastDiscardTile = 0;
+  int16_t LastDiscardImage = -1;
+  uint8_t LastDiscardPos = 0;
+  int16_t LastDiscardX = 0;
+  int16_t LastDiscardY = 0;
+  int16_t DiscardTaken = 0;
+  int16_t BlinkCount = 0;
+  int16_t BlinkImage = -1;
+  int16_t WinnerPos = 0;
+  Checked<int16_t, 0, 23> RightDiscards;
+  int16_t RightDiscardCount = 0;
+  int16_t OwnFlowerPending = 0;
+  Checked<int16_t, 0, 3> FlowerPending;
+  Checked2<int16_t, 1, 3, 0, 20> RevealedTiles;
+  Checked2<int16_t, 0, 3, 0, 20> RevealedFlowers;
+  Checked<int16_t, 0, 4> WallRevealTiles;
+  Checked<int16_t, 0, 4> WallRevealImages;
+  uint8_t WallRevealCount = 0;
+  Checked<int16_t, 0, 15> HiddenGangImages;
+  Checked<int16_t, 0, 15> HiddenGangTiles;
+  Checked<uint8_t, 0, 15> HiddenGangPos;
+  uint8_t HiddenGangCount = 0;
+  Checked2<int16_t, 0, 3, 0, 7> SpecialGangImages;
+  int16_t TaxApplied = 0;
+  int16_t RoundWindPic = 0;
+
+  // Claims and bubbles.
+  Checked<int16_t, 0, 4> ClaimOffered;
+  int16_t ClaimAnswered = 0;
+  int16_t ClaimFlags = 0;
+  Checked<int16_t, 0, 9> GangOptions;
+  Checked<int16_t, 0, 5> ChiOptions;
+  int16_t ChiLockPending = 0;
+  int16_t HandLocked = 0;
+  int16_t BubbleShown = 0;
+  int16_t BubblePos = 0;
+  int16_t ChatFlashCount = 0;
+
+  // Wall head (next draw) and tail (next replacement draw), image indexes 0..143.
+  int16_t MJPOINT = 0;
+  int16_t MJFIRST = 0;
+
+  // The four seat records by relative position.
+  Checked<SeatHand, 0, 3> custom;
+
+  // Screen scale: 1.0 on a 1024 x 768 screen or larger, else 0.78125.
+  float ScaleX = 1.0f;
+  float ScaleY = 1.0f;
+
+  // The debug log's header has been written in this run.
+  bool LogHeaderDone = false;
+
+  // -1 while watching a table instead of playing.
+  int16_t WatchMode = 0;
+};
+
+}  // namespace varlemo

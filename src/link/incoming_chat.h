@@ -1,0 +1,10 @@
+#pragma once
+
+namespace varlemo {
+
+class Client;
+
+// Shows the chat frame in RawPacket: the chat log, the bubble and the phrase voice.
+void ShowIncomingChat(Client& client);
+
+}  // namespace varlemo

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "link/msg_info.h"
+#include "platform/client_error.h"
+
+namespace varlemo {
+
+constexpr int32_t RingSize = 34816;  // 128 frames
+// A frame is refused when this many wait unsent, so nothing unsent is ever overwritten.
+constexpr int MaxQueuedFrames = 127;
+
+// A byte ring of frames with its read and write indexes. Each index has one writer.
+struct ByteRing {
+  Checked<uint8_t, 0, RingSize - 1> bytes;
+  int32_t read = 0;
+  int32_t write = 0;
+
+  int32_t Waiting() const { return (write - read + RingSize) % RingSize; }
+  void Clear() { read = write = 0; }
+};
+
+// State of the server link: the rings, the last decoded frame and the session bytes.
+struct LinkState {
+  ByteRing RecvRing;  // read index: RecvRead, write index: RecvWrite
+  ByteRing SendRing;  // read index: SendRead, write index: SendWrite
+  bool SendPending = false;
+  bool DataArrived = false;
+  bool ConnectPending = false;
+  bool LinkCheckOn = false;
+  bool BlinkOn = false;
+  int32_t SendTicks = 0;
+  int32_t RecvTicks = 0;
+  int32_t ConnectTicks = 0;
+  int32_t BlinkTicks = 0;
+  int32_t LinkCheckTicks = 0;
+  int32_t BubbleTicks = 0;
+  int32_t NoDataTicks = 0;
+
+  MsgInfo rinfo;
+  Checked<uint8_t, 0, PacketSize - 1> RawPacket;
+  Checked<uint8_t, 0, 1> SessionBytes;
+  std::string ChatText;  // UTF-8; goes out in GBK with the next chat frame
+};
+
+}  // namespace varlemo

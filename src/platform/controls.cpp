@@ -1,0 +1,45 @@
+#include "platform/controls.h"
+
+#include <algorithm>
+
+namespace varlemo {
+
+Control::Control(ControlKind kind, std::string name, int index)
+    : kind_(kind), name_(std::move(name)), index_(index) {}
+
+Control::~Control() {
+  SetContainer(nullptr);
+  for (Control* child : children_) child->container_ = nullptr;
+}
+
+void Control::SetContainer(Control* container) {
+  if (container == container_) return;
+  if (container_) {
+    auto& siblings = container_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  container_ = container;
+  if (container_) container_->children_.push_back(this);
+}
+
+void Control::BringToFront() {
+  if (!container_) return;
+  auto& siblings = container_->children_;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  siblings.push_back(this);
+}
+
+void Control::SendToBack() {
+  if (!container_) return;
+  auto& siblings = container_->children_;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  siblings.insert(siblings.begin(), this);
+}
+
+int Control::ZIndex() const {
+  if (!container_) return 0;
+  const auto& siblings = container_->children_;
+  return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+}  // namespace varlemo

@@ -1,0 +1,189 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/client_error.h"
+
+namespace varlemo {
+
+// A picture as the controls hold it: which resource it came from and its encoded bytes
+// (PNG or JPEG). Copying a picture between controls shares the bytes.
+struct Picture {
+  int resourceId = 0;      // 0 when the picture is not a numbered resource
+  std::string designName;  // name of a window-design picture, empty otherwise
+  std::shared_ptr<const std::vector<uint8_t>> data;
+
+  bool Empty() const { return !data; }
+  bool operator==(const Picture& o) const {
+    return resourceId == o.resourceId && designName == o.designName && data == o.data;
+  }
+};
+
+struct Font {
+  std::string name = "WenQuanYi Micro Hei";
+  double size = 9;
+  bool bold = false;
+  bool operator==(const Font&) const = default;
+};
+
+enum class ControlKind { Form, PictureBox, Image, Label, ListBox, TextBox, Button, Shape, Video };
+
+enum class MouseButton { None = 0, Left = 1, Right = 2, Middle = 4 };
+
+// Colours as 0x00BBGGRR, the original's layout.
+constexpr uint32_t RGBColor(int r, int g, int b) {
+  return static_cast<uint32_t>(r) | (static_cast<uint32_t>(g) << 8) |
+         (static_cast<uint32_t>(b) << 16);
+}
+constexpr uint32_t kColorBlack = 0x000000;
+constexpr uint32_t kColorWhite = 0xFFFFFF;
+constexpr uint32_t kColorRed = 0x0000FF;
+constexpr uint32_t kColorGreen = 0x00FF00;
+
+class Control;
+
+// Event callbacks set by the subsystems; the backends call them.
+struct ControlEvents {
+  std::function<void()> click;
+  std::function<void()> dblClick;
+  std::function<void(MouseButton, int shift, double x, double y)> mouseDown;
+  std::function<void(MouseButton, int shift, double x, double y)> mouseMove;
+  std::function<void(MouseButton, int shift, double x, double y)> mouseUp;
+  std::function<void(int keyCode, int shift)> keyDown;
+  std::function<void(int& keyAscii)> keyPress;
+  std::function<void()> resize;
+};
+
+// One control of the model. Positions are doubles: pixels of the table picture for
+// controls inside it, twips for forms, so fractional design positions survive.
+class Control {
+ public:
+  Control(ControlKind kind, std::string name, int index = -1);
+  virtual ~Control();
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  ControlKind Kind() const { return kind_; }
+  const std::string& Name() const { return name_; }
+  int Index() const { return index_; }
+  Control* Container() const { return container_; }
+  const std::vector<Control*>& Children() const { return children_; }
+
+  // Places this control inside another, in front of its siblings.
+  void SetContainer(Control* container);
+  void BringToFront();
+  void SendToBack();
+  // Position among the container's children: 0 is the back.
+  int ZIndex() const;
+
+  void Move(double left, double top) {
+    Left = left;
+    Top = top;
+  }
+  void Move(double left, double top, double width, double height) {
+    Left = left;
+    Top = top;
+    Width = width;
+    Height = height;
+  }
+
+  double Left = 0, Top = 0, Width = 0, Height = 0;
+  bool Visible = true;
+  bool Enabled = true;
+  Picture picture;
+  bool Stretch = false;
+  std::string Caption;  // caption of labels, buttons and forms; text of text boxes
+  uint32_t ForeColor = kColorBlack;
+  uint32_t BackColor = kColorWhite;
+  bool BackTransparent = false;
+  Font font;
+  std::string ToolTipText;
+  int MousePointer = 0;  // 0 default, 99 custom (MouseIcon), others as the original
+  Picture MouseIcon;
+  int Alignment = 0;  // 0 left, 1 right, 2 centre
+  std::string Tag;
+  std::vector<std::string> items;  // list boxes
+  int ListIndex = -1;
+  ControlEvents events;
+
+ private:
+  ControlKind kind_;
+  std::string name_;
+  int index_;
+  Control* container_ = nullptr;
+  std::vector<Control*> children_;
+};
+
+enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
+
+// A top-level window. Its own position and size are in twips (15 per pixel).
+class Form : public Control {
+ public:
+  explicit Form(std::string name) : Control(ControlKind::Form, std::move(name)) { Visible = false; }
+
+  WindowState windowState = WindowState::Normal;
+  bool topMost = false;
+  int alpha = 255;  // layered-window opacity 0..255
+  bool loaded = false;
+  std::function<void()> onLoad;
+  std::function<void()> onUnload;
+};
+
+constexpr double kTwipsPerPixel = 15.0;
+
+// A control array grown at run time from element 0: a new element copies element 0's
+// container, place, size, picture, stretching, cursor, font and colours and starts hidden.
+template <typename T = Control>
+class ControlArray {
+ public:
+  ControlArray(ControlKind kind, std::string name) : kind_(kind), name_(std::move(name)) {
+    items_.push_back(std::make_unique<T>(kind_, name_, 0));
+  }
+
+  T& operator()(long i) const {
+    if (i < 0 || i >= static_cast<long>(items_.size()) || !items_[static_cast<size_t>(i)])
+      ThrowIndexError(name_.c_str(), i, 0, static_cast<long>(items_.size()) - 1);
+    return *items_[static_cast<size_t>(i)];
+  }
+
+  bool IsLoaded(long i) const {
+    return i >= 0 && i < static_cast<long>(items_.size()) && items_[static_cast<size_t>(i)];
+  }
+
+  // Loads element i (an error when it is loaded already, as in the original).
+  T& Load(long i) {
+    if (i <= 0) ThrowIndexError(name_.c_str(), i, 1, 32767);
+    if (IsLoaded(i)) throw ClientError(name_ + " element already loaded");
+    if (static_cast<size_t>(i) >= items_.size()) items_.resize(static_cast<size_t>(i) + 1);
+    auto item = std::make_unique<T>(kind_, name_, static_cast<int>(i));
+    const T& first = *items_[0];
+    item->SetContainer(first.Container());
+    item->Move(first.Left, first.Top, first.Width, first.Height);
+    item->picture = first.picture;
+    item->Stretch = first.Stretch;
+    item->MousePointer = first.MousePointer;
+    item->MouseIcon = first.MouseIcon;
+    item->font = first.font;
+    item->ForeColor = first.ForeColor;
+    item->BackColor = first.BackColor;
+    item->BackTransparent = first.BackTransparent;
+    item->Visible = false;
+    items_[static_cast<size_t>(i)] = std::move(item);
+    return *items_[static_cast<size_t>(i)];
+  }
+
+  // Number of slots (the highest loaded index + 1).
+  long UBoundPlusOne() const { return static_cast<long>(items_.size()); }
+  const std::string& Name() const { return name_; }
+
+ private:
+  ControlKind kind_;
+  std::string name_;
+  std::vector<std::unique_ptr<T>> items_;
+};
+
+}  // namespace varlemo

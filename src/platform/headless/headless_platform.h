@@ -1,0 +1,51 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/headless/scripted_socket.h"
+#include "platform/headless/virtual_loop.h"
+#include "platform/platform.h"
+
+namespace varlemo::headless {
+
+struct RecordedMessageBox {
+  std::string text;
+  std::string title;
+  int style;
+};
+
+// The in-memory platform of the tests: a virtual clock, scripted sockets, and message
+// boxes and program ends that are recorded instead of shown.
+class HeadlessPlatform : public Platform {
+ public:
+  HeadlessPlatform();
+
+  VirtualLoop& Loop() override { return loop_; }
+  std::unique_ptr<TcpClient> CreateTcpClient() override;
+  int ShowMessageBox(const std::string& text, const std::string& title, int style) override;
+  [[noreturn]] void EndProgram(int status) override;
+  ScreenSize Screen() const override { return screen; }
+  std::string ProgramFolder() const override { return programFolder; }
+  void Log(const std::string& line) override { logLines.push_back(line); }
+
+  // The peer of the n-th socket the client created.
+  SocketPeer& Peer(size_t n = 0) { return *peers_.at(n); }
+  size_t SocketCount() const { return peers_.size(); }
+
+  ScreenSize screen;
+  std::string programFolder;
+  std::vector<RecordedMessageBox> messageBoxes;
+  std::deque<int> messageBoxAnswers;  // answers to give, in order; kIdOk when empty
+  std::optional<int> exitStatus;
+  std::vector<std::string> logLines;
+
+ private:
+  VirtualLoop loop_;
+  std::vector<std::shared_ptr<SocketPeer>> peers_;
+};
+
+}  // namespace varlemo::headless

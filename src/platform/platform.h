@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/event_loop.h"
+#include "platform/tcp_client.h"
+
+namespace varlemo {
+
+struct ScreenSize {
+  int width = 1024;
+  int height = 768;
+};
+
+// Message box styles and answers used by the client.
+enum MessageBoxStyle : int { kMbOk = 0, kMbOkCancel = 1, kMbCritical = 16, kMbExclamation = 48 };
+enum MessageBoxAnswer : int { kIdOk = 1, kIdCancel = 2 };
+
+// Thrown by a backend's EndProgram where the process cannot simply exit (the tests);
+// it is not a ClientError, so no error policy of the client swallows it.
+struct ProgramEnded {
+  int status;
+};
+
+// Everything the client needs of the machine it runs on. The Qt backend runs on a desktop;
+// the headless backend runs in memory on a virtual clock.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  virtual EventLoop& Loop() = 0;
+  virtual std::unique_ptr<TcpClient> CreateTcpClient() = 0;
+  // A modal message box: events keep running while it is shown.
+  virtual int ShowMessageBox(const std::string& text, const std::string& title, int style) = 0;
+  // Ends the program at once with the given status; never returns.
+  [[noreturn]] virtual void EndProgram(int status) = 0;
+  virtual ScreenSize Screen() const = 0;
+  // Folder of the executable, without a trailing separator.
+  virtual std::string ProgramFolder() const = 0;
+  // One line for the operator (standard error on the desktop); never holds a secret.
+  virtual void Log(const std::string& line) = 0;
+};
+
+}  // namespace varlemo

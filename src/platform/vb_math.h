@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "platform/client_error.h"
+
+namespace varlemo {
+
+// Design values stored in 16-bit fields round half to even (37.5 -> 38, 36.5 -> 36).
+inline int16_t RoundHalfEven16(double v) {
+  return ToInt16(std::lrint(std::nearbyint(v)));
+}
+
+// Integer division of the original's "\" operator: truncates toward zero.
+inline long IntDiv(long a, long b) {
+  if (b == 0) throw ClientError("division by zero");
+  return a / b;
+}
+
+// The original's Mod: the result keeps the dividend's sign.
+inline long VbMod(long a, long b) {
+  if (b == 0) throw ClientError("division by zero");
+  return a % b;
+}
+
+// Flags travel as 16-bit integers: -1 true, 0 false.
+constexpr int16_t kTrue = -1;
+constexpr int16_t kFalse = 0;
+inline int16_t VbFlag(bool b) {
+  return b ? kTrue : kFalse;
+}
+
+}  // namespace varlemo

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include "link/packet_codec.h"
+#include "support/frames.h"
+#include "support/test_client.h"
+
+namespace varlemo {
+namespace {
+
+using testing::Arrive;
+using testing::ServerFrame;
+using testing::TestClient;
+
+// Sends one message and returns the frame it queued.
+Frame Sent(TestClient& t, const MsgInfo& info) {
+  ByteRing& ring = t->link.SendRing;
+  const int32_t start = ring.write;
+  SendGameMessage(*t, info);
+  Frame f{};
+  for (int k = 0; k < PacketSize; ++k)
+    f[static_cast<size_t>(k)] = ring.bytes[(start + k) % RingSize];
+  return f;
+}
+
+TEST(SendGameMessage, ValueWords) {
+  struct Case {
+    int16_t value;
+    uint8_t high, low;
+  };
+  for (Case c : {Case{1, 0x00, 0x01},
+                 {300, 0x01, 0x2C},
+                 {-1, 0xFF, 0xFF},
+                 {TileDiscard | 0x15, 0x40, 0x15},
+                 {TileClaim | 0x15, 0x20, 0x15}}) {
+    TestClient t;
+    MsgInfo info;
+    info.itype = CmdClaim;
+    info.seat = 4;
+    info.value[2] = c.value;
+    Frame f = Sent(t, info);
+    EXPECT_EQ(f[12], c.high) << c.value;
+    EXPECT_EQ(f[13], c.low) << c.value;
+    EXPECT_EQ(f[3], CmdClaim);
+    EXPECT_EQ(f[6], 4);
+    EXPECT_TRUE(t->link.SendPending);
+  }
+}
+
+TEST(SendGameMessage, ChatText) {
+  std::string hundredAndOne;
+  for (int i = 0; i < 101; ++i) hundredAndOne += "中";
+  struct Case {
+    std::string text;
+    std::vector<uint8_t> bytes;  // expected from offset 16
+  };
+  std::vector<uint8_t> hundred;
+  for (int i = 0; i < 100; ++i) hundred.insert(hundred.end(), {0xD6, 0xD0});
+  for (const Case& c :
+       {Case{"ab", {0x61, 0x62}}, {"你好", {0xC4, 0xE3, 0xBA, 0xC3}}, {hundredAndOne, hundred}}) {
+    TestClient t;
+    t->link.ChatText = c.text;
+    MsgInfo info;
+    info.itype = CmdChat;
+    Frame f = Sent(t, info);
+    EXPECT_TRUE(std::equal(c.bytes.begin(), c.bytes.end(), f.begin() + 16)) << c.text;
+    for (size_t k = 16 + c.bytes.size(); k < 260; ++k) ASSERT_EQ(f[k], 0) << k;
+    EXPECT_EQ(t->link.ChatText, "");
+    // A second chat without new text sends nothing.
+    const int32_t write = t->link.SendRing.write;
+    SendGameMessage(*t, info);
+    EXPECT_EQ(t->link.SendRing.write, write);
+  }
+  TestClient t;
+  MsgInfo chat;
+  chat.itype = CmdChat;
+  SendGameMessage(*t, chat);
+  EXPECT_FALSE(t->link.SendPending);
+  EXPECT_EQ(t->link.SendRing.write, 0);
+}
+
+TEST(SendGameMessage, EchoesTheSessionBytes) {
+  TestClient t;
+  t->link.SessionBytes[0] = 0xAB;
+  t->link.SessionBytes[1] = 0x01;
+  MsgInfo info;
+  info.itype = CmdKeepAlive;
+  Frame f = Sent(t, info);
+  EXPECT_EQ(f[260], 0xAB);
+  EXPECT_EQ(f[261], 0x01);
+  EXPECT_EQ(t->link.SendTicks, 0);
+}
+
+// Puts a frame on the receive ring and decodes it.
+const MsgInfo& Receive(TestClient& t, const Frame& f) {
+  Arrive(t->link.RecvRing, f);
+  ReadServerPacket(*t, t->link.RecvRing);
+  return t->link.rinfo;
+}
+
+TEST(ReadServerPacket, DecodesValuesByCommand) {
+  struct Case {
+    int16_t itype;
+    uint8_t high, low;
+    int16_t value0;
+  };
+  for (Case c : {Case{CmdHandResult, 0xFF, 0xFE, -2},
+                 {CmdShowHand, 0x01, 0x2C, 300},
+                 {CmdClaim, 0xFF, 0xFE, 254},
+                 {CmdClaim, 0x20, 0x15, 0x15},
+                 {CmdDiscard, 0x40, 0x15, 0x15}}) {
+    TestClient t;
+    const MsgInfo& r = Receive(t, ServerFrame(c.itype, 1, {}, {{8, {c.high, c.low}}}));
+    EXPECT_EQ(r.itype, c.itype);
+    EXPECT_EQ(r.value[0], c.value0) << c.itype;
+  }
+}
+
+TEST(ReadServerPacket, DealFillsTwelveValuesAndLaterFramesKeepThem) {
+  TestClient t;
+  std::vector<uint8_t> tiles{0x11, 0x12, 0x21, 0x22, 0x41, 0x42,
+                             0x81, 0x82, 0x83, 0x84, 0x01, 0x29};
+  const MsgInfo& r = Receive(t, ServerFrame(CmdDeal, 2, {}, {{8, {0x37}}, {16, tiles}}));
+  EXPECT_EQ(r.extra, 0x37);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(r.value[i], tiles[static_cast<size_t>(i)]);
+  Receive(t, ServerFrame(CmdDiscard, 2, {5, 6, 7, 8}));
+  EXPECT_EQ(r.value[0], 5);
+  EXPECT_EQ(r.value[3], 8);
+  EXPECT_EQ(r.value[4], 0x41);
+  EXPECT_EQ(r.value[11], 0x29);
+  EXPECT_EQ(r.extra, 0x37);
+}
+
+TEST(ReadServerPacket, HeaderSeatAndRawCopy) {
+  TestClient t;
+  Frame f = ServerFrame(CmdDraw, 0, {}, {{2, {0x01}}, {5, {9, 0x24, 7}}}, {0x12, 0x34});
+  const MsgInfo& r = Receive(t, f);
+  EXPECT_EQ(r.itype, CmdDraw);  // byte 2 is not read
+  EXPECT_EQ(r.spare, 9);
+  EXPECT_EQ(r.seat, 4);
+  EXPECT_EQ(r.aux, 7);
+  for (int k = 0; k < PacketSize; ++k) ASSERT_EQ(t->link.RawPacket[k], f[static_cast<size_t>(k)]);
+}
+
+TEST(ReadServerPacket, PlayerNames) {
+  TestClient t;
+  Receive(t, ServerFrame(CmdPlayerName, 4, {}, {{16, {0x61, 0x62, 0x63, 0x00, 0x78, 0x79, 0x7A}}}));
+  EXPECT_EQ(t.state().SeatNames[2], "abc");
+  std::vector<uint8_t> sixteen(16, 'n');
+  Receive(t, ServerFrame(CmdPlayerName, 1, {}, {{16, sixteen}, {32, {'x'}}}));
+  EXPECT_EQ(t.state().SeatNames[0], std::string(16, 'n'));
+  Receive(t, ServerFrame(CmdPlayerName, 4, {}, {{16, {0xC4, 0xE3}}}));
+  EXPECT_EQ(t.state().SeatNames[2], "abc你");  // a second frame before a reset appends
+}
+
+TEST(ReadServerPacket, OwnFlowerEchoAndRoundWind) {
+  struct Case {
+    uint8_t seat;
+    int16_t value3;
+    int16_t itype;
+  };
+  for (Case c :
+       {Case{2, 0, CmdOwnFlowerEcho}, {2, 5, CmdFlowerReplace}, {4, 0, CmdFlowerReplace}}) {
+    TestClient t;
+    t.state().custom[0].seat = 2;
+    EXPECT_EQ(Receive(t, ServerFrame(CmdFlowerReplace, c.seat, {0, 0, 0, c.value3})).itype,
+              c.itype);
+  }
+  TestClient t;
+  Receive(t, ServerFrame(CmdHandStart, 1, {}, {{16, {3}}}));
+  EXPECT_EQ(t.state().RoundWindPic, 347);
+}
+
+TEST(ReadServerPacket, ConsumesExactlyOneFrameAcrossTheRingEnd) {
+  TestClient t;
+  ByteRing& ring = t->link.RecvRing;
+  ring.read = ring.write = RingSize - PacketSize;
+  Arrive(ring, ServerFrame(CmdDraw, 1, {0, 0, 0, 0x21}));
+  Arrive(ring, ServerFrame(CmdDiscard, 2, {0, 0, 0, 0x22}));
+  ReadServerPacket(*t, ring);
+  EXPECT_EQ(ring.read, 0);
+  EXPECT_EQ(t->link.rinfo.itype, CmdDraw);
+  ReadServerPacket(*t, ring);
+  EXPECT_EQ(ring.read, PacketSize);
+  EXPECT_EQ(t->link.rinfo.value[3], 0x22);
+  EXPECT_EQ(ring.Waiting(), 0);
+}
+
+}  // namespace
+}  // namespace varlemo

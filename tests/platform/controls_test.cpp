@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "platform/controls.h"
+
+namespace varlemo {
+namespace {
+
+TEST(ControlArray, NewElementCopiesElementZeroAndStartsHidden) {
+  Control pic(ControlKind::PictureBox, "Pic1");
+  ControlArray<> tiles(ControlKind::Image, "MJ_Image");
+  Control& first = tiles(0);
+  first.SetContainer(&pic);
+  first.Move(10.5, 20.25, 48, 78);
+  first.picture = Picture{201, "", std::make_shared<const std::vector<uint8_t>>(1, 1)};
+  first.Stretch = true;
+  first.MousePointer = 99;
+  first.ForeColor = kColorRed;
+  first.Caption = "not copied";
+
+  Control& next = tiles.Load(5);
+  EXPECT_EQ(next.Container(), &pic);
+  EXPECT_DOUBLE_EQ(next.Left, 10.5);
+  EXPECT_DOUBLE_EQ(next.Top, 20.25);
+  EXPECT_DOUBLE_EQ(next.Width, 48);
+  EXPECT_EQ(next.picture, first.picture);
+  EXPECT_TRUE(next.Stretch);
+  EXPECT_EQ(next.MousePointer, 99);
+  EXPECT_EQ(next.ForeColor, kColorRed);
+  EXPECT_FALSE(next.Visible);
+  EXPECT_EQ(next.Caption, "");
+  EXPECT_EQ(next.Index(), 5);
+}
+
+TEST(ControlArray, UnloadedOrRepeatedElementsAreErrors) {
+  ControlArray<> a(ControlKind::Image, "A");
+  a.Load(2);
+  EXPECT_THROW(a(1), ClientError);
+  EXPECT_THROW(a(3), ClientError);
+  EXPECT_THROW(a(-1), ClientError);
+  EXPECT_THROW(a.Load(2), ClientError);
+  EXPECT_THROW(a.Load(0), ClientError);
+  EXPECT_NO_THROW(a(2));
+}
+
+TEST(Controls, ZOrderAmongSiblings) {
+  Control pic(ControlKind::PictureBox, "Pic1");
+  Control a(ControlKind::Image, "a"), b(ControlKind::Image, "b"), c(ControlKind::Image, "c");
+  for (Control* x : {&a, &b, &c}) x->SetContainer(&pic);
+  EXPECT_EQ(c.ZIndex(), 2);
+  a.BringToFront();
+  EXPECT_EQ(a.ZIndex(), 2);
+  EXPECT_EQ(b.ZIndex(), 0);
+  c.SendToBack();
+  EXPECT_EQ(c.ZIndex(), 0);
+  EXPECT_EQ(pic.Children(), (std::vector<Control*>{&c, &b, &a}));
+}
+
+}  // namespace
+}  // namespace varlemo

@@ -1,0 +1,24 @@
+#include "support/test_client.h"
+
+namespace varlemo::testing {
+
+std::vector<uint8_t> FakePictureBytes(long id) {
+  std::string text = "picture " + std::to_string(id);
+  return {text.begin(), text.end()};
+}
+
+std::unique_ptr<MemoryPictureStore> MakeTestStore() {
+  auto store = std::make_unique<MemoryPictureStore>();
+  for (long id = 101; id <= 875; ++id) {
+    const bool absent = id == 159 || id == 160 || (id >= 411 && id <= 434);
+    if (!absent) store->Add("GIF", id, FakePictureBytes(id));
+  }
+  return store;
+}
+
+TestClient::TestClient()
+    : store(MakeTestStore()), client(std::make_unique<Client>(platform, *store)) {
+  for (int i = 1; i < 144; ++i) client->ui.MJ_Image.Load(i);
+}
+
+}  // namespace varlemo::testing

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/client.h"
+#include "core/picture_store.h"
+#include "platform/headless/headless_platform.h"
+
+namespace varlemo::testing {
+
+// Bytes standing for the picture of a resource id in the test store.
+std::vector<uint8_t> FakePictureBytes(long id);
+
+// A store holding a small fake picture for every id the client asks for, less the absent ones.
+std::unique_ptr<MemoryPictureStore> MakeTestStore();
+
+// A whole client in memory on the headless backend, with the tile images loaded.
+struct TestClient {
+  TestClient();
+  headless::HeadlessPlatform platform;
+  std::unique_ptr<MemoryPictureStore> store;
+  std::unique_ptr<Client> client;
+
+  Client& operator*() { return *client; }
+  Client* operator->() { return client.get(); }
+  TableState& state() { return client->state; }
+  // The resource id shown by a tile image.
+  int TileResource(int image) { return client->ui.MJ_Image(image).picture.resourceId; }
+};
+
+}  // namespace varlemo::testing
