@@ -4,6 +4,7 @@
 
 #include "core/image_tables.h"
 #include "core/picture_store.h"
+#include "core/sound.h"
 #include "core/table_controls.h"
 #include "core/table_state.h"
 #include "link/link_state.h"
@@ -25,6 +26,7 @@ class Client {
   TableState state;
   LinkState link;
   ImageTables images;
+  SoundState sound;
   TableControls ui;
   std::unique_ptr<TcpClient> Winsock1;
 

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/client_error.h"
+
 namespace varlemo::headless {
 
 HeadlessPlatform::HeadlessPlatform()
@@ -11,6 +13,27 @@ std::unique_ptr<TcpClient> HeadlessPlatform::CreateTcpClient() {
   auto peer = std::make_shared<SocketPeer>(loop_);
   peers_.push_back(peer);
   return std::make_unique<ScriptedSocket>(loop_, peer);
+}
+
+namespace {
+
+// Hands the client a device of its own that records into the platform's shared one.
+class ForwardingSoundDevice : public SoundDevice {
+ public:
+  explicit ForwardingSoundDevice(RecordingSoundDevice& target) : target_(target) {}
+  std::unique_ptr<SoundBuffer> CreateBuffer(const std::string& path) override {
+    return target_.CreateBuffer(path);
+  }
+
+ private:
+  RecordingSoundDevice& target_;
+};
+
+}  // namespace
+
+std::unique_ptr<SoundDevice> HeadlessPlatform::CreateSoundDevice() {
+  if (noSoundDevice) throw ClientError("no sound device");
+  return std::make_unique<ForwardingSoundDevice>(sound);
 }
 
 int HeadlessPlatform::ShowMessageBox(const std::string& text, const std::string& title, int style) {

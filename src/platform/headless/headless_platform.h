@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/recording_sound.h"
 #include "platform/headless/scripted_socket.h"
 #include "platform/headless/virtual_loop.h"
 #include "platform/platform.h"
@@ -26,6 +27,7 @@ class HeadlessPlatform : public Platform {
 
   VirtualLoop& Loop() override { return loop_; }
   std::unique_ptr<TcpClient> CreateTcpClient() override;
+  std::unique_ptr<SoundDevice> CreateSoundDevice() override;
   int ShowMessageBox(const std::string& text, const std::string& title, int style) override;
   [[noreturn]] void EndProgram(int status) override;
   ScreenSize Screen() const override { return screen; }
@@ -42,6 +44,8 @@ class HeadlessPlatform : public Platform {
   std::deque<int> messageBoxAnswers;  // answers to give, in order; kIdOk when empty
   std::optional<int> exitStatus;
   std::vector<std::string> logLines;
+  RecordingSoundDevice sound;  // every device the client opens records here
+  bool noSoundDevice = false;
 
  private:
   VirtualLoop loop_;
