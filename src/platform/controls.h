@@ -30,7 +30,18 @@ struct Font {
   bool operator==(const Font&) const = default;
 };
 
-enum class ControlKind { Form, PictureBox, Image, Label, ListBox, TextBox, Button, Shape, Video };
+enum class ControlKind {
+  Form,
+  PictureBox,
+  Image,
+  Label,
+  ListBox,
+  TextBox,
+  Button,
+  Shape,
+  Video,
+  Browser
+};
 
 enum class MouseButton { None = 0, Left = 1, Right = 2, Middle = 4 };
 

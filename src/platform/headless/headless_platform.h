@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/recorded_lobby.h"
+#include "platform/headless/recorded_video.h"
 #include "platform/headless/scripted_socket.h"
 #include "platform/headless/virtual_loop.h"
 #include "platform/platform.h"
@@ -31,6 +33,9 @@ class HeadlessPlatform : public Platform {
   ScreenSize Screen() const override { return screen; }
   std::string ProgramFolder() const override { return programFolder; }
   void Log(const std::string& line) override { logLines.push_back(line); }
+  RecordedLobby& Lobby() override { return lobby; }
+  RecordedVideo& Video() override { return video; }
+  RecordedBanner& Banner() override { return banner; }
 
   // The peer of the n-th socket the client created.
   SocketPeer& Peer(size_t n = 0) { return *peers_.at(n); }
@@ -42,6 +47,9 @@ class HeadlessPlatform : public Platform {
   std::deque<int> messageBoxAnswers;  // answers to give, in order; kIdOk when empty
   std::optional<int> exitStatus;
   std::vector<std::string> logLines;
+  RecordedLobby lobby;
+  RecordedVideo video;
+  RecordedBanner banner;
 
  private:
   VirtualLoop loop_;
