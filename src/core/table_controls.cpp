@@ -141,6 +141,7 @@ TableControls::TableControls() {
   Chat.ForeColor = kCyanText;
   Chat.BackColor = kColorBlack;
   Chat.font = kSong15;
+  Chat.MaxLength = 100;
 
   Stretched(Place(Bird, Pic1, 935, 680, 82, 80, true));
   picture(Bird, "banner_place");
@@ -180,6 +181,7 @@ TableControls::TableControls() {
   Place(Tiplbl, Pic1, 248, 560, 54, 14, false);
   Tiplbl.BackColor = kTipBack;
   Tiplbl.Alignment = 2;
+  Tiplbl.Locked = true;
 
   Place(Pic2, Pic1, 108, 762, 804, 604, false);
   picture(Pic2, "table_800x600");
