@@ -1,10 +1,13 @@
 #include "core/client.h"
 
+#include "core/table_design.h"
+
 namespace varlemo {
 
 Client::Client(Platform& p, const PictureStore& store)
     : platform(p), pictures(store), Winsock1(p.CreateTcpClient()) {
   InitImageTables(images, state.ScaleX);
+  LoadTableDesignPictures(pictures, ui);
 }
 
 Client::~Client() = default;

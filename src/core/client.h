@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "core/image_tables.h"
+#include "core/other_windows.h"
 #include "core/picture_store.h"
 #include "core/sound.h"
+#include "core/random_source.h"
 #include "core/table_controls.h"
 #include "core/table_state.h"
 #include "link/link_state.h"
@@ -28,6 +30,9 @@ class Client {
   ImageTables images;
   SoundState sound;
   TableControls ui;
+  OtherWindows windows;
+  // Random numbers of the animations; tests put a scripted source here.
+  std::unique_ptr<RandomSource> random = std::make_unique<MersenneRandom>();
   std::unique_ptr<TcpClient> Winsock1;
 
   EventLoop& Loop() { return platform.Loop(); }

@@ -32,6 +32,8 @@ struct TableState {
   Checked<int16_t, 0, 8> AnNiuPressed;
   Checked<int16_t, 0, 8> AnNiuHover;
   int16_t CameraOn = 0;
+  // Caption by which every lookup finds the lobby window.
+  std::string LobbyCaption;
   std::string BannerURL;
   int16_t BannerFailed = 0;
 
@@ -43,6 +45,8 @@ struct TableState {
   int16_t TableRestored = 0;
   Checked<double, 0, 3> TotalScore;
   Checked<double, 0, 3> HandScore;
+  // The server's result rows of each seat for the last hand.
+  Checked2<int16_t, 0, 3, 0, 50> HandResult;
   int16_t SettleCount = 0;
   int16_t TallyCount = 0;
 

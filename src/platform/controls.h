@@ -30,7 +30,18 @@ struct Font {
   bool operator==(const Font&) const = default;
 };
 
-enum class ControlKind { Form, PictureBox, Image, Label, ListBox, TextBox, Button, Shape, Video };
+enum class ControlKind {
+  Form,
+  PictureBox,
+  Image,
+  Label,
+  ListBox,
+  TextBox,
+  Button,
+  Shape,
+  Video,
+  Browser
+};
 
 enum class MouseButton { None = 0, Left = 1, Right = 2, Middle = 4 };
 
@@ -105,6 +116,9 @@ class Control {
   int MousePointer = 0;  // 0 default, 99 custom (MouseIcon), others as the original
   Picture MouseIcon;
   int Alignment = 0;  // 0 left, 1 right, 2 centre
+  // Text boxes: the most characters the user may type (0 no limit), and read-only.
+  int MaxLength = 0;
+  bool Locked = false;
   std::string Tag;
   std::vector<std::string> items;  // list boxes
   int ListIndex = -1;

@@ -5,7 +5,10 @@
 
 #include "platform/event_loop.h"
 #include "platform/sound.h"
+#include "platform/lobby_link.h"
 #include "platform/tcp_client.h"
+#include "platform/video_component.h"
+#include "platform/web_banner.h"
 
 namespace varlemo {
 
@@ -42,6 +45,10 @@ class Platform {
   virtual std::string ProgramFolder() const = 0;
   // One line for the operator (standard error on the desktop); never holds a secret.
   virtual void Log(const std::string& line) = 0;
+  // The lobby program's window, the webcam component and the web banner.
+  virtual LobbyLink& Lobby() = 0;
+  virtual VideoComponent& Video() = 0;
+  virtual WebBanner& Banner() = 0;
 };
 
 }  // namespace varlemo

@@ -16,9 +16,10 @@ std::unique_ptr<MemoryPictureStore> MakeTestStore() {
   return store;
 }
 
-TestClient::TestClient()
+TestClient::TestClient(bool growTileImages)
     : store(MakeTestStore()), client(std::make_unique<Client>(platform, *store)) {
-  for (int i = 1; i < 144; ++i) client->ui.MJ_Image.Load(i);
+  if (growTileImages)
+    for (int i = 1; i < 144; ++i) client->ui.MJ_Image.Load(i);
 }
 
 }  // namespace varlemo::testing

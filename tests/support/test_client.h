@@ -16,9 +16,10 @@ std::vector<uint8_t> FakePictureBytes(long id);
 // A store holding a small fake picture for every id the client asks for, less the absent ones.
 std::unique_ptr<MemoryPictureStore> MakeTestStore();
 
-// A whole client in memory on the headless backend, with the tile images loaded.
+// A whole client in memory on the headless backend, with the tile images loaded unless
+// the test leaves growing them to the table layout.
 struct TestClient {
-  TestClient();
+  explicit TestClient(bool growTileImages = true);
   headless::HeadlessPlatform platform;
   std::unique_ptr<MemoryPictureStore> store;
   std::unique_ptr<Client> client;

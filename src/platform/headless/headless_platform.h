@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/headless/recording_sound.h"
+#include "platform/headless/recorded_lobby.h"
+#include "platform/headless/recorded_video.h"
 #include "platform/headless/scripted_socket.h"
 #include "platform/headless/virtual_loop.h"
 #include "platform/platform.h"
@@ -33,6 +35,9 @@ class HeadlessPlatform : public Platform {
   ScreenSize Screen() const override { return screen; }
   std::string ProgramFolder() const override { return programFolder; }
   void Log(const std::string& line) override { logLines.push_back(line); }
+  RecordedLobby& Lobby() override { return lobby; }
+  RecordedVideo& Video() override { return video; }
+  RecordedBanner& Banner() override { return banner; }
 
   // The peer of the n-th socket the client created.
   SocketPeer& Peer(size_t n = 0) { return *peers_.at(n); }
@@ -46,6 +51,9 @@ class HeadlessPlatform : public Platform {
   std::vector<std::string> logLines;
   RecordingSoundDevice sound;  // every device the client opens records here
   bool noSoundDevice = false;
+  RecordedLobby lobby;
+  RecordedVideo video;
+  RecordedBanner banner;
 
  private:
   VirtualLoop loop_;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace varlemo {
+
+class Client;
+
+// Shows a status text in the two status lines under the table: in the first free line,
+// or, when the second line is taken, moving its text up into the first.
+void AddStatusText(Client& client, const std::string& text);
+
+}  // namespace varlemo

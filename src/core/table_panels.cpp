@@ -1,0 +1,141 @@
+#include "core/table_panels.h"
+
+#include "core/client.h"
+#include "core/status_lines.h"
+#include "core/table_scale.h"
+
+namespace varlemo {
+namespace {
+
+void PlaceCompassAndCountdown(Client& client) {
+  const TableState& s = client.state;
+  TableControls& ui = client.ui;
+  ui.ZhiNan.Visible = false;
+  ui.ZhiNan.Move(ScaledX(s, 6), ScaledY(s, 110));
+
+  // The countdown hangs under the wild-tile panel, whose height is not scaled.
+  ui.Time_Img.Move(ui.QuenZ.Left, ui.QuenZ.Top + ui.QuenZ.Height, ScaledX(s, 81), ScaledY(s, 38));
+  ui.Number.Width = ScaledX(s, 24);
+  ui.Number.Height = ScaledY(s, 24);
+  ui.Number.Left = ui.Time_Img.Left + ScaledX(s, 48);
+  ui.Number.Top = ui.Time_Img.Top + ScaledY(s, 5);
+  if (s.ScaleX < 1) {
+    ui.Number.font.size = 12;
+    ui.Number.Left = ui.Time_Img.Left + ScaledX(s, 48) + 2;
+  }
+  ui.Time_Img.Visible = false;
+  ui.Number.Visible = false;
+}
+
+void PlaceClaimButtons(Client& client) {
+  const TableState& s = client.state;
+  ControlArray<>& button = client.ui.Operation;
+  button(0).Move(ScaledX(s, 358), ScaledY(s, 461));
+  for (long i = 1; i <= 4; ++i) button.Load(i);
+  for (long i = 0; i <= 4; ++i) {
+    Control& b = button(i);
+    b.Width = ScaledX(s, 50);
+    b.Height = ScaledY(s, 71);
+    // The first of each button's three looks; the group after kong is not a button's.
+    const long look = i <= 2 ? 3 * i : 3 * (i + 1);
+    LoadResPicture(client.pictures, b, ResId(client.images.ResOperation[look]));
+    if (i > 0) b.Move(button(i - 1).Left + button(0).Width, button(0).Top);
+    b.Enabled = false;
+    b.Visible = false;
+  }
+}
+
+void GrowTilesFlowersAndDice(Client& client) {
+  TableControls& ui = client.ui;
+  for (long i = 1; i <= 143; ++i) ui.MJ_Image.Load(i).BringToFront();
+  ui.imgHua(0).Visible = false;
+  for (long i = 1; i <= 31; ++i) ui.imgHua.Load(i).Visible = false;
+  // The dice store stays under the table picture, which covers it: it never shows.
+  for (long i = 1; i <= 15; ++i) {
+    Control& die = ui.SZ_Image.Load(i);
+    die.SendToBack();
+    LoadResPicture(client.pictures, die, ResId(client.images.ResDice[i]));
+  }
+  LoadResPicture(client.pictures, ui.SZ_Image(0), ResId(client.images.ResDice[0]));
+}
+
+void PlaceStatusLines(Client& client) {
+  const TableState& s = client.state;
+  TableControls& ui = client.ui;
+  Control& first = ui.Sysmsg(0);
+  Control& second = ui.Sysmsg(1);
+  if (s.ScaleX >= 1) {
+    first.Height = 13;
+    second.Height = first.Height;
+    first.Top = 696;
+    ui.Lbchat.Move(594, 694, 25, 33);
+  } else {
+    first.Height = (26 * s.ScaleY + 4) / 2;
+    second.Height = first.Height;
+    first.Top = 696 * s.ScaleY - 2;
+    ui.Lbchat.Move(ScaledX(s, 594), ScaledY(s, 694), ScaledX(s, 25), ScaledY(s, 33));
+  }
+  // The second line sits right under the first, whatever height the first settled on.
+  second.Top = first.Top + first.Height;
+  first.Width = ScaledX(s, 281);
+  first.Left = ScaledX(s, 312);
+  second.Width = first.Width;
+  second.Left = first.Left;
+  first.Visible = true;
+  second.Visible = true;
+}
+
+void PlaceChatAndBanner(Client& client) {
+  const TableState& s = client.state;
+  TableControls& ui = client.ui;
+  ui.MainForm.font.size = 10;
+  ui.Chat.Visible = true;
+  ui.Chat.Move(ScaledX(s, 318), ScaledY(s, 729), ScaledX(s, 244), ScaledY(s, 18));
+
+  ui.Bird.Move(ScaledX(s, 936), ScaledY(s, 680), ScaledX(s, 82), ScaledY(s, 80));
+  ui.Bird.BringToFront();
+  ui.Bird.Visible = true;
+  ui.WebBrowser1.Visible = false;
+  ui.WebBrowser1.Move(ui.Bird.Left + 2, ui.Bird.Top + 2, ScaledX(s, 82), ScaledY(s, 80));
+}
+
+void StartLocalCamera(Client& client) {
+  TableState& s = client.state;
+  TableControls& ui = client.ui;
+  VideoComponent& video = client.platform.Video();
+  video.OpenCapture();
+  // The own camera picture covers the own avatar, a little shorter.
+  const Control& avatar = ui.Tou(0);
+  ui.vcap1.Top = avatar.Top;
+  ui.vcap1.Left = avatar.Left;
+  ui.vcap1.Height = avatar.Height - ScaledY(s, 7);
+  ui.vcap1.Width = avatar.Width;
+  video.SetCameraProperty(4, kTrue);
+  video.SetCameraProperty(2, kTrue);
+  video.SetCameraProperty(5, 2);
+  video.SetCameraProperty(1, kFalse);
+  ui.vcap1.Visible = false;
+  if (video.StartCapture() == 0) {
+    s.CameraOn = kTrue;
+    ui.PicLocal(0).Visible = true;
+    ui.vcap1.Visible = true;
+    ui.vcap1.BringToFront();
+    ui.PicLocal(0).BringToFront();
+  } else {
+    s.CameraOn = kFalse;
+    AddStatusText(client, "您没有视频设备或您的视频源正在使用。");
+  }
+}
+
+}  // namespace
+
+void InitTablePanels(Client& client) {
+  PlaceCompassAndCountdown(client);
+  PlaceClaimButtons(client);
+  GrowTilesFlowersAndDice(client);
+  PlaceStatusLines(client);
+  PlaceChatAndBanner(client);
+  StartLocalCamera(client);
+}
+
+}  // namespace varlemo

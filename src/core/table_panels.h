@@ -1,0 +1,12 @@
+#pragma once
+
+namespace varlemo {
+
+class Client;
+
+// Second half of the start-up layout: compass, countdown, claim buttons, the tile images,
+// flower slots and dice store, status lines, chat box, banner, and the local camera.
+// Runs once, after InitTableLayout.
+void InitTablePanels(Client& client);
+
+}  // namespace varlemo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace varlemo {
+
+// The web banner shown in `WebBrowser1`: it loads an address and reports the outcome.
+class WebBanner {
+ public:
+  virtual ~WebBanner() = default;
+  virtual void Navigate(const std::string& url) = 0;
+  std::function<void()> onDocumentComplete;
+  std::function<void()> onNavigateError;
+};
+
+// A banner whose page never finishes loading: neither event ever comes.
+class NeverLoadingBanner : public WebBanner {
+ public:
+  void Navigate(const std::string&) override {}
+};
+
+}  // namespace varlemo

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/seat_reset.h"
+#include "core/table_reset.h"
+#include "laid_out_table.h"
+#include "link/packet_codec.h"
+#include "support/frames.h"
+
+namespace varlemo {
+namespace {
+
+using testing::kReducedScale;
+using testing::LaidOutTable;
+
+// A table in the middle of a hand: every slot, record and per-hand list holds something.
+void PlayHalfAHand(LaidOutTable& t) {
+  TableState& s = t.state();
+  for (long pos = 0; pos <= 3; ++pos) {
+    SeatHand& seat = s.custom[pos];
+    seat.userName = "player" + std::to_string(pos);
+    seat.seat = static_cast<uint8_t>(1 << pos);
+    seat.score = 1200;
+    seat.dealer = -1;
+    for (long k = 0; k <= 20; ++k) seat.mj[k] = MjCard{TypPeng, 0x21, static_cast<int16_t>(k)};
+    seat.meldPos = 9;
+    seat.handStart = 10;
+    seat.handCount = 7;
+    seat.quenzCount = seat.redKongCount = seat.quenzKongCount = 1;
+    seat.flowerCount = 2;
+    s.HandResult(pos, 16) = 3;
+    s.HandResult(pos, 15) = 5;
+    s.HandScore[pos] = 12.5;
+    s.SeatNames[pos] = "name";
+    s.RevealedFlowers(pos, 3) = 4;
+    s.SpecialGangImages(pos, 7) = 99;
+    if (pos > 0) s.RevealedTiles(pos, 20) = 0x19;
+  }
+  s.WildTile = 0x21;
+  s.DrawFromHead = 0;
+  s.MustDiscard = -1;
+  s.SeatPacketCount = 3;
+  s.RightDiscards[23] = 7;
+  s.RightDiscardCount = 5;
+  s.WinnerPos = 2;
+  s.SettleCount = 2;
+  s.GameRunning = -1;
+  s.LastDiscardImage = 40;
+  s.BlinkImage = 41;
+  s.TileWidth[0] = 45;
+  for (long i = 0; i <= 143; ++i) {
+    t.Tile(i).Visible = true;
+    LoadResPicture(*t.store, t.Tile(i), 201);
+  }
+  for (long i = 0; i <= 4; ++i) {
+    t->ui.Operation(i).Visible = true;
+    t->ui.Operation(i).Enabled = true;
+  }
+  t->ui.QZ_Image.Visible = true;
+  t->ui.Zhuang.Caption = "南";
+}
+
+void ExpectEmptySeats(const TableState& s) {
+  for (long pos = 0; pos <= 3; ++pos) {
+    const SeatHand& seat = s.custom[pos];
+    for (long k = 0; k <= 20; ++k) {
+      EXPECT_EQ(seat.mj[k].typ, TypNone) << pos << "/" << k;
+      EXPECT_EQ(seat.mj[k].ind, -1) << pos << "/" << k;
+    }
+    EXPECT_EQ(seat.meldPos, pos == 0 ? 3 : 4) << pos;
+    EXPECT_EQ(seat.handStart, 4) << pos;
+    EXPECT_EQ(seat.handCount, 0) << pos;
+    EXPECT_EQ(seat.quenzCount + seat.redKongCount + seat.quenzKongCount, 0) << pos;
+    EXPECT_EQ(seat.score, 0) << pos;
+    EXPECT_EQ(seat.dealer, 0) << pos;
+    EXPECT_EQ(s.HandResult(pos, 16), 0) << pos;
+    EXPECT_EQ(s.HandResult(pos, 15), 5) << pos;  // only the one fan row is reset
+    EXPECT_EQ(s.HandScore[pos], 0) << pos;
+    EXPECT_EQ(s.SeatNames[pos], "") << pos;
+    EXPECT_EQ(s.SpecialGangImages(pos, 7), 0) << pos;
+    if (pos > 0) {
+      EXPECT_EQ(s.RevealedTiles(pos, 20), 0) << pos;
+    }
+    // Names, seat bits and flower counts belong to others.
+    EXPECT_EQ(seat.userName, "player" + std::to_string(pos)) << pos;
+    EXPECT_EQ(seat.seat, 1 << pos) << pos;
+    EXPECT_EQ(seat.flowerCount, 2) << pos;
+  }
+  EXPECT_EQ(s.WildTile, -1);
+  EXPECT_EQ(s.DrawFromHead, -1);
+  EXPECT_EQ(s.MustDiscard, 0);
+  EXPECT_EQ(s.SeatPacketCount, 0);
+  EXPECT_EQ(s.RightDiscards[23], 0);
+  EXPECT_EQ(s.RightDiscardCount, 0);
+  EXPECT_EQ(s.WinnerPos, -1);
+  EXPECT_EQ(s.SettleCount, 0);
+  EXPECT_EQ(s.GameRunning, 0);
+}
+
+TEST(SeatReset, NewHandSequenceEmptiesSlotsRecordsAndLists) {
+  for (auto seatReset : {&ResetSeats, &ResetSeatsAndBuffers}) {
+    LaidOutTable t;
+    PlayHalfAHand(t);
+    ResetHand(*t);
+    ResetTable(*t);
+    seatReset(*t);
+    const TableState& s = t.state();
+    ExpectEmptySeats(s);
+    for (long pos = 0; pos <= 3; ++pos) {
+      for (long k = 0; k <= 20; ++k) EXPECT_EQ(s.custom[pos].mj[k].value, 0);
+      EXPECT_EQ(s.RevealedFlowers(pos, 3), 0);
+    }
+    EXPECT_EQ(s.LastDiscardImage, -1);
+    EXPECT_EQ(s.BlinkImage, -1);
+    EXPECT_EQ(s.TileWidth[0], 36);
+    for (long i = 0; i <= 143; ++i) {
+      EXPECT_FALSE(t.Tile(i).Visible) << i;
+      EXPECT_TRUE(t.Tile(i).picture.Empty()) << i;
+    }
+    for (long i = 0; i <= 4; ++i) {
+      EXPECT_FALSE(t->ui.Operation(i).Visible || t->ui.Operation(i).Enabled) << i;
+    }
+    EXPECT_FALSE(t->ui.QZ_Image.Visible);
+  }
+}
+
+TEST(SeatReset, LeavingKeepsTheLastHandsTileCodes) {
+  LaidOutTable t;
+  PlayHalfAHand(t);
+  ResetSeats(*t);
+  ResetTable(*t);
+  ExpectEmptySeats(t.state());
+  for (long pos = 0; pos <= 3; ++pos)
+    for (long k = 0; k <= 20; ++k) EXPECT_EQ(t.state().custom[pos].mj[k].value, 0x21);
+  EXPECT_EQ(t.state().RevealedFlowers(1, 3), 4);  // only the hand reset clears these
+  EXPECT_EQ(t->ui.Zhuang.Caption, "南");
+}
+
+TEST(SeatReset, DealerWindCaptionStaysOnlyForAWatcher) {
+  for (int16_t watch : {int16_t{0}, int16_t{-1}}) {
+    LaidOutTable t;
+    t.state().WatchMode = watch;
+    PlayHalfAHand(t);
+    ResetHand(*t);
+    EXPECT_EQ(t->ui.Zhuang.Caption, watch ? "南" : "") << watch;
+  }
+}
+
+TEST(SeatReset, BaseTileSizesAtBothScales) {
+  struct Case {
+    float scale;
+    int16_t sizes[4][2];
+  };
+  for (const Case& c : {Case{1.0f, {{36, 50}, {48, 35}, {30, 36}, {48, 35}}},
+                        Case{kReducedScale, {{28, 39}, {38, 27}, {23, 28}, {38, 27}}}}) {
+    LaidOutTable t(c.scale);
+    PlayHalfAHand(t);
+    ResetHand(*t);
+    for (long v = 0; v <= 3; ++v) {
+      EXPECT_EQ(t.state().TileWidth[v], c.sizes[v][0]) << c.scale << " view " << v;
+      EXPECT_EQ(t.state().TileHeight[v], c.sizes[v][1]) << c.scale << " view " << v;
+    }
+  }
+}
+
+TEST(SeatReset, OnlyTheResetWithBuffersTouchesTheRings) {
+  using testing::Arrive;
+  using testing::ServerFrame;
+  LaidOutTable t;
+  ByteRing& recv = t->link.RecvRing;
+  ByteRing& send = t->link.SendRing;
+  recv.read = recv.write = 120 * PacketSize;  // near the end, so frames wrap around
+  Arrive(recv, ServerFrame(CmdDraw, 1, {0x11}));
+  Arrive(recv, ServerFrame(CmdDraw, 2, {0x12}));
+  MsgInfo ready;
+  ready.itype = CmdGameStatus;
+  SendGameMessage(*t, ready);
+
+  ResetSeats(*t);
+  EXPECT_EQ(recv.Waiting(), 2 * PacketSize);
+  EXPECT_EQ(send.Waiting(), PacketSize);
+
+  ResetSeatsAndBuffers(*t);
+  EXPECT_EQ(recv.read, 0);
+  EXPECT_EQ(recv.write, 0);
+  EXPECT_EQ(send.read, 0);
+  EXPECT_EQ(send.write, 0);
+}
+
+// The stream has no frame marks: dropping the start of a frame still arriving would read
+// every later frame from the wrong byte. Whole frames go; the started one stays.
+TEST(SeatReset, DroppingBufferedFramesKeepsTheFrameStillArriving) {
+  using testing::Arrive;
+  using testing::ServerFrame;
+  for (int32_t start : {0, 126 * PacketSize}) {
+    LaidOutTable t;
+    ByteRing& recv = t->link.RecvRing;
+    recv.read = recv.write = start;
+    Arrive(recv, ServerFrame(CmdDraw, 1, {0x11}));
+    Arrive(recv, ServerFrame(CmdDraw, 2, {0x12}));
+    const Frame arriving = ServerFrame(CmdDraw, 4, {0x29});
+    const size_t split = 100;
+    for (size_t k = 0; k < split; ++k) {
+      recv.bytes[recv.write] = arriving[k];
+      recv.write = (recv.write + 1) % RingSize;
+    }
+
+    ResetSeatsAndBuffers(*t);
+    EXPECT_EQ(recv.Waiting(), static_cast<int32_t>(split)) << start;
+
+    for (size_t k = split; k < PacketSize; ++k) {
+      recv.bytes[recv.write] = arriving[k];
+      recv.write = (recv.write + 1) % RingSize;
+    }
+    ASSERT_EQ(recv.Waiting(), PacketSize) << start;
+    ReadServerPacket(*t, recv);
+    EXPECT_EQ(t->link.rinfo.itype, CmdDraw) << start;
+    EXPECT_EQ(t->link.rinfo.seat, 4) << start;
+    EXPECT_EQ(t->link.rinfo.value[0], 0x29) << start;
+  }
+}
+
+}  // namespace
+}  // namespace varlemo
