@@ -111,6 +111,11 @@ struct TableState {
 
   // -1 while watching a table instead of playing.
   int16_t WatchMode = 0;
+
+  // Captions from the command line: every lookup of the lobby window finds it by
+  // LobbyCaption; the table window takes TableCaption in caption mode.
+  std::string LobbyCaption;
+  std::string TableCaption;
 };
 
 }  // namespace varlemo

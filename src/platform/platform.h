@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/event_loop.h"
+#include "platform/lobby_link.h"
 #include "platform/tcp_client.h"
 
 namespace varlemo {
@@ -30,6 +31,8 @@ class Platform {
   virtual ~Platform() = default;
   virtual EventLoop& Loop() = 0;
   virtual std::unique_ptr<TcpClient> CreateTcpClient() = 0;
+  // Window messages with the lobby program and its other windows.
+  virtual LobbyLink& Lobby() = 0;
   // A modal message box: events keep running while it is shown.
   virtual int ShowMessageBox(const std::string& text, const std::string& title, int style) = 0;
   // Ends the program at once with the given status; never returns.

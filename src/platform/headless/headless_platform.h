@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/memory_lobby_link.h"
 #include "platform/headless/scripted_socket.h"
 #include "platform/headless/virtual_loop.h"
 #include "platform/platform.h"
@@ -26,6 +27,7 @@ class HeadlessPlatform : public Platform {
 
   VirtualLoop& Loop() override { return loop_; }
   std::unique_ptr<TcpClient> CreateTcpClient() override;
+  MemoryLobbyLink& Lobby() override { return lobby_; }
   int ShowMessageBox(const std::string& text, const std::string& title, int style) override;
   [[noreturn]] void EndProgram(int status) override;
   ScreenSize Screen() const override { return screen; }
@@ -46,6 +48,7 @@ class HeadlessPlatform : public Platform {
  private:
   VirtualLoop loop_;
   std::vector<std::shared_ptr<SocketPeer>> peers_;
+  MemoryLobbyLink lobby_{loop_};
 };
 
 }  // namespace varlemo::headless
