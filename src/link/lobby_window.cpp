@@ -143,6 +143,7 @@ int32_t LobbyWindowProc(Client& client, const WindowMessage& message) {
 }
 
 void InstallLobbyWindowProc(Client& client) {
+  client.lobby.TableEndpoint.reset();  // an earlier endpoint would keep the caption
   client.lobby.OldWndProc = [&client](const WindowMessage& m) {
     return TableWindowDefaultProc(client, m);
   };
