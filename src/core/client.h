@@ -10,6 +10,7 @@
 #include "core/table_controls.h"
 #include "core/table_state.h"
 #include "link/link_state.h"
+#include "link/lobby_link_state.h"
 #include "platform/platform.h"
 
 namespace varlemo {
@@ -27,6 +28,7 @@ class Client {
   const PictureStore& pictures;
   TableState state;
   LinkState link;
+  LobbyLinkState lobby;
   ImageTables images;
   SoundState sound;
   TableControls ui;

@@ -125,7 +125,7 @@ void BuildWall(Client& client) {
       WaitSeconds(client.Loop(), 0.01f);
     }
     s.LobbyHwnd = FindLobbyWindow(client);
-    if (s.LobbyHwnd != 0) client.platform.Lobby().PostMessage(s.LobbyHwnd, LM_HANDSTART, 0, 0);
+    PostLobbyMessage(client, LM_HANDSTART);
     ClearHandLists(s);
   } catch (const ClientError& e) {
     RestoreLobbyAndEnd(client, std::string("BuildWall: ") + e.what());

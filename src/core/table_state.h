@@ -32,8 +32,6 @@ struct TableState {
   Checked<int16_t, 0, 8> AnNiuPressed;
   Checked<int16_t, 0, 8> AnNiuHover;
   int16_t CameraOn = 0;
-  // Caption by which every lookup finds the lobby window.
-  std::string LobbyCaption;
   std::string BannerURL;
   int16_t BannerFailed = 0;
 
@@ -115,6 +113,11 @@ struct TableState {
 
   // -1 while watching a table instead of playing.
   int16_t WatchMode = 0;
+
+  // Captions from the command line: every lookup of the lobby window finds it by
+  // LobbyCaption; the table window takes TableCaption in caption mode.
+  std::string LobbyCaption;
+  std::string TableCaption;
 };
 
 }  // namespace varlemo

@@ -1,19 +1,166 @@
 #include "link/lobby_window.h"
 
+#include <exception>
+#include <functional>
+
 #include "core/client.h"
+#include "platform/client_error.h"
 
 namespace varlemo {
 
-// The lobby link is not wired to a window system yet: there is no lobby window to restore.
-void RestoreLobbyWindow(Client&) {}
+namespace {
+
+// Lobby windows are addressed by caption; any non-zero value marks a successful lookup.
+constexpr int32_t kFoundWindow = 1;
+
+void SendLobbyCommand(Client& client, int32_t command) {
+  LobbyLink& link = client.platform.Lobby();
+  const std::string& caption = client.state.LobbyCaption;
+  if (!link.FindWindow(caption)) {
+    client.platform.Log("the lobby window is gone; ending");
+    client.platform.EndProgram(1);
+  }
+  if (!link.SendMessage(caption, {WM_SYSCOMMAND, command, 0}))
+    client.platform.Log("the lobby window did not answer a window command");
+}
+
+// Steps run from copies: a step may replace the hooks while it runs.
+void RunStep(Client& client, std::function<void(Client&)> step, const char* name) {
+  if (step)
+    step(client);
+  else
+    client.platform.Log(std::string("lobby message: no ") + name + " step wired");
+}
+
+bool SocketConnected(Client& client) {
+  return client.Winsock1 && client.Winsock1->State() == kTcpConnected;
+}
+
+void StopLinkCheck(Client& client) {
+  client.link.LinkCheckOn = false;
+  client.link.LinkCheckTicks = 0;
+}
+
+// The lobby asks for the state: playing or not.
+void AnswerStateQuery(Client& client) {
+  if (!FindLobbyWindow(client)) return;
+  PostLobbyMessage(client, client.state.GameRunning ? LM_PLAYING : LM_IDLE);
+}
+
+// The lobby asks the client to leave: only when it is neither logging in nor playing.
+void LeaveOnRequest(Client& client) {
+  if (!FindLobbyWindow(client)) return;
+  if (client.state.LoginPending) {
+    PostLobbyMessage(client, LM_LOGGING);
+    return;
+  }
+  if (client.state.GameRunning) {
+    PostLobbyMessage(client, LM_PLAYING);
+    return;
+  }
+  LobbyMessageSteps& steps = client.lobby.steps;
+  if (SocketConnected(client)) {
+    StopLinkCheck(client);
+    RunStep(client, steps.SendLeaveTable, "SendLeaveTable");
+  }
+  RunStep(client, steps.ResetSession, "ResetSession");
+  RunStep(client, steps.ResetTable, "ResetTable");
+  PostLobbyMessage(client, LM_IDLE);
+}
+
+// The lobby forces the client off, whatever it is doing; no answer.
+void LeaveOnForcedOff(Client& client) {
+  LobbyMessageSteps& steps = client.lobby.steps;
+  if (SocketConnected(client)) {
+    StopLinkCheck(client);
+    RunStep(client, steps.SendLeaveTable, "SendLeaveTable");
+  }
+  RunStep(client, steps.ResetSession, "ResetSession");
+}
+
+// What the window system does with a message the table window does not handle itself.
+int32_t TableWindowDefaultProc(Client& client, const WindowMessage& m) {
+  if (m.msg != WM_SYSCOMMAND || (m.wParam != SC_RESTORE && m.wParam != SC_MINIMIZE)) return 0;
+  Form& form = client.ui.MainForm;
+  form.windowState = m.wParam == SC_RESTORE ? WindowState::Normal : WindowState::Minimized;
+  if (form.events.resize) form.events.resize();
+  return 0;
+}
+
+// A message from the link: the window procedure traps nothing, so an error in it ends the
+// program with the error's message.
+int32_t DispatchLinkMessage(Client& client, const WindowMessage& m) {
+  try {
+    return LobbyWindowProc(client, m);
+  } catch (const ClientError& e) {
+    client.platform.Log(std::string("error in the table window procedure: ") + e.what());
+    client.platform.ShowMessageBox(e.what(), client.ui.MainForm.Caption, kMbCritical);
+    client.platform.EndProgram(1);
+  }
+  std::terminate();  // a backend's EndProgram never returns
+}
+
+}  // namespace
 
 int32_t FindLobbyWindow(Client& client) {
-  return client.platform.Lobby().FindWindow(client.state.LobbyCaption);
+  return client.platform.Lobby().FindWindow(client.state.LobbyCaption) ? kFoundWindow : 0;
+}
+
+void RestoreLobbyWindow(Client& client) {
+  SendLobbyCommand(client, SC_RESTORE);
+}
+
+void MinimizeLobbyWindow(Client& client) {
+  SendLobbyCommand(client, SC_MINIMIZE);
 }
 
 void PostLobbyMessage(Client& client, int32_t msg) {
-  const int32_t window = FindLobbyWindow(client);
-  if (window != 0) client.platform.Lobby().PostMessage(window, msg, 0, 0);
+  LobbyLink& link = client.platform.Lobby();
+  const std::string& caption = client.state.LobbyCaption;
+  if (!link.FindWindow(caption)) return;
+  link.PostMessage(caption, {msg, 0, 0});
+}
+
+int32_t LobbyWindowProc(Client& client, const WindowMessage& message) {
+  switch (message.msg) {
+    case LM_PLAYING:
+      AnswerStateQuery(client);
+      return 0;
+    case LM_ONLINE:
+      LeaveOnRequest(client);
+      return 0;
+    case LM_IDLE:
+      LeaveOnForcedOff(client);
+      return 0;
+    case LM_JOIN:
+      RunStep(client, client.lobby.steps.JoinTable, "JoinTable");
+      return 0;
+    default: {
+      auto previous = client.lobby.OldWndProc;  // shutdown may remove it while it runs
+      return previous ? previous(message) : 0;
+    }
+  }
+}
+
+void InstallLobbyWindowProc(Client& client) {
+  client.lobby.TableEndpoint.reset();  // an earlier endpoint would keep the caption
+  client.lobby.OldWndProc = [&client](const WindowMessage& m) {
+    return TableWindowDefaultProc(client, m);
+  };
+  client.lobby.TableEndpoint = client.platform.Lobby().Listen(
+      client.ui.MainForm.Caption, [&client](const WindowMessage& m, MessageDelivery) {
+        return DispatchLinkMessage(client, m);
+      });
+}
+
+void RemoveLobbyWindowProc(Client& client) {
+  client.lobby.TableEndpoint.reset();
+  client.lobby.OldWndProc = nullptr;
+}
+
+void SetTableWindowCaption(Client& client, const std::string& caption) {
+  client.ui.MainForm.Caption = caption;
+  if (client.lobby.TableEndpoint) client.lobby.TableEndpoint->SetCaption(caption);
 }
 
 }  // namespace varlemo

@@ -34,6 +34,11 @@ class EventLoop {
   // Runs a function from the loop soon (after the current event).
   virtual void Post(std::function<void()> task) = 0;
   virtual std::unique_ptr<Timer> CreateTimer() = 0;
+  // Runs onReadable from the loop whenever the descriptor has data, an end or an error to
+  // read; watching a descriptor again replaces its callback. False when this loop cannot
+  // watch descriptors (the virtual clock of the tests has none).
+  virtual bool WatchFd(int /*fd*/, std::function<void()> /*onReadable*/) { return false; }
+  virtual void UnwatchFd(int /*fd*/) {}
 };
 
 }  // namespace varlemo

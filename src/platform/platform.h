@@ -36,6 +36,8 @@ class Platform {
   virtual std::unique_ptr<TcpClient> CreateTcpClient() = 0;
   // The default sound device; throws ClientError when there is none.
   virtual std::unique_ptr<SoundDevice> CreateSoundDevice() = 0;
+  // Window messages with the lobby program and its other windows.
+  virtual LobbyLink& Lobby() = 0;
   // A modal message box: events keep running while it is shown.
   virtual int ShowMessageBox(const std::string& text, const std::string& title, int style) = 0;
   // Ends the program at once with the given status; never returns.
@@ -45,8 +47,7 @@ class Platform {
   virtual std::string ProgramFolder() const = 0;
   // One line for the operator (standard error on the desktop); never holds a secret.
   virtual void Log(const std::string& line) = 0;
-  // The lobby program's window, the webcam component and the web banner.
-  virtual LobbyLink& Lobby() = 0;
+  // The webcam component and the web banner.
   virtual VideoComponent& Video() = 0;
   virtual WebBanner& Banner() = 0;
 };

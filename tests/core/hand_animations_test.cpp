@@ -111,7 +111,7 @@ void FillHandLists(TableState& s) {
 TEST(BuildWall, BuildsEverySideColumnByColumnAndTellsTheLobbyOnce) {
   HandTable t;
   t.state().LobbyCaption = "Quenzhall";
-  t.platform.lobby.windows["Quenzhall"] = 77;
+  headless::ForeignWindow& lobby = t.platform.Lobby().AddWindow("Quenzhall");
   SoundOnWithoutMusic(t);
   FillHandLists(t.state());
   int visibleMidway = -1;
@@ -130,9 +130,11 @@ TEST(BuildWall, BuildsEverySideColumnByColumnAndTellsTheLobbyOnce) {
     EXPECT_TRUE(t.Tile(i).Visible) << i;
     EXPECT_EQ(t.TileResource(i), kTileResource + lyingBack[i / 36]) << i;
   }
-  ASSERT_EQ(t.platform.lobby.posted.size(), 1u);
-  EXPECT_EQ(t.platform.lobby.posted[0], (headless::LobbyMessage{77, LM_HANDSTART, 0, 0}));
-  EXPECT_EQ(t.state().LobbyHwnd, 77);
+  t.platform.Loop().RunFor(0.01);
+  ASSERT_EQ(lobby.received.size(), 1u);
+  EXPECT_EQ(lobby.received[0],
+            (headless::ReceivedMessage{MessageDelivery::Posted, {LM_HANDSTART, 0, 0}}));
+  EXPECT_NE(t.state().LobbyHwnd, 0);
   EXPECT_EQ(PlayedSounds(t), (std::vector<std::string>{"xipai.wav"}));
 
   const TableState& s = t.state();
@@ -153,7 +155,6 @@ TEST(BuildWall, WithoutALobbyWindowStillBuildsAndClears) {
   FillHandLists(t.state());
   BuildWall(*t);
   EXPECT_TRUE(t.Tile(143).Visible);
-  EXPECT_TRUE(t.platform.lobby.posted.empty());
   EXPECT_EQ(t.state().LobbyHwnd, 0);
   EXPECT_EQ(t.state().DrawCount, 0);
 }

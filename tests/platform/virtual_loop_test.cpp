@@ -60,6 +60,16 @@ TEST(VirtualLoop, SleepRunsNothingAndPumpAdvancesToTheNextEvent) {
   EXPECT_DOUBLE_EQ(loop.Now(), 3.0 + VirtualLoop::kClockStep);
 }
 
+TEST(VirtualLoop, APostedTaskRunsAtTheNextPumpWhateverTheClockSays) {
+  VirtualLoop loop;
+  loop.RunFor(2.5);
+  int ran = 0;
+  loop.Post([&] { ++ran; });
+  loop.PumpEvents();
+  EXPECT_EQ(ran, 1);
+  EXPECT_DOUBLE_EQ(loop.Now(), 2.5);
+}
+
 TEST(VirtualLoop, TimeOfDayWrapsAtMidnight) {
   VirtualLoop loop(86399.5);
   loop.RunFor(1.0);

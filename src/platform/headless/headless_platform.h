@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/headless/recording_sound.h"
-#include "platform/headless/recorded_lobby.h"
 #include "platform/headless/recorded_video.h"
+#include "platform/headless/memory_lobby_link.h"
 #include "platform/headless/scripted_socket.h"
 #include "platform/headless/virtual_loop.h"
 #include "platform/platform.h"
@@ -30,12 +30,12 @@ class HeadlessPlatform : public Platform {
   VirtualLoop& Loop() override { return loop_; }
   std::unique_ptr<TcpClient> CreateTcpClient() override;
   std::unique_ptr<SoundDevice> CreateSoundDevice() override;
+  MemoryLobbyLink& Lobby() override { return lobby_; }
   int ShowMessageBox(const std::string& text, const std::string& title, int style) override;
   [[noreturn]] void EndProgram(int status) override;
   ScreenSize Screen() const override { return screen; }
   std::string ProgramFolder() const override { return programFolder; }
   void Log(const std::string& line) override { logLines.push_back(line); }
-  RecordedLobby& Lobby() override { return lobby; }
   RecordedVideo& Video() override { return video; }
   RecordedBanner& Banner() override { return banner; }
 
@@ -51,13 +51,13 @@ class HeadlessPlatform : public Platform {
   std::vector<std::string> logLines;
   RecordingSoundDevice sound;  // every device the client opens records here
   bool noSoundDevice = false;
-  RecordedLobby lobby;
   RecordedVideo video;
   RecordedBanner banner;
 
  private:
   VirtualLoop loop_;
   std::vector<std::shared_ptr<SocketPeer>> peers_;
+  MemoryLobbyLink lobby_{loop_};
 };
 
 }  // namespace varlemo::headless
