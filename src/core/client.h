@@ -7,6 +7,7 @@
 #include "core/picture_store.h"
 #include "core/sound.h"
 #include "core/random_source.h"
+#include "core/session_config.h"
 #include "core/table_controls.h"
 #include "core/table_state.h"
 #include "link/link_state.h"
@@ -27,6 +28,7 @@ class Client {
   Platform& platform;
   const PictureStore& pictures;
   TableState state;
+  SessionConfig config;
   LinkState link;
   LobbyLinkState lobby;
   ImageTables images;

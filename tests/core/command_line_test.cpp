@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "core/command_line.h"
+#include "support/test_client.h"
+
+namespace varlemo {
+namespace {
+
+using testing::TestClient;
+
+// A play-mode line with the given fields 4, 6, 8, 11 and the rest fixed.
+std::string PlayLine(const std::string& port = "6000", const std::string& type = "0",
+                     const std::string& proxyPort = "0", const std::string& caption = "0") {
+  return "  alice$secret$127.0.0.1$" + port + "$Room A$" + type + "$proxy.example$" + proxyPort +
+         "$puser$ppass$" + caption + "$Lobby L$Table T$  ";
+}
+
+TEST(CommandLine, PlayModeFieldsGoWhereStartUpKeepsThem) {
+  TestClient t;
+  ReadCommandLine(*t, PlayLine("40000", "5", "1080", "1"));
+  const SessionConfig& c = t->config;
+  EXPECT_EQ(t.state().WatchMode, 0);
+  EXPECT_EQ(t.state().custom[0].userName, "alice");
+  EXPECT_EQ(c.Password.Reveal(), "secret");
+  EXPECT_EQ(c.GameServer.host, "127.0.0.1");
+  EXPECT_EQ(c.GameServer.port, 40000);  // ports above 32767 are ports too
+  EXPECT_EQ(t->ui.Location.Caption, "Room A");
+  EXPECT_EQ(c.ProxyType, 5);
+  EXPECT_EQ(c.ProxyServer.host, "proxy.example");
+  EXPECT_EQ(c.ProxyServer.port, 1080);
+  EXPECT_EQ(c.ProxyAuth.user, "puser");
+  EXPECT_EQ(c.ProxyAuth.userLen, 5);
+  EXPECT_EQ(c.ProxyAuth.password.Reveal(), "ppass");
+  EXPECT_EQ(c.ProxyAuth.passLen, 5);
+  EXPECT_EQ(c.CaptionMode, -1);
+  EXPECT_EQ(t.state().LobbyCaption, "Lobby L");
+  EXPECT_EQ(c.TableCaption, "Table T");
+}
+
+TEST(CommandLine, CaptionModeReadsTheLeadingNumber) {
+  struct Case {
+    std::string field;
+    int16_t mode;
+  };
+  for (const Case& c : {Case{"1", -1},
+                        {"1.0", -1},
+                        {"01", -1},
+                        {"1abc", -1},
+                        {" 1 ", -1},
+                        {"&H1", -1},
+                        {"0", 0},
+                        {"2", 0},
+                        {"", 0},
+                        {"abc", 0},
+                        {"1.5", 0}}) {
+    TestClient t;
+    ReadCommandLine(*t, PlayLine("6000", "0", "0", c.field));
+    EXPECT_EQ(t->config.CaptionMode, c.mode) << "'" << c.field << "'";
+  }
+}
+
+TEST(CommandLine, BadNumbersEndStartUp) {
+  struct Case {
+    std::string port, type, proxyPort;
+  };
+  for (const Case& c : {Case{"abc", "0", "0"},
+                        {"0", "0", "0"},
+                        {"65536", "0", "0"},
+                        {"-1", "0", "0"},
+                        {"", "0", "0"},
+                        {"6000", "x", "0"},
+                        {"6000", "40000", "0"},
+                        {"6000", "5", "0"},
+                        {"6000", "0", "70000"},
+                        {"6000", "0", "1e3x"}}) {
+    TestClient t;
+    EXPECT_THROW(ReadCommandLine(*t, PlayLine(c.port, c.type, c.proxyPort)), ClientError)
+        << c.port << " " << c.type << " " << c.proxyPort;
+  }
+  TestClient t;
+  EXPECT_NO_THROW(ReadCommandLine(*t, PlayLine("65535", "3", "0")));
+  EXPECT_EQ(t->config.ProxyType, 3);
+}
+
+TEST(CommandLine, WatchModeTakesTheIdAfterFieldFive) {
+  TestClient t;
+  ReadCommandLine(*t, "bob$pw$10.0.0.1$6000$Room$987654");
+  EXPECT_EQ(t.state().WatchMode, -1);
+  EXPECT_EQ(t->config.WatchedPlayerId, 987654);
+  EXPECT_EQ(t->config.ProxyType, 0);
+  EXPECT_EQ(t->config.CaptionMode, 0);
+
+  TestClient more;
+  EXPECT_THROW(ReadCommandLine(*more, "bob$pw$10.0.0.1$6000$Room$0$x$1"), ClientError);
+}
+
+TEST(CommandLine, FieldsStopAtTheLastDollar) {
+  const LobbyCommandLine l = SplitCommandLine("a$$c$tail");
+  EXPECT_TRUE(l.watchMode);
+  EXPECT_EQ(l.fields, (std::vector<std::string>{"a", "", "c"}));
+  EXPECT_TRUE(SplitCommandLine("").fields.empty());
+  EXPECT_EQ(JoinArguments({" a$b$", "c$ "}), "a$b$ c$");
+}
+
+TEST(CommandLine, RoomNameFontFollowsScaleAndLength) {
+  struct Case {
+    float scale;
+    std::string room;
+    double size;
+  };
+  for (const Case& c : {Case{1.0f, "Short", 12},
+                        {1.0f, "ElevenChars", 10},
+                        {0.78125f, "Short", 10},
+                        {0.78125f, "ElevenChars", 8}}) {
+    TestClient t;
+    t.state().ScaleX = c.scale;
+    t->ui.Location.font.size = 12;
+    ReadCommandLine(*t, "a$b$h$1$" + c.room + "$0$$0$$$0$$$");
+    EXPECT_EQ(t->ui.Location.font.size, c.size) << c.room << " " << c.scale;
+  }
+}
+
+TEST(LoginPacket, AccountAndCredentialInTheirFields) {
+  auto frame = BuildLoginPacket("alice", SecretText("pw"));
+  EXPECT_EQ(frame[3], 18);
+  EXPECT_EQ(frame[16], 'a');
+  EXPECT_EQ(frame[20], 'e');
+  EXPECT_EQ(frame[21], 0);
+  EXPECT_EQ(frame[32], 'p');
+  EXPECT_EQ(frame[33], 'w');
+  EXPECT_EQ(frame[34], 0);
+  EXPECT_NO_THROW(BuildLoginPacket(std::string(16, 'a'), SecretText(std::string(228, 'b'))));
+  EXPECT_THROW(BuildLoginPacket(std::string(17, 'a'), SecretText("x")), ClientError);
+  EXPECT_THROW(BuildLoginPacket("a", SecretText(std::string(229, 'b'))), ClientError);
+  EXPECT_THROW(BuildLoginPacket("张三", SecretText("x")), ClientError);
+}
+
+}  // namespace
+}  // namespace varlemo
