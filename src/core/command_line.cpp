@@ -149,7 +149,7 @@ void ReadCommandLine(Client& client, const std::string& line) {
   }
   if (n >= 11) config.CaptionMode = LeadingNumber(f[10]) == 1.0 ? -1 : 0;
   if (n >= 12) state.LobbyCaption = f[11];
-  if (n >= 13) config.TableCaption = f[12];
+  if (n >= 13) state.TableCaption = f[12];
 }
 
 std::array<uint8_t, 272> BuildLoginPacket(const std::string& account,

@@ -40,7 +40,6 @@ struct SessionConfig {
   AuthInfo ProxyAuth;
   int16_t ProxyType = 0;
   int16_t CaptionMode = 0;
-  std::string TableCaption;
   std::string RoomName;
   // In watch mode: the user id of the player being watched.
   double WatchedPlayerId = 0;

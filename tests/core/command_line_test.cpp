@@ -34,7 +34,7 @@ TEST(CommandLine, PlayModeFieldsGoWhereStartUpKeepsThem) {
   EXPECT_EQ(c.ProxyAuth.passLen, 5);
   EXPECT_EQ(c.CaptionMode, -1);
   EXPECT_EQ(t.state().LobbyCaption, "Lobby L");
-  EXPECT_EQ(c.TableCaption, "Table T");
+  EXPECT_EQ(t.state().TableCaption, "Table T");
 }
 
 TEST(CommandLine, CaptionModeReadsTheLeadingNumber) {
