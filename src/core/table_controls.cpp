@@ -49,7 +49,7 @@ TableControls::TableControls() {
   };
   // Clickable pictures carry the hand cursor; some store it without switching to it.
   auto cursor = [this](Control& c, bool active) {
-    designPictures.push_back({&c, "hand_cursor", true});
+    designPictures.push_back({&c, "cursor_hand", true});
     if (active) c.MousePointer = kCustomCursor;
   };
 
@@ -79,7 +79,7 @@ TableControls::TableControls() {
   for (long k = 0; k <= 4; ++k) Stretched(Place(Gang(k), Pic1, 600, 328 - 24 * k, 33, 25, false));
 
   Stretched(Place(MJ_Image(0), Pic1, 136, 120, 41, 57, false));
-  picture(MJ_Image(0), "default_tile");
+  picture(MJ_Image(0), "tile_default");
   cursor(MJ_Image(0), false);
   Stretched(Place(imgHua(0), Pic1, 40, 512, 65, 73, true));
   for (long k = 0; k <= 1; ++k) {
@@ -101,13 +101,13 @@ TableControls::TableControls() {
   Stretched(Place(QuenZ, Pic1, 768, 136, 76, 105, false));
   picture(QuenZ, "wild_panel");
   Stretched(Place(QZ_Image, Pic1, 250, 158, 41, 57, false));
-  picture(QZ_Image, "default_tile");
+  picture(QZ_Image, "tile_default");
   Stretched(Place(imgCircle, Pic1, 856, 136, 33, 41, false));
   TextLook(Place(Label3, Pic1, 864, 190, 93, 75, true), kYellowText, kSong14Bold).Alignment = 2;
   Stretched(Place(ZhiNan, Pic1, 16, 104, 81, 79, false));
-  picture(ZhiNan, "compass");
+  picture(ZhiNan, "compass_blank");
   Place(Host, Pic1, 16, 192, 71, 25, false);
-  picture(Host, "wind_plate");
+  picture(Host, "dealer_plate");
   TextLook(Place(Zhuang, Pic1, 56, 192, 25, 25, false), kOliveText, kSong18Bold).Caption = "东";
   Stretched(Place(Time_Img, Pic1, 200, 232, 81, 38, false));
   picture(Time_Img, "countdown_plate");
@@ -115,9 +115,10 @@ TableControls::TableControls() {
   Number.Alignment = 2;
 
   const double speakPlace[3][2] = {{364, 122}, {447, 152}, {552, 184}};
+  const char* speakLook[3] = {"claim_bubble_left", "claim_bubble_top", "claim_bubble_right"};
   for (long k = 0; k <= 2; ++k) {
     Stretched(Place(Speak(k), Pic1, speakPlace[k][0], speakPlace[k][1], 80, 80, false));
-    picture(Speak(k), "claim_bubble");
+    picture(Speak(k), speakLook[k]);
   }
   const double speechPlace[3][3] = {{96, 520, 85}, {190, 526, 81}, {280, 525, 83}};
   for (long k = 0; k <= 2; ++k)
@@ -156,7 +157,7 @@ TableControls::TableControls() {
     picture(ImgKuang(k), "video_frame");
     Place(vshow1(k), Pic1, viewPlace[k - 1][0], viewPlace[k - 1][1], 105, 57, true);
     Stretched(Place(ImgShow(k), Pic1, showLeft[k - 1], 112, 16, 14, true)).ToolTipText = "打开视频";
-    picture(ImgShow(k), "open_video");
+    picture(ImgShow(k), "open_video_icon");
   }
 
   Place(PicLocal(0), Pic1, 16, 632, 87, 18, true);
