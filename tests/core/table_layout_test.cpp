@@ -333,19 +333,19 @@ TEST(StatusLines, TextGoesToTheFreeLineOrPushesTheSecondUp) {
 TEST(TableDesign, DesignPicturesLoadByNameAndGrownElementsCopyThem) {
   testing::TestClient t(false);
   t.store->AddDesign("wild_panel", {1, 2, 3});
-  t.store->AddDesign("default_tile", {4});
-  t.store->AddDesign("hand_cursor", {5});
+  t.store->AddDesign("tile_default", {4});
+  t.store->AddDesign("cursor_hand", {5});
   LoadTableDesignPictures(*t.store, t->ui);
   TableControls& ui = t->ui;
   EXPECT_EQ(ui.QuenZ.picture.designName, "wild_panel");
   EXPECT_TRUE(ui.ZhiNan.picture.Empty());  // not in this store
-  EXPECT_EQ(ui.MJ_Image(0).MouseIcon.designName, "hand_cursor");
+  EXPECT_EQ(ui.MJ_Image(0).MouseIcon.designName, "cursor_hand");
   EXPECT_EQ(ui.MJ_Image(0).MousePointer, 0);  // stored, not switched to
   EXPECT_EQ(ui.AnNiu(0).MousePointer, 99);
   InitTableLayout(*t);
   InitTablePanels(*t);
-  EXPECT_EQ(ui.MJ_Image(143).picture.designName, "default_tile");
-  EXPECT_EQ(ui.MJ_Image(143).MouseIcon.designName, "hand_cursor");
+  EXPECT_EQ(ui.MJ_Image(143).picture.designName, "tile_default");
+  EXPECT_EQ(ui.MJ_Image(143).MouseIcon.designName, "cursor_hand");
 }
 
 }  // namespace
