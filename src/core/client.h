@@ -3,10 +3,13 @@
 #include <memory>
 
 #include "core/image_tables.h"
+#include "core/neighbour_hooks.h"
 #include "core/picture_store.h"
 #include "core/table_controls.h"
 #include "core/table_state.h"
 #include "link/link_state.h"
+#include "media/chat_windows.h"
+#include "platform/event_loop.h"
 #include "platform/platform.h"
 
 namespace varlemo {
@@ -26,7 +29,12 @@ class Client {
   LinkState link;
   ImageTables images;
   TableControls ui;
+  ChatWindows chatWindows;
   std::unique_ptr<TcpClient> Winsock1;
+  // The 50 ms main loop and the 5 s keep-alive; both off until the link switches them on.
+  std::unique_ptr<Timer> TimerBong;
+  std::unique_ptr<Timer> TimerKeepAlive;
+  NeighbourHooks hooks;
 
   EventLoop& Loop() { return platform.Loop(); }
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/seat_hand.h"
+#include "dispatch/player_info.h"
 #include "platform/client_error.h"
 
 namespace varlemo {
@@ -101,6 +102,13 @@ struct TableState {
 
   // The four seat records by relative position.
   Checked<SeatHand, 0, 3> custom;
+  // The four players' information records by relative position.
+  Checked<PlayerInfo, 0, 3> pinfo;
+
+  // Sound: effects and spoken calls play only while SoundOn is -1.
+  int16_t SoundOn = 0;
+  std::string VoiceDir;
+  Checked<std::string, 1, 6> SoundFiles;
 
   // Screen scale: 1.0 on a 1024 x 768 screen or larger, else 0.78125.
   float ScaleX = 1.0f;

@@ -4,7 +4,19 @@
 
 namespace varlemo {
 
-// The lobby link is not wired to a window system yet: there is no lobby window to restore.
-void RestoreLobbyWindow(Client&) {}
+// The lobby link is not wired to a window system yet: lookups, restores and posts go to the
+// hooks, and without them there is no lobby window.
+
+void RestoreLobbyWindow(Client& client) {
+  if (client.hooks.restoreLobbyWindow) client.hooks.restoreLobbyWindow(client);
+}
+
+bool FindLobbyWindow(Client& client) {
+  return client.hooks.findLobbyWindow && client.hooks.findLobbyWindow(client);
+}
+
+void PostLobbyMessage(Client& client, int32_t msg) {
+  if (client.hooks.postLobbyMessage) client.hooks.postLobbyMessage(client, msg);
+}
 
 }  // namespace varlemo

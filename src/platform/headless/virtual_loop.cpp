@@ -126,7 +126,7 @@ void VirtualLoop::Sleep(double seconds) {
 }
 
 void VirtualLoop::Post(std::function<void()> task) {
-  PostAt(now_, std::move(task));
+  PostAt(Now(), std::move(task));
 }
 
 void VirtualLoop::PostAt(double when, std::function<void()> task) {
