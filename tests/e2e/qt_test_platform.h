@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/qt/qt_event_loop.h"
+
+namespace varlemo::e2e {
+
+// The platform of the end-to-end driver: the real Qt event loop and TCP client, with
+// message boxes, log lines and program ends recorded.
+class QtTestPlatform : public Platform {
+ public:
+  QtTestPlatform();
+
+  qt::QtEventLoop& Loop() override { return loop_; }
+  std::unique_ptr<TcpClient> CreateTcpClient() override;
+  int ShowMessageBox(const std::string& text, const std::string& title, int style) override;
+  [[noreturn]] void EndProgram(int status) override;
+  ScreenSize Screen() const override { return {}; }
+  std::string ProgramFolder() const override;
+  void Log(const std::string& line) override { logLines.push_back(line); }
+
+  // Runs events until the predicate holds or the time is up; true when it held.
+  bool RunUntil(const std::function<bool()>& done, double seconds);
+
+  std::vector<std::string> messageBoxes;
+  std::vector<std::string> logLines;
+  std::optional<int> exitStatus;
+  std::vector<std::string> errors;  // escaped from event handlers
+
+ private:
+  void OnCallbackError(std::exception_ptr error);
+  qt::QtEventLoop loop_;
+};
+
+}  // namespace varlemo::e2e
