@@ -62,14 +62,17 @@ void TimerBong_Timer(Client& client) {
   for (int32_t* counter : {&link.SendTicks, &link.RecvTicks, &link.ConnectTicks, &link.BlinkTicks,
                            &link.LinkCheckTicks, &link.BubbleTicks})
     CountTick(*counter);
-  SendStep(client);
-  ReceiveStep(client);
-  ConnectStep(client);
-  BlinkStep(client);
-  TurnCountdownStep(client);
-  ReadyCountdownStep(client);
-  LinkCheckStep(client);
-  BubbleStep(client);
+  // Each step ignores its own errors; these guards only make sure the tick always ends by
+  // switching the timer on again.
+  Platform& p = client.platform;
+  IgnoreErrors(p, "send step", [&] { SendStep(client); });
+  IgnoreErrors(p, "receive step", [&] { ReceiveStep(client); });
+  IgnoreErrors(p, "connect step", [&] { ConnectStep(client); });
+  IgnoreErrors(p, "blink step", [&] { BlinkStep(client); });
+  IgnoreErrors(p, "turn countdown", [&] { TurnCountdownStep(client); });
+  IgnoreErrors(p, "ready countdown", [&] { ReadyCountdownStep(client); });
+  IgnoreErrors(p, "link check", [&] { LinkCheckStep(client); });
+  IgnoreErrors(p, "bubble step", [&] { BubbleStep(client); });
   client.TimerBong->SetEnabled(true);
 }
 
@@ -101,7 +104,7 @@ void ReceiveStep(Client& client) {
     // Bytes that found the ring full wait in the socket; they come in as room frees up.
     IgnoreErrors(p, "receive", [&] { PullArrivedBytes(client); });
     if (ring.Waiting() >= PacketSize) {
-      ReadServerPacket(client, ring);
+      IgnoreErrors(p, "ReadServerPacket", [&] { ReadServerPacket(client, ring); });
       if (client.state.GameRunning != 0) link.NoDataTicks = 0;
       IgnoreErrors(p, "DispatchServerCommand", [&] { DispatchServerCommand(client, link.rinfo); });
       IgnoreErrors(p, "receive", [&] { PullArrivedBytes(client); });

@@ -8,6 +8,7 @@ namespace varlemo {
 
 size_t PullArrivedBytes(Client& client) {
   LinkState& link = client.link;
+  if (link.GameLinkReady == 0) return 0;  // the proxy handshake reads its own replies
   TcpClient& socket = *client.Winsock1;
   ByteRing& ring = link.RecvRing;
   // The ring holds at most RingSize - 1 bytes, so a full ring never looks empty.

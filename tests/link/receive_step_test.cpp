@@ -122,6 +122,21 @@ TEST(ReceiveStep, AServerCloseWithNothingLeftClosesAtOnce) {
   EXPECT_EQ(f.client().Winsock1->State(), kTcpClosed);
 }
 
+TEST(ReceiveStep, AFailingDispatchIsIgnoredAndTheLoopGoesOn) {
+  LinkFixture f;
+  auto record = f.client().hooks.dispatchServerCommand;
+  f.client().hooks.dispatchServerCommand = [&](Client& c, MsgInfo& info) {
+    record(c, info);
+    if (info.value[0] == 0) throw ClientError("bad seat");
+  };
+  f.peer().Deliver(LinkFixture::NumberedFrames(0, 3), 0.025);
+  f.Ticks(5);
+  EXPECT_EQ(f.DispatchedNumbers(), Range(0, 3));
+  EXPECT_TRUE(f.client().TimerBong->Enabled());
+  ASSERT_EQ(f.t.platform.logLines.size(), 1u);
+  EXPECT_NE(f.t.platform.logLines[0].find("bad seat"), std::string::npos);
+}
+
 TEST(DataArrival, DuringTheProxyHandshakeBytesGoToTheProxyRing) {
   LinkFixture f;
   f.client().link.GameLinkReady = 0;
