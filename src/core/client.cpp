@@ -1,6 +1,7 @@
 #include "core/client.h"
 
 #include "core/table_design.h"
+#include "link/link_events.h"
 
 namespace varlemo {
 
@@ -8,6 +9,7 @@ Client::Client(Platform& p, const PictureStore& store)
     : platform(p), pictures(store), Winsock1(p.CreateTcpClient()) {
   InitImageTables(images, state.ScaleX);
   LoadTableDesignPictures(pictures, ui);
+  InstallLinkEvents(*this);
 }
 
 Client::~Client() = default;

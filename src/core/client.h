@@ -3,15 +3,17 @@
 #include <memory>
 
 #include "core/image_tables.h"
-#include "core/other_windows.h"
+#include "core/neighbour_hooks.h"
 #include "core/picture_store.h"
-#include "core/sound.h"
 #include "core/random_source.h"
 #include "core/session_config.h"
+#include "core/sound.h"
 #include "core/table_controls.h"
 #include "core/table_state.h"
 #include "link/link_state.h"
 #include "link/lobby_link_state.h"
+#include "media/chat_windows.h"
+#include "platform/event_loop.h"
 #include "platform/platform.h"
 
 namespace varlemo {
@@ -34,10 +36,14 @@ class Client {
   ImageTables images;
   SoundState sound;
   TableControls ui;
-  OtherWindows windows;
   // Random numbers of the animations; tests put a scripted source here.
   std::unique_ptr<RandomSource> random = std::make_unique<MersenneRandom>();
+  ChatWindows chatWindows;
   std::unique_ptr<TcpClient> Winsock1;
+  // The 50 ms main loop and the 5 s keep-alive; both off until the link switches them on.
+  std::unique_ptr<Timer> TimerBong;
+  std::unique_ptr<Timer> TimerKeepAlive;
+  NeighbourHooks hooks;
 
   EventLoop& Loop() { return platform.Loop(); }
 };

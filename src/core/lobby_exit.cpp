@@ -14,4 +14,10 @@ void RestoreLobbyAndEnd(Client& client, const std::string& reason) {
   std::terminate();  // a backend's EndProgram never returns
 }
 
+void EndWithoutMessage(Client& client, const std::string& reason) {
+  client.platform.Log("ending: " + reason);
+  client.platform.EndProgram(1);
+  std::terminate();
+}
+
 }  // namespace varlemo

@@ -9,5 +9,7 @@ class Client;
 // The handler of the procedures that trap errors: brings the lobby window back and ends
 // the program. The reason goes to the operator's log.
 [[noreturn]] void RestoreLobbyAndEnd(Client& client, const std::string& reason);
+// Ends the program without a message; the reason goes to the operator's log.
+[[noreturn]] void EndWithoutMessage(Client& client, const std::string& reason);
 
 }  // namespace varlemo

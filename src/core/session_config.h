@@ -45,8 +45,6 @@ struct SessionConfig {
   double WatchedPlayerId = 0;
   // The account's credential, kept for the music-box tool; never shown or logged.
   SecretText Password;
-  // The login frame, built once and sent on every (re)connect.
-  std::array<uint8_t, 272> LoginPacket{};
 };
 
 }  // namespace varlemo

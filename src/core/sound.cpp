@@ -76,7 +76,8 @@ void PlaySeatVoice(Client& client, const std::string& file, long pos) {
     auto& buffer = s.VoiceBuffers[pos];
     if (buffer) buffer->Stop();
     buffer.reset();
-    if (!s.device) return;
+    // An empty name only stops the seat's phrase.
+    if (!s.device || file.empty()) return;
     buffer = s.device->CreateBuffer(file);
     if (!buffer) return;
     buffer->Play(false);

@@ -9,5 +9,7 @@ class Client;
 // Shows a status text in the two status lines under the table: in the first free line,
 // or, when the second line is taken, moving its text up into the first.
 void AddStatusText(Client& client, const std::string& text);
+// Clears one status line and writes the text there (the connection messages).
+void SetStatusLine(Client& client, int line, const std::string& text);
 
 }  // namespace varlemo

@@ -35,7 +35,7 @@ void HideHandMarkers(Client& client) {
   ui.Words.Visible = false;
   for (long i = 0; i <= 5; ++i) ui.Chi(i).Visible = false;
   for (long i = 0; i <= 4; ++i) ui.Gang(i).Visible = false;
-  client.windows.Talk.Visible = false;
+  client.chatWindows.Talk.Visible = false;
 }
 
 // Places one column of a side, each tile from the one laid before it (read back).

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/seat_hand.h"
+#include "dispatch/player_info.h"
 #include "platform/client_error.h"
 
 namespace varlemo {
@@ -103,6 +104,8 @@ struct TableState {
 
   // The four seat records by relative position.
   Checked<SeatHand, 0, 3> custom;
+  // The four players' information records by relative position.
+  Checked<PlayerInfo, 0, 3> pinfo;
 
   // Screen scale: 1.0 on a 1024 x 768 screen or larger, else 0.78125.
   float ScaleX = 1.0f;

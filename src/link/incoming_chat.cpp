@@ -1,10 +1,152 @@
 #include "link/incoming_chat.h"
 
+#include "core/voice_file.h"
+
+#include <string_view>
+
 #include "core/client.h"
+#include "core/ignore_errors.h"
+#include "core/sound.h"
+#include "core/status_lines.h"
+#include "core/tiles.h"
+#include "core/utilities.h"
+#include "media/chat_filter.h"
+#include "media/speak_box.h"
+#include "platform/gbk.h"
 
 namespace varlemo {
+namespace {
 
-// The chat windows are not part of the client yet; a received chat shows nothing.
-void ShowIncomingChat(Client&) {}
+constexpr int kTextStart = 16;
+constexpr int kTextEnd = 216;  // a lead byte at 215 still takes its trail byte from 216
+constexpr int16_t kLogWidth = 46;
+constexpr size_t kStatusChars = 45;
+
+enum ChatKind : int16_t { kTyped = 0, kVoicePhrase = 1, kTextPhrase = 2 };
+
+// The line in the frame: GBK characters from offset 16 up to the first zero character.
+std::string ChatLine(const LinkState& link) {
+  std::string line;
+  int k = kTextStart;
+  while (k < kTextEnd) {
+    const uint8_t lead = link.RawPacket[k];
+    if (lead < 0x80) {
+      if (lead == 0) break;
+      line += static_cast<char>(lead);
+      ++k;
+      continue;
+    }
+    const char pair[2] = {static_cast<char>(lead), static_cast<char>(link.RawPacket[k + 1])};
+    const std::string ch = GbkToUtf8(std::string_view(pair, 2));
+    // A pair that is not a GBK character shows as one "?".
+    line += Utf8Chars(ch).size() == 1 ? ch : "?";
+    k += 2;
+  }
+  return line;
+}
+
+std::string ReplaceAll(std::string text, const std::string& find, const std::string& with) {
+  if (find.empty()) return text;
+  for (size_t at = text.find(find); at != std::string::npos; at = text.find(find, at + with.size()))
+    text.replace(at, find.size(), with);
+  return text;
+}
+
+std::string ReplaceFirst(std::string text, const std::string& find, const std::string& with) {
+  if (find.empty()) return text;
+  const size_t at = text.find(find);
+  if (at != std::string::npos) text.replace(at, find.size(), with);
+  return text;
+}
+
+std::string FirstChars(const std::string& text, size_t count) {
+  std::string out;
+  size_t n = 0;
+  for (const std::string& ch : Utf8Chars(text)) {
+    if (n++ == count) break;
+    out += ch;
+  }
+  return out;
+}
+
+// The phrase of a canned line from the receiver's own phrase lists; empty when the row is
+// not there.
+std::string PhraseOf(Client& client, int16_t kind, int16_t number) {
+  ChatWindows& w = client.chatWindows;
+  Loaded(w.huifu);
+  const std::vector<std::string>& rows = (kind == kVoicePhrase ? w.List2 : w.List1).items;
+  const long row = number - 1L;
+  return row >= 0 && row < static_cast<long>(rows.size()) ? rows[static_cast<size_t>(row)] : "";
+}
+
+// The speaker's voice file of a phrase; empty when the letter, the number or the speaker's
+// voice settings are not what a voice file name allows, since they come from other players.
+std::string PhraseVoiceFile(const Client& client, int pos, int16_t letter, int16_t number) {
+  if (!((letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z'))) return "";
+  const PlayerInfo& speaker = client.state.pinfo[pos];
+  const VoiceProfile profile{speaker.voiceLang, speaker.voiceNo, speaker.sex, speaker.voiceSex};
+  const std::string tail = static_cast<char>(letter) + std::to_string(number);
+  return VoiceFile(client.sound.VoiceDir, profile, tail).value_or("");
+}
+
+}  // namespace
+
+void ShowIncomingChat(Client& client) {
+  LinkState& link = client.link;
+  TableState& state = client.state;
+  MsgInfo& rinfo = link.rinfo;
+  std::string line = ChatLine(link);
+
+  const bool hasSpeaker = rinfo.seat != 0;
+  if (hasSpeaker) rinfo.seat = static_cast<uint8_t>(RelPosOf(state.custom[0].seat, rinfo.seat));
+  const int16_t pos = rinfo.seat;
+  const int16_t kind = rinfo.value[0];
+  const bool phrase =
+      hasSpeaker && state.custom[0].seat != 0 && (kind == kVoicePhrase || kind == kTextPhrase);
+
+  // A canned phrase skips each failing step and goes on; any other line stops at the first.
+  auto step = [&](const char* what, auto&& body) {
+    if (phrase)
+      IgnoreErrors(client.platform, what, body);
+    else
+      body();
+  };
+
+  if (phrase) {
+    std::string text;
+    step("phrase", [&] { text = PhraseOf(client, kind, rinfo.value[3]); });
+    if (!text.empty() && client.ui.MainForm.windowState == WindowState::Normal) {
+      step("CreateSpeakBox", [&] { CreateSpeakBox(client, pos); });
+      step("speech bubble", [&] { ShowSpeakBox(client, pos, text, 210, 8, 4, 2000); });
+      step("phrase voice", [&] {
+        if (client.sound.SoundOn != -1) return;
+        if (kind == kTextPhrase) {
+          PlaySeatVoice(client, "", pos);
+          return;
+        }
+        const std::string file = PhraseVoiceFile(client, pos, rinfo.value[2], rinfo.value[3]);
+        if (!file.empty()) PlaySeatVoice(client, file, pos);
+      });
+    }
+  }
+
+  const PlayerInfo& me = state.pinfo[0];
+  step("own tagged name",
+       [&] { line = ReplaceAll(line, "[" + me.nameTag + "]" + me.nickname, "你"); });
+  step("own name", [&] {
+    if (!line.starts_with("系统提示")) line = ReplaceFirst(line, me.nickname, "你");
+  });
+  step("FilterChat", [&] { line = FilterChat(client, line); });
+  step("chat log", [&] {
+    Control& log = client.chatWindows.Text1;
+    Loaded(client.chatWindows.Talk);
+    AddWrappedText(log, line, kLogWidth);
+    if (!log.items.empty()) log.TopIndex = static_cast<int>(log.items.size()) - 1;
+  });
+  step("status lines", [&] { AddStatusText(client, FirstChars(line, kStatusChars)); });
+  step("chat button", [&] {
+    if (rinfo.seat > 0) state.ChatFlashCount = 8;
+  });
+}
 
 }  // namespace varlemo

@@ -12,6 +12,7 @@ namespace varlemo {
 constexpr int32_t RingSize = 34816;  // 128 frames
 // A frame is refused when this many wait unsent, so nothing unsent is ever overwritten.
 constexpr int MaxQueuedFrames = 127;
+constexpr int32_t ProxyRingSize = 1024;
 
 // A byte ring of frames with its read and write indexes. Each index has one writer.
 struct ByteRing {
@@ -44,6 +45,21 @@ struct LinkState {
   Checked<uint8_t, 0, PacketSize - 1> RawPacket;
   Checked<uint8_t, 0, 1> SessionBytes;
   std::string ChatText;  // UTF-8; goes out in GBK with the next chat frame
+
+  // Arrivals go to RecvRing when set, to ProxyRing while the SOCKS5 handshake runs.
+  int16_t GameLinkReady = 0;
+  Checked<uint8_t, 0, ProxyRingSize - 1> ProxyRing;
+  int32_t ProxyRingWrite = 0;
+  int32_t ProxyRingRead = 0;
+  int16_t SocksState = 0;
+  // Sent directly on the socket once it is connected: command 18, or 28 to reconnect.
+  std::array<uint8_t, PacketSize> LoginPacket{};
+  // Time of day (seconds since midnight) of the last turn and ready countdown steps.
+  float TurnStepTime = 0;
+  float ReadyStepTime = 0;
+  // The server closed the connection while bytes that did not fit the receive ring were
+  // still in the socket: it is closed once they have been taken.
+  bool CloseWhenDrained = false;
 };
 
 }  // namespace varlemo

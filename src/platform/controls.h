@@ -122,6 +122,7 @@ class Control {
   std::string Tag;
   std::vector<std::string> items;  // list boxes
   int ListIndex = -1;
+  int TopIndex = 0;  // first item in view
   ControlEvents events;
 
  private:

@@ -19,6 +19,15 @@ TEST(VirtualLoop, TimerTicksExactlyOnTheVirtualClock) {
   EXPECT_EQ(ticks, 20);
 }
 
+TEST(VirtualLoop, APostedTaskRunsNowAlsoLateOnTheClock) {
+  VirtualLoop loop;
+  loop.RunFor(2.5);
+  bool ran = false;
+  loop.Post([&] { ran = true; });
+  loop.RunFor(0.001);
+  EXPECT_TRUE(ran);
+}
+
 TEST(VirtualLoop, PumpingReentersOnlyATimerThatStaysOn) {
   for (bool switchesItselfOff : {true, false}) {
     VirtualLoop loop;

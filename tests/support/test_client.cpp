@@ -18,8 +18,11 @@ std::unique_ptr<MemoryPictureStore> MakeTestStore() {
 
 TestClient::TestClient(bool growTileImages)
     : store(MakeTestStore()), client(std::make_unique<Client>(platform, *store)) {
-  if (growTileImages)
+  if (growTileImages) {
     for (int i = 1; i < 144; ++i) client->ui.MJ_Image.Load(i);
+    for (int i = 1; i < 9; ++i) client->ui.AnNiu.Load(i);
+  }
+  neighbours.Install(*client);
 }
 
 }  // namespace varlemo::testing

@@ -7,6 +7,7 @@
 #include "core/client.h"
 #include "core/picture_store.h"
 #include "platform/headless/headless_platform.h"
+#include "support/neighbour_recorder.h"
 
 namespace varlemo::testing {
 
@@ -16,13 +17,15 @@ std::vector<uint8_t> FakePictureBytes(long id);
 // A store holding a small fake picture for every id the client asks for, less the absent ones.
 std::unique_ptr<MemoryPictureStore> MakeTestStore();
 
-// A whole client in memory on the headless backend, with the tile images loaded unless
-// the test leaves growing them to the table layout.
+// A whole client in memory on the headless backend, with the tile images and command buttons
+// loaded unless the test leaves growing them to the table layout, and the calls to other
+// subsystems that are not built yet recorded.
 struct TestClient {
   explicit TestClient(bool growTileImages = true);
   headless::HeadlessPlatform platform;
   std::unique_ptr<MemoryPictureStore> store;
   std::unique_ptr<Client> client;
+  NeighbourRecorder neighbours;
 
   Client& operator*() { return *client; }
   Client* operator->() { return client.get(); }

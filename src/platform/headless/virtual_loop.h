@@ -36,6 +36,8 @@ class VirtualLoop : public EventLoop {
   // Runs events until the predicate holds or the time limit passes; true when it held.
   bool RunUntil(const std::function<bool()>& done, double maxSeconds);
   double Now() const { return static_cast<double>(now_) / 1e6; }
+  // Sets the time of day the clock shows now; it runs on from there (and wraps at midnight).
+  void SetTimeOfDay(double secondsSinceMidnight) { startTimeOfDay_ = secondsSinceMidnight - Now(); }
 
  private:
   class VirtualTimer;

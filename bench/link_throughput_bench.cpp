@@ -1,0 +1,125 @@
+// Decode-and-dispatch throughput of the link engine on the headless backend with the 50 ms
+// pacing taken out: frames of a recorded hand are taken from the receive ring and handed to
+// the dispatcher (a counting stand-in) as fast as the code allows.
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "core/client.h"
+#include "core/picture_store.h"
+#include "dispatch/dispatcher.h"
+#include "link/main_loop.h"
+#include "link/packet_codec.h"
+#include "platform/gbk.h"
+#include "platform/headless/headless_platform.h"
+
+namespace varlemo {
+namespace {
+
+Frame Make(int16_t itype, uint8_t seat, std::initializer_list<int16_t> values,
+           const std::vector<uint8_t>& payload = {}) {
+  MsgInfo info;
+  info.itype = itype;
+  info.seat = seat;
+  int i = 0;
+  for (int16_t v : values) info.value[i++] = v;
+  Checked<uint8_t, 0, 1> session;
+  session[0] = 0x12;
+  session[1] = 0x34;
+  Frame f{};
+  EncodeFrame(info, "", session, f);
+  f[260] = 0x12;
+  f[261] = 0x34;
+  for (size_t k = 0; k < payload.size(); ++k) f[16 + k] = payload[k];
+  return f;
+}
+
+// The frames of one hand as a server sends them to one seat: names, deal, draws and
+// discards, claims, chat and the results.
+std::vector<Frame> RecordedHand() {
+  const std::string gbk = Utf8ToGbk("张三说道: 大家好，这把我要胡了");
+  const std::vector<uint8_t> chat(gbk.begin(), gbk.end());
+  const std::vector<uint8_t> name{'p', 'l', 'a', 'y', 'e', 'r'};
+  std::vector<Frame> frames;
+  frames.push_back(Make(CmdLogin, 1, {0, 8, 0, 0}));
+  for (uint8_t seat : {1, 2, 4, 8}) frames.push_back(Make(CmdPlayerName, seat, {}, name));
+  frames.push_back(Make(CmdHandStart, 1, {3, 4, 0, 0}, {2}));
+  for (int i = 0; i < 8; ++i) {
+    Frame deal = Make(CmdDeal, 1, {});
+    for (int k = 0; k < 12; ++k)
+      deal[16 + static_cast<size_t>(k)] = static_cast<uint8_t>(0x81 + k % 9);
+    frames.push_back(deal);
+  }
+  for (int turn = 0; turn < 60; ++turn) {
+    const auto seat = static_cast<uint8_t>(1 << (turn % 4));
+    frames.push_back(Make(CmdDraw, seat, {0, 0, 0, static_cast<int16_t>(0x41 + turn % 9)}));
+    frames.push_back(Make(CmdDiscard, seat, {0, 0, 0, static_cast<int16_t>(0x4000 | 0x21)}));
+    if (turn % 10 == 3) frames.push_back(Make(CmdClaim, 2, {8, 0x2021, 0x2021, 0x2021}));
+    if (turn % 15 == 7) frames.push_back(Make(CmdChat, 8, {0, 0, 0, 0}, chat));
+  }
+  for (uint8_t seat : {1, 2, 4, 8}) frames.push_back(Make(CmdHandResult, seat, {-120, 40, 40, 40}));
+  return frames;
+}
+
+struct Bench {
+  Bench() : client(platform, pictures) {
+    client.state.custom[0].seat = 1;
+    client.link.GameLinkReady = -1;
+    client.hooks.dispatchServerCommand = [this](Client&, MsgInfo&) { ++dispatched; };
+  }
+  headless::HeadlessPlatform platform;
+  MemoryPictureStore pictures;
+  Client client;
+  int64_t dispatched = 0;
+};
+
+// The receive ring to the dispatcher: ReadServerPacket and DispatchServerCommand per frame.
+void BM_DecodeAndDispatch(benchmark::State& st) {
+  Bench b;
+  const std::vector<Frame> hand = RecordedHand();
+  ByteRing& ring = b.client.link.RecvRing;
+  for (auto _ : st) {
+    for (const Frame& f : hand) {
+      for (uint8_t byte : f) {
+        ring.bytes[ring.write] = byte;
+        ring.write = (ring.write + 1) % RingSize;
+      }
+      ReadServerPacket(b.client, ring);
+      DispatchServerCommand(b.client, b.client.link.rinfo);
+    }
+    b.client.chatWindows.Text1.items.clear();
+  }
+  st.SetItemsProcessed(b.dispatched);
+}
+BENCHMARK(BM_DecodeAndDispatch);
+
+// The whole path of the main loop: the hand arrives on the scripted socket in one write and
+// the ticks run back to back, each taking one frame.
+void BM_ArrivalTicksToDispatch(benchmark::State& st) {
+  Bench b;
+  std::vector<uint8_t> bytes;
+  for (const Frame& f : RecordedHand()) bytes.insert(bytes.end(), f.begin(), f.end());
+  const auto frames = static_cast<int64_t>(bytes.size() / PacketSize);
+  headless::SocketPeer& peer = b.platform.Peer();
+  peer.connectDelay = 0;
+  b.client.Winsock1->Connect("192.0.2.20", 5000);
+  b.platform.Loop().RunFor(0);
+  for (auto _ : st) {
+    const int64_t target = b.dispatched + frames;
+    peer.Deliver(bytes);
+    b.platform.Loop().RunFor(0);
+    while (b.dispatched < target) {
+      b.client.link.RecvTicks = 2;  // no pacing
+      TimerBong_Timer(b.client);
+    }
+    b.client.chatWindows.Text1.items.clear();
+  }
+  st.SetItemsProcessed(b.dispatched);
+}
+BENCHMARK(BM_ArrivalTicksToDispatch);
+
+}  // namespace
+}  // namespace varlemo
+
+BENCHMARK_MAIN();

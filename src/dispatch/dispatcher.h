@@ -1,0 +1,13 @@
+#pragma once
+
+#include "link/msg_info.h"
+
+namespace varlemo {
+
+class Client;
+
+// Applies one decoded server message to the table. The main loop calls it right after
+// every ReadServerPacket, with rinfo.
+void DispatchServerCommand(Client& client, MsgInfo& rinfo);
+
+}  // namespace varlemo

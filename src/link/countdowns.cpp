@@ -1,0 +1,116 @@
+#include <string>
+
+#include "core/client.h"
+#include "core/ignore_errors.h"
+#include "core/seat_reset.h"
+#include "core/sound.h"
+#include "core/table_reset.h"
+#include "input/auto_play.h"
+#include "input/table_keys.h"
+#include "link/main_loop_steps.h"
+#include "link/packet_codec.h"
+
+namespace varlemo {
+namespace {
+
+constexpr float kSecondsPerDay = 86400.0f;
+
+float TimeOfDay(Client& client) {
+  return static_cast<float>(client.Loop().TimeOfDaySeconds());
+}
+
+// Countdowns step once a second by the time of day; past midnight the day wraps.
+bool SecondPassed(float now, float last) {
+  float elapsed = now - last;
+  if (elapsed < 0) elapsed += kSecondsPerDay;
+  return elapsed >= 1.0f;
+}
+
+// Shows the seconds left, red for the last five.
+void ShowSeconds(Client& client) {
+  Control& number = client.ui.Number;
+  number.Caption = std::to_string(client.state.CountdownSeconds);
+  number.ForeColor = client.state.CountdownSeconds < 6 ? kColorRed : kColorGreen;
+}
+
+void HideCountdown(Client& client) {
+  client.ui.Time_Img.Visible = false;
+  client.ui.Number.Visible = false;
+}
+
+// The player let the turn run out: count it, press the boss key after too many in a row,
+// and play automatically when the own seat holds tiles.
+void TurnTimedOut(Client& client) {
+  TableState& s = client.state;
+  Platform& p = client.platform;
+  s.ActionPhase = 3;
+  if (s.BossMode == 0) {
+    IgnoreErrors(p, "time-out count", [&] { s.TimeoutCount = ToInt16(s.TimeoutCount + 1L); });
+    if (s.TimeoutLimit > 0 && s.TimeoutCount >= s.TimeoutLimit)
+      IgnoreErrors(p, "boss key", [&] { Pic1_KeyDown(client, kKeyF1, 0); });
+  }
+  HideCountdown(client);
+  s.CountdownSeconds = s.TurnSeconds;
+  s.TurnCountdownOn = false;
+  if (s.custom[0].handCount > 0)
+    IgnoreErrors(p, "AutoPassAndDiscard", [&] { AutoPassAndDiscard(client); });
+}
+
+// The next hand is due: reset the table unless the player already did, then send ready.
+void ReadyExpired(Client& client) {
+  TableState& s = client.state;
+  Platform& p = client.platform;
+  HideCountdown(client);
+  if (s.NewHandReady == 0) {
+    IgnoreErrors(p, "start button", [&] {
+      LoadResPicture(client.pictures, client.ui.AnNiu(2), ResId(client.images.ResButton[6]));
+    });
+    s.AnNiuPressed[2] = -1;
+    IgnoreErrors(p, "ResetHand", [&] { ResetHand(client); });
+    IgnoreErrors(p, "ResetTable", [&] { ResetTable(client); });
+    IgnoreErrors(p, "ResetSeatsAndBuffers", [&] { ResetSeatsAndBuffers(client); });
+    s.NewHandReady = -1;
+  }
+  MsgInfo ready;
+  ready.itype = CmdGameStatus;
+  ready.seat = s.custom[0].seat;
+  ready.value[3] = 1;
+  IgnoreErrors(p, "ready message", [&] { SendGameMessage(client, ready); });
+  s.ReadyCountdownOn = false;
+}
+
+}  // namespace
+
+void TurnCountdownStep(Client& client) {
+  TableState& s = client.state;
+  const float now = TimeOfDay(client);
+  if (s.LoginOK == 0 || !s.TurnCountdownOn || !SecondPassed(now, client.link.TurnStepTime)) return;
+  client.link.TurnStepTime = now;
+  if (s.CountdownSeconds > 0) {
+    --s.CountdownSeconds;
+    ShowSeconds(client);
+    if (s.CountdownSeconds < 6 && client.sound.SoundOn == -1) {
+      IgnoreErrors(client.platform, "PlayWave",
+                   [&] { PlayWave(client, client.sound.SoundFiles[SndAlert], 0); });
+      IgnoreErrors(client.platform, "SetWaveVolume", [&] { SetWaveVolume(client, 3000); });
+    }
+  } else if (s.ActionPhase < 2) {
+    TurnTimedOut(client);
+  }
+}
+
+void ReadyCountdownStep(Client& client) {
+  TableState& s = client.state;
+  const float now = TimeOfDay(client);
+  if (s.LoginOK == 0 || !s.ReadyCountdownOn || !SecondPassed(now, client.link.ReadyStepTime))
+    return;
+  client.link.ReadyStepTime = now;
+  if (s.CountdownSeconds > 0) {
+    --s.CountdownSeconds;
+    ShowSeconds(client);
+  } else {
+    ReadyExpired(client);
+  }
+}
+
+}  // namespace varlemo

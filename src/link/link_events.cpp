@@ -1,0 +1,28 @@
+#include "link/link_events.h"
+
+#include "core/client.h"
+#include "link/keep_alive.h"
+#include "link/main_loop.h"
+#include "link/socket_events.h"
+
+namespace varlemo {
+
+constexpr int kMainLoopMs = 50;
+constexpr int kKeepAliveMs = 5000;
+
+void InstallLinkEvents(Client& client) {
+  client.TimerBong = client.Loop().CreateTimer();
+  client.TimerBong->SetInterval(kMainLoopMs);
+  client.TimerBong->onTimer = [&client] { TimerBong_Timer(client); };
+
+  client.TimerKeepAlive = client.Loop().CreateTimer();
+  client.TimerKeepAlive->SetInterval(kKeepAliveMs);
+  client.TimerKeepAlive->onTimer = [&client] { TimerKeepAlive_Timer(client); };
+
+  client.Winsock1->onDataArrival = [&client](size_t bytesTotal) {
+    Winsock1_DataArrival(client, bytesTotal);
+  };
+  client.Winsock1->onClose = [&client] { Winsock1_Close(client); };
+}
+
+}  // namespace varlemo

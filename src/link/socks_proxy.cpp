@@ -1,0 +1,12 @@
+#include "link/socks_proxy.h"
+
+#include "core/client.h"
+
+namespace varlemo {
+
+// The SOCKS5 connector is not part of the client yet: the reply goes to the hook.
+void HandleProxyReply(Client& client) {
+  if (client.hooks.handleProxyReply) client.hooks.handleProxyReply(client);
+}
+
+}  // namespace varlemo

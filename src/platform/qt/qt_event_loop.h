@@ -1,0 +1,39 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+
+#include "platform/event_loop.h"
+
+class QObject;
+
+namespace varlemo::qt {
+
+// The program's event loop on Qt: timers on QTimer, pumping through the application's event
+// dispatcher. A QCoreApplication (or a subclass) must exist while it is used.
+class QtEventLoop : public EventLoop {
+ public:
+  QtEventLoop();
+  ~QtEventLoop() override;
+
+  double MonotonicSeconds() const override;
+  double TimeOfDaySeconds() const override;
+  void PumpEvents() override;
+  void PumpEventsFor(double maxSeconds) override;
+  void Sleep(double seconds) override;
+  void Post(std::function<void()> task) override;
+  std::unique_ptr<Timer> CreateTimer() override;
+
+  // Runs a callback of the client from a Qt event. Exceptions must not cross Qt's event
+  // dispatch, so one that escapes the callback goes to onCallbackError (by default it is
+  // reported on standard error and the process aborts).
+  void Invoke(const std::function<void()>& callback);
+  std::function<void(std::exception_ptr)> onCallbackError;
+
+ private:
+  class QtTimer;
+  std::unique_ptr<QObject> context_;  // owns posted tasks; they die with the loop
+};
+
+}  // namespace varlemo::qt

@@ -1,0 +1,36 @@
+#include "stub_server_process.h"
+
+#include <QStringList>
+#include <regex>
+#include <stdexcept>
+
+namespace varlemo::e2e {
+
+StubServerProcess::StubServerProcess(const std::string& scenario) {
+  process_.setProcessChannelMode(QProcess::MergedChannels);
+  process_.start(QString(STUB_SERVER_PATH),
+                 {"--port", "0", QString(SCENARIO_DIR) + "/" + QString::fromStdString(scenario)});
+  if (!process_.waitForStarted(5000)) throw std::runtime_error("stub-server did not start");
+  std::smatch m;
+  const std::regex listening("listening on (\\d+)");
+  while (!std::regex_search(output_, m, listening)) {
+    if (!process_.waitForReadyRead(5000))
+      throw std::runtime_error("stub-server did not listen: " + output_);
+    output_ += process_.readAll().toStdString();
+  }
+  port_ = std::stoi(m[1]);
+}
+
+StubServerProcess::~StubServerProcess() {
+  if (process_.state() != QProcess::NotRunning) {
+    process_.kill();
+    process_.waitForFinished(2000);
+  }
+}
+
+std::string StubServerProcess::Output() {
+  output_ += process_.readAll().toStdString();
+  return output_;
+}
+
+}  // namespace varlemo::e2e

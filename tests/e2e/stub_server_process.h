@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QProcess>
+#include <string>
+
+namespace varlemo::e2e {
+
+// tools/stub-server running one scenario file from tests/e2e/scenarios on a free port.
+class StubServerProcess {
+ public:
+  explicit StubServerProcess(const std::string& scenario);
+  ~StubServerProcess();
+
+  int Port() const { return port_; }
+  bool Finished() const { return process_.state() == QProcess::NotRunning; }
+  int ExitCode() const { return process_.exitCode(); }
+  // Everything it printed so far.
+  std::string Output();
+
+ private:
+  QProcess process_;
+  std::string output_;
+  int port_ = 0;
+};
+
+}  // namespace varlemo::e2e

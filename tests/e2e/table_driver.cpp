@@ -1,0 +1,44 @@
+#include "table_driver.h"
+
+#include "core/status_lines.h"
+#include "support/test_client.h"
+
+namespace varlemo::e2e {
+
+TableDriver::TableDriver()
+    : pictures_(testing::MakeTestStore()),
+      client_(std::make_unique<Client>(platform_, *pictures_)) {
+  for (int i = 1; i < 9; ++i) client_->ui.AnNiu.Load(i);
+  neighbours_.Install(*client_);
+  auto record = client_->hooks.dispatchServerCommand;
+  client_->hooks.dispatchServerCommand = [record](Client& c, MsgInfo& info) {
+    record(c, info);
+    if (info.itype == CmdLogin) {
+      c.state.LoginPending = 0;
+      c.state.LoginOK = -1;
+      c.TimerKeepAlive->SetEnabled(true);
+    }
+  };
+}
+
+TableDriver::~TableDriver() = default;
+
+void TableDriver::Connect(const std::string& host, int port, const std::string& account,
+                          const std::string& credential) {
+  Client& c = *client_;
+  SetStatusLine(c, 0, "正在连接服务器...");
+  c.link.GameLinkReady = -1;
+  auto& login = c.link.LoginPacket;
+  login.fill(0);
+  login[3] = CmdLogin;
+  std::copy(account.begin(), account.end(), login.begin() + 16);
+  std::copy(credential.begin(), credential.end(), login.begin() + 32);
+  c.Winsock1->RemoteHost = host;
+  c.Winsock1->RemotePort = port;
+  c.Winsock1->Connect(host, port);
+  c.TimerBong->SetEnabled(true);
+  c.link.ConnectPending = true;
+  c.link.ConnectTicks = 0;
+}
+
+}  // namespace varlemo::e2e

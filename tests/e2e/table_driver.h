@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/client.h"
+#include "core/picture_store.h"
+#include "qt_test_platform.h"
+#include "support/neighbour_recorder.h"
+
+namespace varlemo::e2e {
+
+// The table client on the Qt backend, driven the way start-up drives it for a direct
+// connection, until the real executable exists. The other subsystems are recorded; the login
+// result switches the keep-alive on as the dispatcher does.
+class TableDriver {
+ public:
+  TableDriver();
+  ~TableDriver();
+
+  // Builds the login packet and connects directly, as start-up does.
+  void Connect(const std::string& host, int port, const std::string& account,
+               const std::string& credential);
+
+  Client& client() { return *client_; }
+  QtTestPlatform& platform() { return platform_; }
+  testing::NeighbourRecorder& neighbours() { return neighbours_; }
+
+ private:
+  QtTestPlatform platform_;
+  std::unique_ptr<PictureStore> pictures_;
+  std::unique_ptr<Client> client_;
+  testing::NeighbourRecorder neighbours_;
+};
+
+}  // namespace varlemo::e2e

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "link/lobby_window.h"
+
+#include "link/link_fixture.h"
+
+namespace varlemo {
+namespace {
+
+using testing::LinkFixture;
+
+struct WatchFixture : LinkFixture {
+  WatchFixture() {
+    client().link.LinkCheckOn = true;
+    client().state.LoginOK = -1;
+  }
+  std::vector<std::string>& calls() { return t.neighbours.calls; }
+};
+
+TEST(LinkCheck, ADropDuringAGameLoadsTheReconnectWindowOnce) {
+  WatchFixture f;
+  f.client().state.GameRunning = -1;
+  f.Ticks(3);
+  EXPECT_TRUE(f.calls().empty());  // connected: nothing to do
+  f.peer().CloseFromPeer();
+  f.Ticks(5);
+  EXPECT_EQ(f.calls(), (std::vector<std::string>{"LoadReconnectWindow"}));
+  EXPECT_EQ(f.t.neighbours.Lobby().lookups, 1);
+  EXPECT_EQ(f.client().state.LoginOK, 0);
+  EXPECT_FALSE(f.client().link.LinkCheckOn);
+  EXPECT_EQ(f.client().state.LobbyHwnd, 1);
+}
+
+TEST(LinkCheck, ADropOutsideAGameStopsTheReadyCountdownOnEveryTick) {
+  WatchFixture f;
+  f.client().state.ReadyCountdownOn = true;
+  f.peer().CloseFromPeer();
+  f.Ticks(4);
+  EXPECT_EQ(f.t.neighbours.Lobby().lookups, 4);
+  EXPECT_EQ(f.t.neighbours.Count("LoadReconnectWindow"), 0u);
+  EXPECT_FALSE(f.client().state.ReadyCountdownOn);
+  EXPECT_TRUE(f.client().link.LinkCheckOn);
+}
+
+TEST(LinkCheck, ADropWithTheLobbyGoneEndsTheProgram) {
+  for (int16_t gameRunning : {0, -1}) {
+    WatchFixture f;
+    f.client().state.GameRunning = gameRunning;
+    f.t.neighbours.CloseLobby();
+    f.peer().CloseFromPeer();
+    EXPECT_THROW(f.Ticks(2), ProgramEnded);
+    EXPECT_EQ(f.t.platform.exitStatus, 1);
+    EXPECT_EQ(f.t.neighbours.Count("LoadReconnectWindow"), 0u);
+    EXPECT_EQ(f.client().state.LobbyHwnd, 0);
+  }
+}
+
+// Receive steps come every second tick on an idle link; the 3000th without a frame while a
+// game runs leaves the table.
+TEST(Watchdog, LeavesTheTableAfter3000SilentReceiveSteps) {
+  WatchFixture f;
+  Client& c = f.client();
+  c.link.LinkCheckOn = false;
+  c.state.GameRunning = -1;
+  c.state.NewHandReady = -1;
+  c.link.DataArrived = true;
+  f.Ticks(2 * 2998);
+  EXPECT_EQ(c.link.NoDataTicks, 2998);
+  EXPECT_TRUE(f.calls().empty());
+
+  // A frame on the 2999th step restarts the count.
+  f.peer().Deliver(LinkFixture::NumberedFrames(0, 1), 0.025);
+  f.Ticks(2);
+  EXPECT_EQ(c.link.NoDataTicks, 0);
+  f.calls().clear();
+  f.Ticks(2 * 2999 + 1);
+  EXPECT_TRUE(f.calls().empty());
+  f.Ticks(2);
+  EXPECT_EQ(f.calls(), (std::vector<std::string>{"ResetSession"}));
+  EXPECT_FALSE(f.t.neighbours.Lobby().minimized);
+  ASSERT_FALSE(f.t.neighbours.Lobby().received.empty());
+  EXPECT_EQ(f.t.neighbours.Lobby().received.back().message,
+            (WindowMessage{WM_SYSCOMMAND, SC_RESTORE, 0}));
+  EXPECT_EQ(c.ui.Sysmsg(0).items, std::vector<std::string>{"已经与服务器断开连接，请重新入座！"});
+  EXPECT_EQ(c.ui.MainForm.windowState, WindowState::Minimized);
+  EXPECT_EQ(c.state.NewHandReady, 0);
+  EXPECT_EQ(c.link.NoDataTicks, 0);
+  EXPECT_TRUE(f.peer().SentChunks().empty());  // no leave packet
+}
+
+TEST(Watchdog, WithTheLobbyGoneEndsTheProgram) {
+  WatchFixture f;
+  f.client().link.LinkCheckOn = false;
+  f.client().state.GameRunning = -1;
+  f.client().link.DataArrived = true;
+  f.client().link.NoDataTicks = 2999;
+  f.t.neighbours.CloseLobby();
+  EXPECT_THROW(f.Ticks(2), ProgramEnded);
+  EXPECT_EQ(f.t.neighbours.Count("ResetSession"), 0u);
+}
+
+TEST(Watchdog, SleepsOutsideAGame) {
+  WatchFixture f;
+  f.client().link.DataArrived = true;
+  f.Ticks(7000);
+  EXPECT_EQ(f.client().link.NoDataTicks, 0);
+  EXPECT_TRUE(f.calls().empty());
+}
+
+}  // namespace
+}  // namespace varlemo

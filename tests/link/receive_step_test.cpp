@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "link/lobby_window.h"
+
+#include <numeric>
+
+#include "link/link_fixture.h"
+
+namespace varlemo {
+namespace {
+
+using testing::LinkFixture;
+
+std::vector<int> Range(int first, int count) {
+  std::vector<int> v(static_cast<size_t>(count));
+  std::iota(v.begin(), v.end(), first);
+  return v;
+}
+
+TEST(ReceiveStep, A273ByteArrivalDispatchesOneFrameAndKeepsTheOddByte) {
+  LinkFixture f;
+  std::vector<uint8_t> bytes = LinkFixture::NumberedFrames(0, 2);
+  f.peer().Deliver({bytes.begin(), bytes.begin() + PacketSize + 1}, 0.025);
+  f.Ticks(1);
+  EXPECT_EQ(f.Dispatched(), 0u);
+  f.Ticks(1);
+  EXPECT_EQ(f.DispatchedNumbers(), std::vector<int>{0});
+  f.Ticks(10);
+  EXPECT_EQ(f.Dispatched(), 1u);
+  EXPECT_EQ(f.client().link.RecvRing.Waiting(), 1);
+
+  // The rest of the second frame completes it; it is read from its own start.
+  f.peer().Deliver({bytes.begin() + PacketSize + 1, bytes.end()}, 0.025);
+  f.Ticks(2);
+  EXPECT_EQ(f.DispatchedNumbers(), (std::vector<int>{0, 1}));
+  EXPECT_EQ(f.client().link.RecvRing.Waiting(), 0);
+}
+
+TEST(ReceiveStep, OddSizedArrivalsKeepTheStreamAligned) {
+  LinkFixture f;
+  std::vector<uint8_t> bytes = LinkFixture::NumberedFrames(0, 5);
+  size_t at = 0;
+  double delay = 0.025;
+  for (size_t size : {1u, 100u, 271u, 5u, 439u, 1u, 543u}) {
+    f.peer().Deliver(
+        {bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(at + size)},
+        delay);
+    at += size;
+    delay += 0.013;
+  }
+  ASSERT_EQ(at, bytes.size());
+  f.Ticks(20);
+  EXPECT_EQ(f.DispatchedNumbers(), Range(0, 5));
+}
+
+TEST(ReceiveStep, TenFramesAtOnceGoOutOnTenConsecutiveTicks) {
+  LinkFixture f;
+  f.peer().Deliver(LinkFixture::NumberedFrames(0, 10), 0.025);
+  std::vector<size_t> perTick;
+  for (int i = 0; i < 13; ++i) {
+    f.Ticks(1);
+    perTick.push_back(f.Dispatched());
+  }
+  EXPECT_EQ(perTick, (std::vector<size_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10}));
+  EXPECT_EQ(f.DispatchedNumbers(), Range(0, 10));
+}
+
+// Frames already waiting are not held back by later arrivals: a steady stream of one frame
+// every 50 ms is dispatched at one frame per tick.
+TEST(ReceiveStep, ASteadyStreamOfArrivalsDoesNotStarveDispatch) {
+  LinkFixture f;
+  const int arrivals = 40;
+  for (int i = 0; i < arrivals; ++i)
+    f.peer().Deliver(LinkFixture::NumberedFrames(i, 1), 0.025 + i * LinkFixture::kTick);
+  f.Ticks(arrivals);
+  // Two ticks of latency for the first frame, then one frame per tick.
+  EXPECT_GE(f.Dispatched(), static_cast<size_t>(arrivals - 2));
+  f.Ticks(4);
+  EXPECT_EQ(f.DispatchedNumbers(), Range(0, arrivals));
+}
+
+TEST(ReceiveStep, AnArrivalWithNothingWaitingStillWaitsTwoTicks) {
+  LinkFixture f;
+  f.peer().Deliver(LinkFixture::NumberedFrames(0, 1), 0.025);
+  f.peer().Deliver(LinkFixture::NumberedFrames(1, 1), 0.026);  // a backlog now
+  f.Ticks(1);
+  EXPECT_EQ(f.Dispatched(), 0u);
+  f.Ticks(2);
+  EXPECT_EQ(f.DispatchedNumbers(), (std::vector<int>{0, 1}));
+}
+
+// More than the ring holds arrives at once: what does not fit stays in the socket and is
+// taken as the ring drains, without further arrivals, in order, and the program goes on.
+TEST(ReceiveStep, ABurstLargerThanTheRingIsDispatchedInOrder) {
+  LinkFixture f;
+  f.peer().Deliver(LinkFixture::NumberedFrames(0, 300), 0.025);
+  f.Ticks(1);
+  EXPECT_EQ(f.client().link.RecvRing.Waiting(), RingSize - 1);
+  EXPECT_GT(f.client().Winsock1->BytesAvailable(), 0u);
+  f.Ticks(305);
+  EXPECT_FALSE(f.t.platform.exitStatus.has_value());
+  EXPECT_EQ(f.DispatchedNumbers(), Range(0, 300));
+  EXPECT_EQ(f.client().Winsock1->BytesAvailable(), 0u);
+}
+
+// The server sends a burst and closes: the frames it sent before closing are still taken,
+// and the socket is closed once they are in.
+TEST(ReceiveStep, AServerCloseAfterABurstLosesNothing) {
+  LinkFixture f;
+  f.peer().Deliver(LinkFixture::NumberedFrames(0, 200), 0.025);
+  f.loop().RunFor(0.03);
+  f.peer().CloseFromPeer();
+  f.Ticks(2);
+  EXPECT_EQ(f.client().Winsock1->State(), kTcpClosing);
+  f.Ticks(205);
+  EXPECT_EQ(f.DispatchedNumbers(), Range(0, 200));
+  EXPECT_EQ(f.client().Winsock1->State(), kTcpClosed);
+}
+
+TEST(ReceiveStep, AServerCloseWithNothingLeftClosesAtOnce) {
+  LinkFixture f;
+  f.peer().CloseFromPeer();
+  f.loop().RunFor(0.001);
+  EXPECT_EQ(f.client().Winsock1->State(), kTcpClosed);
+}
+
+TEST(ReceiveStep, AFailingDispatchIsIgnoredAndTheLoopGoesOn) {
+  LinkFixture f;
+  auto record = f.client().hooks.dispatchServerCommand;
+  f.client().hooks.dispatchServerCommand = [&](Client& c, MsgInfo& info) {
+    record(c, info);
+    if (info.value[0] == 0) throw ClientError("bad seat");
+  };
+  f.peer().Deliver(LinkFixture::NumberedFrames(0, 3), 0.025);
+  f.Ticks(5);
+  EXPECT_EQ(f.DispatchedNumbers(), Range(0, 3));
+  EXPECT_TRUE(f.client().TimerBong->Enabled());
+  ASSERT_EQ(f.t.platform.logLines.size(), 1u);
+  EXPECT_NE(f.t.platform.logLines[0].find("bad seat"), std::string::npos);
+}
+
+TEST(DataArrival, DuringTheProxyHandshakeBytesGoToTheProxyRing) {
+  LinkFixture f;
+  f.client().link.GameLinkReady = 0;
+  f.peer().Deliver({5, 2}, 0.001);
+  f.loop().RunFor(0.002);
+  EXPECT_EQ(f.client().link.ProxyRingWrite, 2);
+  EXPECT_EQ(f.client().link.ProxyRing[0], 5);
+  EXPECT_EQ(f.client().link.ProxyRing[1], 2);
+  EXPECT_EQ(f.t.neighbours.Count("HandleProxyReply"), 1u);
+  EXPECT_FALSE(f.client().link.DataArrived);
+  EXPECT_EQ(f.client().link.RecvRing.Waiting(), 0);
+
+  // A reply that overruns the proxy ring brings the lobby back and ends the program.
+  f.peer().Deliver(std::vector<uint8_t>(ProxyRingSize, 0), 0.001);
+  EXPECT_THROW(f.loop().RunFor(0.002), ProgramEnded);
+  ASSERT_FALSE(f.t.neighbours.Lobby().received.empty());
+  EXPECT_EQ(f.t.neighbours.Lobby().received.back().message,
+            (WindowMessage{WM_SYSCOMMAND, SC_RESTORE, 0}));
+}
+
+}  // namespace
+}  // namespace varlemo

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "link/link_fixture.h"
+
+namespace varlemo {
+namespace {
+
+using testing::LinkFixture;
+
+constexpr int kBlinkStepTicks = 8;
+
+TEST(Blink, TheLastDiscardBlinksThenStaysShown) {
+  LinkFixture f;
+  TableState& s = f.client().state;
+  auto& tiles = f.client().ui.MJ_Image;
+  f.client().link.BlinkOn = true;
+  s.BlinkImage = 7;  // blinked before and was left hidden
+  tiles(7).Visible = false;
+  s.LastDiscardImage = 5;
+  tiles(5).Visible = true;
+  s.BlinkCount = 3;
+  std::vector<bool> shown;
+  for (int i = 0; i < 5; ++i) {
+    f.Ticks(kBlinkStepTicks);
+    shown.push_back(tiles(5).Visible);
+  }
+  EXPECT_EQ(shown, (std::vector<bool>{false, true, false, true, true}));
+  EXPECT_TRUE(tiles(7).Visible);
+  EXPECT_EQ(s.BlinkImage, 5);
+}
+
+TEST(Blink, TheChatButtonAlternatesAfterAChat) {
+  LinkFixture f;
+  f.client().link.BlinkOn = true;
+  f.client().state.ChatFlashCount = 8;
+  std::vector<int> looks;
+  for (int i = 0; i < 10; ++i) {
+    f.Ticks(kBlinkStepTicks);
+    looks.push_back(f.client().ui.AnNiu(1).picture.resourceId);
+  }
+  // ResButton(2) is the normal look (103), ResButton(3) the hover look (104).
+  EXPECT_EQ(looks, (std::vector<int>{103, 104, 103, 104, 103, 104, 103, 104, 103, 103}));
+}
+
+TEST(Blink, NothingBlinksWhileOff) {
+  LinkFixture f;
+  f.client().ui.MJ_Image(5).Visible = true;
+  f.client().state.LastDiscardImage = 5;
+  f.client().state.BlinkCount = 3;
+  f.client().state.ChatFlashCount = 8;
+  f.Ticks(40);
+  EXPECT_TRUE(f.client().ui.MJ_Image(5).Visible);
+  EXPECT_EQ(f.client().state.BlinkCount, 3);
+  EXPECT_TRUE(f.client().ui.AnNiu(1).picture.Empty());
+}
+
+TEST(Bubble, IsHiddenEveryTwoSecondsWhileShown) {
+  LinkFixture f;
+  TableState& s = f.client().state;
+  TableControls& ui = f.client().ui;
+  auto show = [&] {
+    for (Control* c : {&ui.Speak(1), &ui.tsSpeak(1), &ui.Words}) c->Visible = true;
+  };
+  s.BubbleShown = -1;
+  s.BubblePos = 1;
+  f.client().link.BubbleTicks = 0;
+  show();
+  f.Ticks(39);
+  EXPECT_TRUE(ui.Speak(1).Visible);
+  f.Ticks(1);
+  EXPECT_FALSE(ui.Speak(1).Visible);
+  EXPECT_FALSE(ui.tsSpeak(1).Visible);
+  EXPECT_FALSE(ui.Words.Visible);
+  EXPECT_EQ(s.BubbleShown, -1);
+
+  // Still marked shown: a bubble shown again at that place goes 2 s later.
+  f.Ticks(10);
+  show();
+  f.Ticks(29);
+  EXPECT_TRUE(ui.Speak(1).Visible);
+  f.Ticks(1);
+  EXPECT_FALSE(ui.Speak(1).Visible);
+  EXPECT_FALSE(ui.Words.Visible);
+}
+
+}  // namespace
+}  // namespace varlemo

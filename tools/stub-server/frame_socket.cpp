@@ -1,0 +1,93 @@
+#include "frame_socket.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace stub {
+namespace {
+
+int MillisUntil(Clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+  return static_cast<int>(std::clamp<long long>(left.count(), 0, 60'000));
+}
+
+}  // namespace
+
+FrameSocket::~FrameSocket() {
+  CloseClient();
+  if (listener_ >= 0) ::close(listener_);
+}
+
+int FrameSocket::Listen(int port) {
+  listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (listener_ < 0) return -1;
+  int on = 1;
+  ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = htons(static_cast<uint16_t>(port));
+  if (::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) return -1;
+  if (::listen(listener_, 1) != 0) return -1;
+  socklen_t len = sizeof addr;
+  ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
+  return ntohs(addr.sin_port);
+}
+
+bool FrameSocket::Accept(Clock::time_point deadline) {
+  CloseClient();
+  for (;;) {
+    pollfd p{listener_, POLLIN, 0};
+    const int ready = ::poll(&p, 1, MillisUntil(deadline));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) return false;
+    client_ = ::accept(listener_, nullptr, nullptr);
+    return client_ >= 0;
+  }
+}
+
+void FrameSocket::CloseClient() {
+  if (client_ >= 0) ::close(client_);
+  client_ = -1;
+  pending_.clear();
+}
+
+bool FrameSocket::Send(const std::vector<uint8_t>& bytes) {
+  size_t sent = 0;
+  while (sent < bytes.size()) {
+    const ssize_t n = ::send(client_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    sent += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+FrameSocket::Read FrameSocket::NextFrame(Clock::time_point deadline, varlemo::Frame& frame) {
+  while (pending_.size() < frame.size()) {
+    if (client_ < 0) return Read::Closed;
+    pollfd p{client_, POLLIN, 0};
+    const int ready = ::poll(&p, 1, MillisUntil(deadline));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready == 0) return Read::Timeout;
+    uint8_t buffer[4096];
+    const ssize_t n = ready > 0 ? ::recv(client_, buffer, sizeof buffer, 0) : -1;
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      CloseClient();
+      return Read::Closed;
+    }
+    pending_.insert(pending_.end(), buffer, buffer + n);
+  }
+  std::copy_n(pending_.begin(), frame.size(), frame.begin());
+  pending_.erase(pending_.begin(), pending_.begin() + static_cast<long>(frame.size()));
+  return Read::Frame;
+}
+
+}  // namespace stub

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "link/packet_codec.h"
+
+namespace stub {
+
+using Clock = std::chrono::steady_clock;
+
+// A listening socket on loopback with at most one client, read in whole frames.
+class FrameSocket {
+ public:
+  FrameSocket() = default;
+  ~FrameSocket();
+  FrameSocket(const FrameSocket&) = delete;
+  FrameSocket& operator=(const FrameSocket&) = delete;
+
+  // Listens on 127.0.0.1; port 0 takes any free port. Returns the port, or -1.
+  int Listen(int port);
+  // Waits for a client until the deadline; a client still connected is closed first.
+  bool Accept(Clock::time_point deadline);
+  bool HasClient() const { return client_ >= 0; }
+  void CloseClient();
+  bool Send(const std::vector<uint8_t>& bytes);
+
+  enum class Read { Frame, Timeout, Closed };
+  // Waits for the next whole frame until the deadline.
+  Read NextFrame(Clock::time_point deadline, varlemo::Frame& frame);
+
+ private:
+  int listener_ = -1;
+  int client_ = -1;
+  std::vector<uint8_t> pending_;
+};
+
+}  // namespace stub

@@ -1,0 +1,191 @@
+// The stand-in game server: accepts the table client on loopback, speaks the 272-byte frame
+// protocol with the client's own codec and runs a scenario file (see scenario.h). It prints
+// every frame it receives and exits 0 when the scenario held, 1 at the first mismatch, and 2
+// when it cannot start.
+
+#include <cstdio>
+#include <deque>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "frame_fields.h"
+#include "frame_socket.h"
+#include "scenario.h"
+
+namespace stub {
+namespace {
+
+struct Received {
+  varlemo::Frame frame;
+  Clock::time_point at;
+};
+
+class Runner {
+ public:
+  explicit Runner(FrameSocket& socket) : socket_(socket), start_(Clock::now()) {}
+
+  // Runs the steps; an empty result means the scenario held.
+  std::string Run(const std::vector<Step>& steps) {
+    for (const Step& step : steps) {
+      std::string failure = RunStep(step);
+      if (!failure.empty()) return "line " + std::to_string(step.line) + ": " + failure;
+    }
+    return "";
+  }
+
+ private:
+  std::string RunStep(const Step& step) {
+    const Clock::time_point begin = Clock::now();
+    auto until = [&](double seconds) {
+      return begin +
+             std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    };
+    switch (step.kind) {
+      case Step::Kind::Accept:
+        queue_.clear();
+        if (!socket_.Accept(until(step.within))) return "no client connected";
+        Print("accepted");
+        return "";
+      case Step::Kind::Send: {
+        if (!socket_.HasClient()) return "no client to send to";
+        std::vector<uint8_t> bytes;
+        for (int i = 0; i < step.repeat; ++i) {
+          const varlemo::Frame f = BuildFrame(step.fields, i);
+          bytes.insert(bytes.end(), f.begin(), f.end());
+        }
+        Print("send " + Describe(step.fields) +
+              (step.repeat > 1 ? " repeat=" + std::to_string(step.repeat) : ""));
+        return socket_.Send(bytes) ? "" : "the client is gone";
+      }
+      case Step::Kind::Expect:
+        return Expect(step, begin, until(step.within));
+      case Step::Kind::Wait:
+        while (Receive(until(step.seconds)) == FrameSocket::Read::Frame) {
+        }
+        std::this_thread::sleep_until(until(step.seconds));  // also without a client
+        return "";
+      case Step::Kind::Close:
+        socket_.CloseClient();
+        Print("closed");
+        return "";
+      case Step::Kind::Ignore:
+        ignored_.push_back(step.fields);
+        return "";
+    }
+    return "";
+  }
+
+  std::string Expect(const Step& step, Clock::time_point begin, Clock::time_point deadline) {
+    for (;;) {
+      while (!queue_.empty()) {
+        const Received r = queue_.front();
+        queue_.pop_front();
+        if (Ignored(r.frame)) continue;
+        const std::string mismatch = Mismatch(step.fields, r.frame);
+        if (!mismatch.empty()) return "expected " + Describe(step.fields) + "; got" + mismatch;
+        const double early = std::chrono::duration<double>(r.at - begin).count();
+        if (early < step.after) {
+          std::ostringstream out;
+          out << "frame came after " << early << " s, expected not before " << step.after << " s";
+          return out.str();
+        }
+        Print("matched line " + std::to_string(step.line));
+        return "";
+      }
+      const FrameSocket::Read read = Receive(deadline);
+      if (read == FrameSocket::Read::Timeout) return "no frame within the time";
+      if (read == FrameSocket::Read::Closed) return "the client closed the connection";
+    }
+  }
+
+  FrameSocket::Read Receive(Clock::time_point deadline) {
+    varlemo::Frame frame{};
+    const FrameSocket::Read read = socket_.NextFrame(deadline, frame);
+    if (read == FrameSocket::Read::Frame) {
+      Print("recv " + Describe(frame) + (Ignored(frame) ? " (ignored)" : ""));
+      queue_.push_back({frame, Clock::now()});
+    } else if (read == FrameSocket::Read::Closed && !closedSeen_) {
+      closedSeen_ = true;
+      Print("the client closed the connection");
+    }
+    if (read != FrameSocket::Read::Closed) closedSeen_ = false;
+    return read;
+  }
+
+  bool Ignored(const varlemo::Frame& frame) const {
+    for (const FrameFields& f : ignored_)
+      if (Mismatch(f, frame).empty()) return true;
+    return false;
+  }
+
+  void Print(const std::string& what) const {
+    const double t = std::chrono::duration<double>(Clock::now() - start_).count();
+    std::printf("%8.3f %s\n", t, what.c_str());
+    std::fflush(stdout);
+  }
+
+  FrameSocket& socket_;
+  Clock::time_point start_;
+  std::deque<Received> queue_;
+  std::vector<FrameFields> ignored_;
+  bool closedSeen_ = false;
+};
+
+int Usage() {
+  std::cerr << "usage: stub-server [--port N] SCENARIO\n";
+  return 2;
+}
+
+}  // namespace
+}  // namespace stub
+
+int main(int argc, char** argv) {
+  int port = 0;
+  std::string path;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--port" && i + 1 < argc) {
+      port = std::atoi(argv[++i]);
+    } else if (path.empty() && !arg.starts_with("-")) {
+      path = arg;
+    } else {
+      return stub::Usage();
+    }
+  }
+  if (path.empty()) return stub::Usage();
+
+  std::ifstream file(path);
+  if (!file) {
+    std::cerr << "stub-server: cannot read " << path << "\n";
+    return 2;
+  }
+  std::stringstream text;
+  text << file.rdbuf();
+  std::vector<stub::Step> steps;
+  try {
+    steps = stub::ParseScenario(text.str());
+  } catch (const stub::ScenarioError& e) {
+    std::cerr << "stub-server: " << path << ": " << e.what() << "\n";
+    return 2;
+  }
+
+  stub::FrameSocket socket;
+  const int bound = socket.Listen(port);
+  if (bound < 0) {
+    std::cerr << "stub-server: cannot listen on port " << port << "\n";
+    return 2;
+  }
+  std::printf("listening on %d\n", bound);
+  std::fflush(stdout);
+
+  const std::string failure = stub::Runner(socket).Run(steps);
+  if (!failure.empty()) {
+    std::printf("FAIL %s\n", failure.c_str());
+    return 1;
+  }
+  std::printf("scenario held\n");
+  return 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "frame_fields.h"
+
+namespace stub {
+
+// One step of a scenario file, one per line:
+//   accept [within=S]                        wait for the client to connect (default 10 s)
+//   send FIELDS [repeat=N]                   N frames in one write, value(0) counting up
+//   expect FIELDS [within=S] [after=S]       the next frame, not earlier than `after`
+//   wait S                                   go on receiving for S seconds
+//   close                                    close the client's connection
+//   ignore FIELDS                            from here on, frames matching are skipped
+// FIELDS: cmd= spare= seat= aux= values=a,b,c,d session=a,b text@OFFSET=TEXT hex@OFFSET=HEX
+// (TEXT in GBK on the wire; quote it when it holds spaces). '#' starts a comment.
+struct Step {
+  enum class Kind { Accept, Send, Expect, Wait, Close, Ignore } kind;
+  int line = 0;
+  FrameFields fields;
+  int repeat = 1;
+  double within = 0;
+  double after = 0;
+  double seconds = 0;
+};
+
+struct ScenarioError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+std::vector<Step> ParseScenario(const std::string& text);
+
+}  // namespace stub
