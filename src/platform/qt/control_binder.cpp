@@ -80,6 +80,10 @@ void ControlBinder::Adopt(QWidget* widget) {
   fresh_ = true;
 }
 
+void ControlBinder::WatchWindow(QObject* window) {
+  if (relay_) window->installEventFilter(relay_);
+}
+
 ControlMirror* ControlBinder::Mirror() const {
   return mirror_.data();
 }

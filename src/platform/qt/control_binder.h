@@ -54,7 +54,7 @@ class ControlBinder : public ControlBinding {
   // Whether a left press and release inside the control is a click; standard widgets that
   // report their own clicks say no.
   virtual bool ClickOnRelease() const { return true; }
-  // Window-system events of top-level widgets (size, place, state, close).
+  // Close requests to a top-level widget, and what its window reports (size, place, state).
   virtual bool HandleWindowEvent(QEvent* /*event*/) { return false; }
   // Draws a self-drawn widget from the values last applied.
   virtual void Paint(QPainter& /*painter*/) {}
@@ -78,6 +78,8 @@ class ControlBinder : public ControlBinding {
     return true;
   }
   bool Fresh() const { return fresh_; }
+  // Hears the reports of a top-level widget's window.
+  void WatchWindow(QObject* window);
   PictureCache& Pictures();
   QRect& AppliedRect() { return rect_; }
 

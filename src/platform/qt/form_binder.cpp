@@ -1,6 +1,5 @@
 #include "platform/qt/form_binder.h"
 
-#include <QCloseEvent>
 #include <QPainter>
 #include <QWindow>
 #include <algorithm>
@@ -32,7 +31,9 @@ FormBinder::FormBinder(ControlMirror& mirror, Form& form)
     : ControlBinder(mirror, form),
       form_(form),
       raiseRequests_(form.raiseRequests),
-      moveRequests_(form.systemMoveRequests) {}
+      moveRequests_(form.systemMoveRequests) {
+  clock_.start();
+}
 
 QWidget* FormBinder::CreateWidget() {
   auto* widget = new PaintedWidget(this);
@@ -50,7 +51,10 @@ void FormBinder::SyncPlace(ControlBinder* /*container*/) {
     if (shown) visible_ = false;
   }
   const QRect rect = PixelRect(form_.Left, form_.Top, form_.Width, form_.Height, kTwipsPerPixel);
-  if (Take(AppliedRect(), rect)) widget->setGeometry(rect);
+  if (Take(AppliedRect(), rect)) {
+    geometryEchoes_.Expect(rect, clock_.elapsed());
+    widget->setGeometry(rect);
+  }
 }
 
 void FormBinder::SyncKind() {
@@ -70,8 +74,16 @@ void FormBinder::SyncKind() {
 void FormBinder::SyncVisibility() {
   QWidget* widget = Widget();
   // The state goes first, so that a window shown minimised never flashes up.
-  if (Take(state_, ToQtWindowState(form_.windowState))) widget->setWindowState(state_);
+  if (Take(state_, ToQtWindowState(form_.windowState))) {
+    stateEchoes_.Expect(form_.windowState, clock_.elapsed());
+    widget->setWindowState(state_);
+  }
   if (Take(visible_, form_.Visible)) widget->setVisible(visible_);
+  // Showing creates the window (again, after a change of flags).
+  if (QWindow* window = widget->windowHandle(); window && window != window_) {
+    window_ = window;
+    WatchWindow(window);
+  }
   // Requests made before the window existed are stale.
   const bool fresh = Fresh();
   if (raiseRequests_ != form_.raiseRequests) {
@@ -89,46 +101,45 @@ void FormBinder::SyncVisibility() {
 }
 
 bool FormBinder::HandleWindowEvent(QEvent* event) {
-  QWidget* widget = Widget();
-  ControlMirror* mirror = Mirror();
-  if (!widget || !mirror) return false;
-  Form& form = form_;
   switch (event->type()) {
     case QEvent::Close:
       event->ignore();  // the model decides; a pass hides the window once it has unloaded
-      mirror->Deliver(Life(), [&form] { form.RequestClose(); });
+      if (ControlMirror* mirror = Mirror())
+        mirror->Deliver(Life(), [&form = form_] { form.RequestClose(); });
       return true;
-    case QEvent::WindowStateChange: {
-      state_ = widget->windowState();
-      const WindowState now = FromQtWindowState(state_);
-      if (now != form.windowState)
-        mirror->Deliver(Life(), [&form, now] { form.SetWindowState(now); });
+    case QEvent::WindowStateChange:
+      if (window_) StateReported(FromQtWindowState(window_->windowStates()));
       return false;
-    }
-    case QEvent::Resize: {
-      const QSize size = widget->geometry().size();
-      if (widget->isMinimized() || size == AppliedRect().size()) return false;
-      AppliedRect().setSize(size);
-      mirror->Deliver(Life(), [&form, size] {
-        form.Width = size.width() * kTwipsPerPixel;
-        form.Height = size.height() * kTwipsPerPixel;
-        if (auto resize = form.events.resize) resize();
-      });
+    case QEvent::Resize:
+    case QEvent::Move:
+      if (window_) GeometryReported(window_->geometry());
       return false;
-    }
-    case QEvent::Move: {
-      const QPoint place = widget->geometry().topLeft();
-      if (place == AppliedRect().topLeft()) return false;
-      AppliedRect().moveTopLeft(place);
-      mirror->Deliver(Life(), [&form, place] {
-        form.Left = place.x() * kTwipsPerPixel;
-        form.Top = place.y() * kTwipsPerPixel;
-      });
-      return false;
-    }
     default:
       return false;
   }
+}
+
+void FormBinder::StateReported(WindowState state) {
+  ControlMirror* mirror = Mirror();
+  if (!mirror || !stateEchoes_.IsNews(state, clock_.elapsed())) return;
+  state_ = ToQtWindowState(state);
+  if (state == form_.windowState) return;
+  mirror->Deliver(Life(), [&form = form_, state] { form.SetWindowState(state); });
+}
+
+void FormBinder::GeometryReported(const QRect& rect) {
+  ControlMirror* mirror = Mirror();
+  if (!mirror || !geometryEchoes_.IsNews(rect, clock_.elapsed())) return;
+  if (window_->windowStates() & Qt::WindowMinimized) return;
+  const bool resized = rect.size() != AppliedRect().size();
+  AppliedRect() = rect;
+  mirror->Deliver(Life(), [&form = form_, rect, resized] {
+    form.Left = rect.x() * kTwipsPerPixel;
+    form.Top = rect.y() * kTwipsPerPixel;
+    form.Width = rect.width() * kTwipsPerPixel;
+    form.Height = rect.height() * kTwipsPerPixel;
+    if (auto resize = form.events.resize; resize && resized) resize();
+  });
 }
 
 void FormBinder::Paint(QPainter& painter) {

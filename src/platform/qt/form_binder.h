@@ -1,18 +1,23 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
+#include <QWindow>
 #include <Qt>
 #include <string>
 
 #include "platform/qt/control_binder.h"
+#include "platform/qt/window_echoes.h"
 
 namespace varlemo::qt {
 
 // Forms as borderless top-level windows: place and size in twips on the screen, caption,
 // window state, stay-on-top, opacity, back colour and picture. What the window system does
 // to the window (moves, sizes, minimises, closes it) goes back into the form: a new size or
-// state runs the resize event, a close request the form's unload path.
+// state runs the resize event, a close request the form's unload path. The window's
+// answers to the form's own changes are not taken for news.
 class FormBinder : public ControlBinder {
  public:
   FormBinder(ControlMirror& mirror, Form& form);
@@ -26,7 +31,14 @@ class FormBinder : public ControlBinder {
   void SyncVisibility() override;
 
  private:
+  void StateReported(WindowState state);
+  void GeometryReported(const QRect& rect);
+
   Form& form_;
+  QPointer<QWindow> window_;
+  QElapsedTimer clock_;
+  WindowEchoes<WindowState> stateEchoes_;
+  WindowEchoes<QRect> geometryEchoes_;
   bool topMost_ = false;
   std::string caption_;
   int alpha_ = 255;

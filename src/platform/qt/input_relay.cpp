@@ -14,6 +14,17 @@ namespace varlemo::qt {
 
 bool InputRelay::eventFilter(QObject* watched, QEvent* event) {
   if (!binder_) return false;
+  // A form's window reports what the window system did to it.
+  if (watched->isWindowType()) {
+    switch (event->type()) {
+      case QEvent::Resize:
+      case QEvent::Move:
+      case QEvent::WindowStateChange:
+        return binder_->HandleWindowEvent(event);
+      default:
+        return false;
+    }
+  }
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -23,9 +34,6 @@ bool InputRelay::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
       if (watched != binder_->Widget()) return false;
       return Key(watched, static_cast<QKeyEvent*>(event));
-    case QEvent::Resize:
-    case QEvent::Move:
-    case QEvent::WindowStateChange:
     case QEvent::Close:
       if (watched != binder_->Widget()) return false;
       return binder_->HandleWindowEvent(event);
