@@ -137,11 +137,16 @@ TEST_F(Events, WhatAHandlerChangesShowsAtOnceAndItsErrorsAreReported) {
   EXPECT_EQ(errors, (Strings{"index out of range"}));
 }
 
-TEST_F(Events, KeysReachTheFocusedPictureBoxWithWindowsCodes) {
+TEST_F(Events, KeysReachThePictureBoxOnceATileInItWasClickedWithWindowsCodes) {
+  Control& tile = Add(ControlKind::Image, 10, 10, 24, 34);
   Recorder events;
   events.Watch(pic);
   Show();
-  WidgetOf(pic)->setFocus();
+  QTest::mouseClick(WindowOf(WidgetOf(tile)), Qt::LeftButton, {}, InWindow(WidgetOf(tile), {5, 5}));
+  events.Take();
+  // The window system hands the keys to the window; the window to the control with focus.
+  QTest::keyClick(WindowOf(WidgetOf(pic)), Qt::Key_Escape);
+  EXPECT_EQ(events.Take(), (Strings{"key 27 0", "press 27"}));
   struct Key {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTimer>
 
 #include "mirror_fixture.h"
 
@@ -62,6 +63,14 @@ TEST_F(Geometry, VisibilityFollowsTheModelAndTheContainer) {
   form.Visible = false;
   mirror.Sync();
   EXPECT_FALSE(WidgetOf(form)->isVisible());
+}
+
+TEST_F(Geometry, ChangesMadeBetweenEventsShowWithinAFewFrames) {
+  Control& tile = Add(ControlKind::Image, 0, 0, 10, 10);
+  Show();
+  // A timer of the program moves the tile; no event of the tile's own follows.
+  QTimer::singleShot(5, [&] { tile.Move(50.5, 60); });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return WidgetOf(tile)->pos() == QPoint(51, 60); }));
 }
 
 // Whether the mouse at a point of a container hits the widget (or a part of it).

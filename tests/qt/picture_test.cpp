@@ -96,6 +96,27 @@ TEST_F(Pictures, LabelsDrawTheirCaptionOverTheirBackUnlessSeeThrough) {
   EXPECT_EQ(ColorAt(78, 28), kGreyColor);
 }
 
+TEST_F(Pictures, TooltipsCursorsAndFontsFollowTheModel) {
+  Control& button = Add(ControlKind::Image, 0, 0, 16, 16);
+  button.ToolTipText = "关闭";
+  button.MousePointer = 99;
+  button.MouseIcon = PictureOf(EncodedPicture(16, 16, Qt::white));
+  Control& bar = Add(ControlKind::Label, 20, 0, 100, 16);
+  bar.MousePointer = 15;
+  bar.font = Font{"WenQuanYi Micro Hei", 10.5, true};
+  Show();
+  EXPECT_EQ(WidgetOf(button)->toolTip(), QString::fromUtf8("关闭"));
+  EXPECT_EQ(WidgetOf(button)->cursor().shape(), Qt::BitmapCursor);
+  EXPECT_EQ(WidgetOf(bar)->cursor().shape(), Qt::SizeAllCursor);
+  EXPECT_TRUE(WidgetOf(bar)->font().bold());
+  EXPECT_DOUBLE_EQ(WidgetOf(bar)->font().pointSizeF(), 10.5);
+  bar.MousePointer = 0;
+  button.MousePointer = 1;
+  mirror.Sync();
+  EXPECT_FALSE(WidgetOf(bar)->testAttribute(Qt::WA_SetCursor));
+  EXPECT_EQ(WidgetOf(button)->cursor().shape(), Qt::ArrowCursor);
+}
+
 TEST(ModelValues, ColoursAreBlueGreenRed) {
   EXPECT_EQ(ToQColor(0x0000FF), QColor(255, 0, 0));
   EXPECT_EQ(ToQColor(0xFF8000), QColor(0, 128, 255));

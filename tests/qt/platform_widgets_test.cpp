@@ -86,15 +86,13 @@ TEST(QtPlatformWidgets, MessageBoxesAreModalWhileTimersRunAndAnswerOkOrCancel) {
   QtPlatformWidgets platform = MakePlatform(loop);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.style);
-    int ticks = 0;
+    // A timer of the program keeps ticking under the box; its third tick answers it.
+    int ticksUnderBox = 0;
     QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
-    ticker.start(5);
-    bool seen = false;
-    QTimer::singleShot(60, [&] {
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      ASSERT_NE(box, nullptr);
-      seen = true;
+      if (!box || ++ticksUnderBox < 3) return;
+      ticker.stop();
       EXPECT_EQ(box->text(), QString::fromUtf8("本游戏需从游戏大厅中启动！"));
       EXPECT_EQ(box->windowTitle(), QString::fromUtf8("警告"));
       EXPECT_EQ(box->icon(), c.icon);
@@ -103,10 +101,10 @@ TEST(QtPlatformWidgets, MessageBoxesAreModalWhileTimersRunAndAnswerOkOrCancel) {
       else
         box->button(c.clicked)->click();
     });
+    ticker.start(5);
     const int answer = platform.ShowMessageBox("本游戏需从游戏大厅中启动！", "警告", c.style);
-    EXPECT_TRUE(seen);
+    EXPECT_EQ(ticksUnderBox, 3);
     EXPECT_EQ(answer, c.answer);
-    EXPECT_GE(ticks, 5);  // the loop kept running under the box
   }
 }
 
