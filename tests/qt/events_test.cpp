@@ -72,7 +72,7 @@ TEST_F(Events, MouseButtonsShiftAndPositionsReachTheControlUnderTheMouse) {
   EXPECT_TRUE(belowEvents.Take().empty());
 }
 
-TEST_F(Events, DoubleClickComesInTheOrderOfTheOriginalRuntime) {
+TEST_F(Events, DoubleClickComesAsDownUpClickDoubleUp) {
   Control& tile = Add(ControlKind::Image, 0, 0, 40, 40);
   Recorder events;
   events.Watch(tile);

@@ -10,7 +10,7 @@ namespace {
 
 constexpr uint32_t kSystemColorFlag = 0x80000000u;
 
-// The system colours the original's controls default to, by their Windows index.
+// The system colours (0x800000nn) by their Windows index: the colours controls default to.
 QColor SystemColor(uint32_t index) {
   const QPalette palette = QGuiApplication::palette();
   switch (index) {
