@@ -42,4 +42,37 @@ int Control::ZIndex() const {
   return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
+void Form::Load() {
+  if (loaded) return;
+  loaded = true;
+  if (onLoad) onLoad();
+}
+
+void Form::Unload() {
+  if (loaded) {
+    loaded = false;
+    if (onUnload) onUnload();
+  }
+  Visible = false;
+}
+
+bool Form::RequestClose() {
+  bool cancel = false;
+  if (onQueryUnload) onQueryUnload(cancel);
+  if (cancel) return false;
+  Unload();
+  return true;
+}
+
+void Form::SetWindowState(WindowState state) {
+  if (state == windowState) return;
+  windowState = state;
+  if (events.resize) events.resize();
+}
+
+void Form::SetTopMost(bool on) {
+  topMost = on;
+  ++raiseRequests;
+}
+
 }  // namespace varlemo

@@ -57,6 +57,17 @@ constexpr uint32_t kColorGreen = 0x00FF00;
 
 class Control;
 
+// A windowing backend's mirror of one control (its widget). The control owns it, so the
+// mirror goes away with the control; the headless backend attaches none.
+class ControlBinding {
+ public:
+  virtual ~ControlBinding() = default;
+};
+
+// Units of the positions of a container's children: forms place their controls in twips,
+// picture boxes in pixels.
+enum class ScaleUnits { Twips, Pixels };
+
 // Event callbacks set by the subsystems; the backends call them.
 struct ControlEvents {
   std::function<void()> click;
@@ -122,8 +133,10 @@ class Control {
   std::string Tag;
   std::vector<std::string> items;  // list boxes
   int ListIndex = -1;
-  int TopIndex = 0;  // first item in view
+  int TopIndex = 0;                           // first item in view
+  ScaleUnits ScaleMode = ScaleUnits::Pixels;  // units of the children's positions
   ControlEvents events;
+  std::unique_ptr<ControlBinding> binding;  // last, so it is destroyed before the fields
 
  private:
   ControlKind kind_;
@@ -135,10 +148,31 @@ class Control {
 
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 
-// A top-level window. Its own position and size are in twips (15 per pixel).
+// A top-level window. Its own position and size are in twips (15 per pixel), and so are
+// the positions of the controls placed directly on it.
 class Form : public Control {
  public:
-  explicit Form(std::string name) : Control(ControlKind::Form, std::move(name)) { Visible = false; }
+  explicit Form(std::string name) : Control(ControlKind::Form, std::move(name)) {
+    Visible = false;
+    ScaleMode = ScaleUnits::Twips;
+  }
+
+  // Loads the form on first use: marks it loaded, then runs onLoad.
+  void Load();
+  // Marks a loaded form unloaded and runs onUnload; hides the form in any case.
+  void Unload();
+  // The window system asks to close the window (close box, window manager): onQueryUnload
+  // may cancel; otherwise the form unloads. Returns true when it unloaded.
+  bool RequestClose();
+  // Changes the window state and runs the resize event when it changed, as a state change
+  // by the window system does.
+  void SetWindowState(WindowState state);
+  // Puts the window on top of all others or lets it go back among them; either way it is
+  // brought to the front once, so switching on and off again just raises it.
+  void SetTopMost(bool on);
+  // Lets the window system move the window with the mouse until the button is released;
+  // called from a mouse-down handler.
+  void StartSystemMove() { ++systemMoveRequests; }
 
   WindowState windowState = WindowState::Normal;
   bool topMost = false;
@@ -146,9 +180,16 @@ class Form : public Control {
   bool loaded = false;
   std::function<void()> onLoad;
   std::function<void()> onUnload;
+  std::function<void(bool& cancel)> onQueryUnload;
+  // Requests the backend carries out at its next pass; only their changes count.
+  unsigned raiseRequests = 0;
+  unsigned systemMoveRequests = 0;
 };
 
 constexpr double kTwipsPerPixel = 15.0;
+constexpr double UnitsPerPixel(ScaleUnits units) {
+  return units == ScaleUnits::Twips ? kTwipsPerPixel : 1.0;
+}
 
 // A control array grown at run time from element 0: a new element copies element 0's
 // container, place, size, picture, stretching, cursor, font and colours and starts hidden.

@@ -55,5 +55,45 @@ TEST(Controls, ZOrderAmongSiblings) {
   EXPECT_EQ(pic.Children(), (std::vector<Control*>{&c, &b, &a}));
 }
 
+TEST(Form, LoadsOnceAndUnloadsOnCloseUnlessCancelled) {
+  Form form("Talk");
+  std::vector<std::string> calls;
+  form.onLoad = [&] { calls.push_back(form.loaded ? "load(loaded)" : "load"); };
+  form.onUnload = [&] { calls.push_back("unload"); };
+  bool keep = true;
+  form.onQueryUnload = [&](bool& cancel) {
+    calls.push_back("query");
+    cancel = keep;
+  };
+  form.Load();
+  form.Load();
+  form.Visible = true;
+  EXPECT_FALSE(form.RequestClose());
+  EXPECT_TRUE(form.Visible);
+  EXPECT_TRUE(form.loaded);
+  keep = false;
+  EXPECT_TRUE(form.RequestClose());
+  EXPECT_FALSE(form.Visible);
+  EXPECT_FALSE(form.loaded);
+  form.Unload();  // already unloaded: no second unload event
+  EXPECT_EQ(calls, (std::vector<std::string>{"load(loaded)", "query", "query", "unload"}));
+}
+
+TEST(Form, StateChangeRunsResizeAndTopMostAlwaysRaises) {
+  Form form("MainForm");
+  int resizes = 0;
+  form.events.resize = [&] { ++resizes; };
+  form.SetWindowState(WindowState::Minimized);
+  form.SetWindowState(WindowState::Minimized);
+  EXPECT_EQ(resizes, 1);
+  EXPECT_EQ(form.windowState, WindowState::Minimized);
+  form.SetTopMost(true);
+  form.SetTopMost(false);
+  EXPECT_FALSE(form.topMost);
+  EXPECT_EQ(form.raiseRequests, 2u);
+  EXPECT_EQ(form.ScaleMode, ScaleUnits::Twips);
+  EXPECT_EQ(Control(ControlKind::PictureBox, "Pic1").ScaleMode, ScaleUnits::Pixels);
+}
+
 }  // namespace
 }  // namespace varlemo

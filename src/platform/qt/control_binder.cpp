@@ -1,0 +1,182 @@
+#include "platform/qt/control_binder.h"
+
+#include <QCursor>
+#include <QPainter>
+
+#include "platform/qt/control_mirror.h"
+#include "platform/qt/input_relay.h"
+#include "platform/qt/model_values.h"
+
+namespace varlemo::qt {
+namespace {
+
+// Marks the widgets that stand for controls, so that a dying container hands them back
+// instead of deleting them with itself.
+constexpr char kBoundProperty[] = "varlemoBound";
+
+}  // namespace
+
+bool IsWindowedKind(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Image:
+    case ControlKind::Label:
+    case ControlKind::Shape:
+      return false;
+    default:
+      return true;
+  }
+}
+
+void PaintedWidget::paintEvent(QPaintEvent* /*event*/) {
+  if (!binder_) return;
+  QPainter painter(this);
+  binder_->Paint(painter);
+}
+
+ControlBinder::ControlBinder(ControlMirror& mirror, Control& control)
+    : mirror_(&mirror), control_(control) {
+  mirror.Register(this);
+}
+
+ControlBinder::~ControlBinder() {
+  if (mirror_) mirror_->Unregister(this);
+  ReleaseWidget();
+}
+
+void ControlBinder::ReleaseWidget() {
+  if (relay_) {
+    relay_->Orphan();
+    relay_->deleteLater();
+    relay_ = nullptr;
+  }
+  if (!widget_) return;
+  // The widgets of controls that outlive this one go back to their binders.
+  for (QWidget* child : widget_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->property(kBoundProperty).toBool()) {
+      child->hide();
+      child->setParent(nullptr);
+    }
+  }
+  if (auto* painted = dynamic_cast<PaintedWidget*>(widget_.data())) painted->Orphan();
+  widget_->blockSignals(true);
+  widget_->hide();
+  // Later, not now: the control may be going away inside one of its own widget's events.
+  widget_->deleteLater();
+  widget_ = nullptr;
+}
+
+void ControlBinder::Adopt(QWidget* widget) {
+  if (relay_) {  // the old widget was deleted from outside
+    relay_->Orphan();
+    relay_->deleteLater();
+  }
+  widget_ = widget;
+  widget->setProperty(kBoundProperty, true);
+  relay_ = new InputRelay(*this);
+  for (QWidget* source : InputSources()) {
+    source->setMouseTracking(true);
+    source->installEventFilter(relay_);
+  }
+  fresh_ = true;
+}
+
+void ControlBinder::WatchWindow(QObject* window) {
+  if (relay_) window->installEventFilter(relay_);
+}
+
+ControlMirror* ControlBinder::Mirror() const {
+  return mirror_.data();
+}
+
+PictureCache& ControlBinder::Pictures() {
+  return mirror_->Pictures();
+}
+
+double ControlBinder::EventUnitsPerPixel() const {
+  if (control_.Kind() == ControlKind::Form || control_.Kind() == ControlKind::PictureBox)
+    return UnitsPerPixel(control_.ScaleMode);
+  const Control* container = control_.Container();
+  return container ? UnitsPerPixel(container->ScaleMode) : 1.0;
+}
+
+bool ControlBinder::Sync(ControlBinder* container) {
+  if (!widget_) Adopt(CreateWidget());
+  bool reparented = false;
+  if (control_.Kind() != ControlKind::Form) {
+    QWidget* parent = container ? container->Widget() : nullptr;
+    if (widget_->parentWidget() != parent) {
+      widget_->setParent(parent);  // hides the widget
+      visible_ = false;
+      reparented = true;
+    }
+  }
+  SyncPlace(container);
+  SyncCommon();
+  SyncKind();
+  SyncVisibility();
+  if (fresh_) restack_ = true;
+  fresh_ = false;
+  return reparented;
+}
+
+void ControlBinder::SyncPlace(ControlBinder* container) {
+  const double unitsPerPixel = container ? UnitsPerPixel(container->Model().ScaleMode) : 1.0;
+  const QRect rect =
+      PixelRect(control_.Left, control_.Top, control_.Width, control_.Height, unitsPerPixel);
+  if (Take(rect_, rect)) widget_->setGeometry(rect);
+}
+
+void ControlBinder::SyncCommon() {
+  if (Take(enabled_, control_.Enabled)) {
+    widget_->setEnabled(control_.Enabled);
+    // A standard widget keeps the mouse events it does not use from its container; a
+    // disabled control hands them all to the container.
+    widget_->setAttribute(Qt::WA_NoMousePropagation, control_.Enabled && !ConsumesInput());
+  }
+  if (Take(toolTip_, control_.ToolTipText))
+    widget_->setToolTip(QString::fromStdString(control_.ToolTipText));
+  if (Take(font_, control_.font)) widget_->setFont(ToQFont(control_.font));
+  const bool pointerChanged = Take(pointer_, control_.MousePointer);
+  const bool iconChanged = Take(icon_, control_.MouseIcon.data);
+  if (pointerChanged || (iconChanged && pointer_ == 99)) {
+    if (auto shape = CursorShapeOf(pointer_)) {
+      widget_->setCursor(*shape);
+    } else if (pointer_ == 99 && icon_) {
+      const QPixmap icon = Pictures().Get(icon_);
+      if (icon.isNull())
+        widget_->unsetCursor();
+      else
+        widget_->setCursor(QCursor(icon, 0, 0));
+    } else {
+      widget_->unsetCursor();
+    }
+  }
+}
+
+void ControlBinder::SyncVisibility() {
+  if (Take(visible_, control_.Visible)) widget_->setVisible(control_.Visible);
+}
+
+void ControlBinder::RestackChildren() {
+  const std::vector<Control*>& children = control_.Children();
+  if (!restack_ && children == stacked_) return;
+  // raise() puts a widget on top of its siblings, so raising back to front stacks them all.
+  for (bool windowed : {false, true}) {
+    for (Control* child : children) {
+      if (IsWindowedKind(child->Kind()) != windowed) continue;
+      auto* binder = dynamic_cast<ControlBinder*>(child->binding.get());
+      if (binder && binder->Widget() && binder->Widget()->parentWidget() == widget_)
+        binder->Widget()->raise();
+    }
+  }
+  stacked_ = children;
+  restack_ = false;
+}
+
+void ControlBinder::Detach() {
+  if (!widget_ || fresh_) return;
+  widget_->hide();
+  fresh_ = true;
+}
+
+}  // namespace varlemo::qt

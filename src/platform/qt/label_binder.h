@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+#include "platform/qt/control_binder.h"
+
+namespace varlemo::qt {
+
+// Labels: the caption in the control's font and fore colour, aligned left, right or
+// centred, wrapped at the control's width; the back colour unless the label is see-through.
+class LabelBinder : public ControlBinder {
+ public:
+  using ControlBinder::ControlBinder;
+  void Paint(QPainter& painter) override;
+
+ protected:
+  QWidget* CreateWidget() override;
+  void SyncKind() override;
+
+ private:
+  std::string caption_;
+  QString text_;
+  uint32_t foreColor_ = 0;
+  uint32_t backColor_ = 0;
+  bool transparent_ = false;
+  int alignment_ = 0;
+};
+
+// The Qt alignment of an Alignment value (0 left, 1 right, 2 centre).
+Qt::Alignment HorizontalAlignment(int alignment);
+
+}  // namespace varlemo::qt

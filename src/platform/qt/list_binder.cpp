@@ -1,0 +1,68 @@
+#include "platform/qt/list_binder.h"
+
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QStringList>
+
+#include "platform/qt/control_mirror.h"
+#include "platform/qt/model_values.h"
+
+namespace varlemo::qt {
+
+QWidget* ListBinder::CreateWidget() {
+  auto* list = new QListWidget();
+  list->setFocusPolicy(Qt::StrongFocus);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Programmatic changes run with signals blocked, so this hears only the user.
+  QObject::connect(list, &QListWidget::currentRowChanged, list, [this, life = Life()](int row) {
+    if (!life.expired()) UserSelected(row);
+  });
+  return list;
+}
+
+std::vector<QWidget*> ListBinder::InputSources() const {
+  auto* list = static_cast<QListWidget*>(Widget());
+  return {list, list->viewport()};
+}
+
+void ListBinder::UserSelected(int row) {
+  listIndex_ = row;
+  ControlMirror* mirror = Mirror();
+  if (!mirror) return;
+  Control& control = Model();
+  auto click = control.events.click;
+  mirror->Deliver(Life(), [&control, row, click] {
+    control.ListIndex = row;
+    if (click) click();
+  });
+}
+
+void ListBinder::SyncKind() {
+  const Control& control = Model();
+  auto* list = static_cast<QListWidget*>(Widget());
+  const QSignalBlocker quiet(list);
+  if (Take(items_, control.items)) {
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(items_.size()));
+    for (const std::string& item : items_) texts.push_back(QString::fromStdString(item));
+    list->clear();
+    list->addItems(texts);
+    listIndex_ = -2;  // the selection went with the old items
+  }
+  const int wanted =
+      control.ListIndex >= 0 && control.ListIndex < list->count() ? control.ListIndex : -1;
+  if (Take(listIndex_, wanted)) {
+    if (wanted < 0) list->clearSelection();
+    list->setCurrentRow(wanted);
+  }
+  const bool fore = Take(foreColor_, control.ForeColor);
+  const bool back = Take(backColor_, control.BackColor);
+  if (fore || back) {
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Text, ToQColor(foreColor_));
+    palette.setColor(QPalette::Base, ToQColor(backColor_));
+    list->setPalette(palette);
+  }
+}
+
+}  // namespace varlemo::qt

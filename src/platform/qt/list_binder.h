@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/qt/control_binder.h"
+
+namespace varlemo::qt {
+
+// List boxes on QListWidget: the items and the selected row follow the model; a row the
+// user selects becomes ListIndex and runs the click event, as a change of selection does.
+class ListBinder : public ControlBinder {
+ public:
+  using ControlBinder::ControlBinder;
+  bool ConsumesInput() const override { return false; }
+  bool ClickOnRelease() const override { return false; }
+  std::vector<QWidget*> InputSources() const override;
+
+ protected:
+  QWidget* CreateWidget() override;
+  void SyncKind() override;
+
+ private:
+  void UserSelected(int row);
+
+  std::vector<std::string> items_;
+  int listIndex_ = -1;
+  uint32_t foreColor_ = 0;
+  uint32_t backColor_ = 0;
+};
+
+}  // namespace varlemo::qt

@@ -1,0 +1,52 @@
+#include "platform/qt/picture_binder.h"
+
+#include <QPainter>
+
+#include "platform/qt/model_values.h"
+
+namespace varlemo::qt {
+
+void DrawPicture(QPainter& painter, const QRect& area, const QPixmap& pixmap, bool stretch) {
+  if (pixmap.isNull()) return;
+  if (stretch) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(area, pixmap);
+  } else {
+    painter.drawPixmap(area.topLeft(), pixmap);
+  }
+}
+
+QWidget* PictureBinder::CreateWidget() {
+  auto* widget = new PaintedWidget(this);
+  // A picture box takes the keyboard when clicked; images and shapes never do.
+  const ControlKind kind = Model().Kind();
+  widget->setFocusPolicy(kind == ControlKind::PictureBox ? Qt::StrongFocus : Qt::NoFocus);
+  return widget;
+}
+
+void PictureBinder::SyncKind() {
+  const Control& control = Model();
+  bool changed = false;
+  if (Take(bytes_, control.picture.data)) {
+    pixmap_ = Pictures().Get(bytes_);
+    changed = true;
+  }
+  changed |= Take(stretch_, control.Stretch);
+  changed |= Take(backColor_, control.BackColor);
+  changed |= Take(foreColor_, control.ForeColor);
+  changed |= Take(transparent_, control.BackTransparent);
+  if (changed) Widget()->update();
+}
+
+void PictureBinder::Paint(QPainter& painter) {
+  const QRect area = Widget()->rect();
+  const ControlKind kind = Model().Kind();
+  if (kind != ControlKind::Image && !transparent_) painter.fillRect(area, ToQColor(backColor_));
+  DrawPicture(painter, area, pixmap_, stretch_);
+  if (kind == ControlKind::Shape) {
+    painter.setPen(ToQColor(foreColor_));
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+  }
+}
+
+}  // namespace varlemo::qt

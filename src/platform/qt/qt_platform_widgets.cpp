@@ -1,0 +1,99 @@
+#include "platform/qt/qt_platform_widgets.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+namespace varlemo::qt {
+namespace {
+
+std::optional<int> ParseDimension(std::string_view text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  auto [rest, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || rest != end || value < 1 || value > 100000)
+    return std::nullopt;
+  return value;
+}
+
+ScreenSize PrimaryScreenSize() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  const QSize size = screen->size();
+  return {size.width(), size.height()};
+}
+
+QMessageBox::Icon IconOf(int style) {
+  switch (style & 0xF0) {
+    case kMbCritical:
+      return QMessageBox::Critical;
+    case 32:
+      return QMessageBox::Question;
+    case kMbExclamation:
+      return QMessageBox::Warning;
+    case 64:
+      return QMessageBox::Information;
+    default:
+      return QMessageBox::NoIcon;
+  }
+}
+
+}  // namespace
+
+std::optional<ScreenSize> ParseScreenSize(std::string_view text) {
+  const size_t x = text.find('x');
+  if (x == std::string_view::npos) return std::nullopt;
+  const auto width = ParseDimension(text.substr(0, x));
+  const auto height = ParseDimension(text.substr(x + 1));
+  if (!width || !height) return std::nullopt;
+  return ScreenSize{*width, *height};
+}
+
+std::string ExecutableFolder() {
+  std::error_code error;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return std::filesystem::current_path(error).string();
+  return exe.parent_path().string();
+}
+
+QtPlatformWidgets::QtPlatformWidgets(EventLoop& loop, TcpClientFactory createTcpClient)
+    : loop_(loop),
+      createTcpClient_(std::move(createTcpClient)),
+      screen_(PrimaryScreenSize()),
+      programFolder_(ExecutableFolder()) {
+  if (const char* pretend = std::getenv(kScreenVariable); pretend && *pretend) {
+    if (auto size = ParseScreenSize(pretend)) {
+      screen_ = *size;
+    } else {
+      Log(std::string(kScreenVariable) + " is not <width>x<height>; using the real screen");
+    }
+  }
+}
+
+int QtPlatformWidgets::ShowMessageBox(const std::string& text, const std::string& title,
+                                      int style) {
+  const bool withCancel = (style & 0x0F) == kMbOkCancel;
+  QMessageBox box(IconOf(style), QString::fromStdString(title), QString::fromStdString(text),
+                  withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok);
+  box.setDefaultButton(QMessageBox::Ok);
+  // Closing the box is its escape button: Cancel when it has one, otherwise OK.
+  return box.exec() == QMessageBox::Cancel ? kIdCancel : kIdOk;
+}
+
+void QtPlatformWidgets::EndProgram(int status) {
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  std::exit(status);
+}
+
+void QtPlatformWidgets::Log(const std::string& line) {
+  std::cerr << line << std::endl;
+}
+
+}  // namespace varlemo::qt

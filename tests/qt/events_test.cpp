@@ -1,0 +1,232 @@
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <sstream>
+
+#include "mirror_fixture.h"
+
+namespace varlemo::qt::testing {
+namespace {
+
+// Records a control's events as text: "down 1 0 5,7", "up ...", "move ...", "click",
+// "dbl", "key 112 0", "press 65".
+struct Recorder {
+  std::vector<std::string> seen;
+
+  void Watch(Control& control) {
+    auto mouse = [this](const char* what) {
+      return [this, what](MouseButton button, int shift, double x, double y) {
+        std::ostringstream line;
+        line << what << ' ' << static_cast<int>(button) << ' ' << shift << ' ' << x << ',' << y;
+        seen.push_back(line.str());
+      };
+    };
+    control.events.mouseDown = mouse("down");
+    control.events.mouseUp = mouse("up");
+    control.events.mouseMove = mouse("move");
+    control.events.click = [this] { seen.push_back("click"); };
+    control.events.dblClick = [this] { seen.push_back("dbl"); };
+    control.events.keyDown = [this](int code, int shift) {
+      seen.push_back("key " + std::to_string(code) + ' ' + std::to_string(shift));
+    };
+    control.events.keyPress = [this](int& character) {
+      seen.push_back("press " + std::to_string(character));
+    };
+  }
+  std::vector<std::string> Take() { return std::exchange(seen, {}); }
+  // Without the moves that come when the mouse arrives at a point.
+  std::vector<std::string> TakeButtons() {
+    std::vector<std::string> buttons;
+    for (std::string& line : Take())
+      if (line.rfind("move", 0) != 0) buttons.push_back(std::move(line));
+    return buttons;
+  }
+};
+
+using Events = MirrorTest;
+using Strings = std::vector<std::string>;
+
+QWindow* WindowOf(QWidget* widget) {
+  return widget->window()->windowHandle();
+}
+// A point of a widget in its window's coordinates.
+QPoint InWindow(QWidget* widget, QPoint point) {
+  return widget->mapTo(widget->window(), point);
+}
+
+TEST_F(Events, MouseButtonsShiftAndPositionsReachTheControlUnderTheMouse) {
+  Control& below = Add(ControlKind::Image, 0, 0, 100, 100);
+  Control& tile = Add(ControlKind::Image, 20.5, 30, 40, 60);
+  Recorder tileEvents, belowEvents;
+  tileEvents.Watch(tile);
+  belowEvents.Watch(below);
+  Show();
+  QWindow* window = WindowOf(WidgetOf(form));
+  const QPoint at = InWindow(WidgetOf(tile), QPoint(5, 7));
+  QTest::mouseClick(window, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, at);
+  QTest::mouseClick(window, Qt::RightButton, Qt::AltModifier, at);
+  QTest::mouseClick(window, Qt::MiddleButton, {}, at);
+  EXPECT_EQ(tileEvents.TakeButtons(),
+            (Strings{"down 1 3 5,7", "up 1 3 5,7", "click", "down 2 4 5,7", "up 2 4 5,7",
+                     "down 4 0 5,7", "up 4 0 5,7"}));
+  EXPECT_TRUE(belowEvents.Take().empty());
+}
+
+TEST_F(Events, DoubleClickComesAsDownUpClickDoubleUp) {
+  Control& tile = Add(ControlKind::Image, 0, 0, 40, 40);
+  Recorder events;
+  events.Watch(tile);
+  Show();
+  QTest::mouseDClick(WindowOf(WidgetOf(tile)), Qt::LeftButton, {},
+                     InWindow(WidgetOf(tile), {3, 4}));
+  EXPECT_EQ(events.TakeButtons(),
+            (Strings{"down 1 0 3,4", "up 1 0 3,4", "click", "dbl", "up 1 0 3,4"}));
+}
+
+TEST_F(Events, ReleaseOutsideIsNoClickAndMovesCarryTheHeldButtons) {
+  Control& tile = Add(ControlKind::Image, 0, 0, 40, 40);
+  Recorder events;
+  events.Watch(tile);
+  Show();
+  QWindow* window = WindowOf(WidgetOf(tile));
+  QTest::mouseMove(window, InWindow(WidgetOf(tile), {10, 10}));
+  QTest::mousePress(window, Qt::LeftButton, {}, InWindow(WidgetOf(tile), {10, 10}));
+  QTest::mouseMove(window, InWindow(WidgetOf(tile), {60, 10}));
+  QTest::mouseRelease(window, Qt::LeftButton, {}, InWindow(WidgetOf(tile), {60, 10}));
+  // The control keeps the mouse while a button is down, even outside it.
+  EXPECT_EQ(events.Take(),
+            (Strings{"move 0 0 10,10", "down 1 0 10,10", "move 1 0 60,10", "up 1 0 60,10"}));
+}
+
+TEST_F(Events, ControlsOnAFormReportTwipsAndDisabledOnesLeaveTheMouseToTheirContainer) {
+  pic.Move(0, 900, 6000, 3600);  // a strip of bare form above the picture box
+  Control button(ControlKind::Image, "ImgClose");
+  button.SetContainer(&form);
+  button.Move(300, 0, 600, 600);  // twips: 20, 0, 40 × 40 pixels, half under the picture box
+  Recorder buttonEvents, picEvents;
+  buttonEvents.Watch(button);
+  picEvents.Watch(pic);
+  Show();
+  QWindow* window = WindowOf(WidgetOf(form));
+  QTest::mousePress(window, Qt::LeftButton, {}, QPoint(22, 3));
+  QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(22, 3));
+  EXPECT_EQ(buttonEvents.TakeButtons(), (Strings{"down 1 0 30,45", "up 1 0 30,45", "click"}));
+  // The picture box is a window: it covers the image, which is drawn on the form.
+  QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(22, 62));
+  EXPECT_TRUE(buttonEvents.TakeButtons().empty());
+  EXPECT_EQ(picEvents.TakeButtons(), (Strings{"down 1 0 22,2", "up 1 0 22,2", "click"}));
+  Recorder formEvents;
+  formEvents.Watch(form);
+  button.Enabled = false;
+  mirror.Sync();
+  QTest::mousePress(window, Qt::LeftButton, {}, QPoint(22, 3));
+  QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(22, 3));
+  EXPECT_TRUE(buttonEvents.TakeButtons().empty());
+  EXPECT_EQ(formEvents.TakeButtons(), (Strings{"down 1 0 330,45", "up 1 0 330,45", "click"}));
+}
+
+TEST_F(Events, WhatAHandlerChangesShowsAtOnceAndItsErrorsAreReported) {
+  Control& tile = Add(ControlKind::Image, 0, 0, 40, 40);
+  tile.events.mouseUp = [](MouseButton, int, double, double) {
+    throw ClientError("index out of range");
+  };
+  tile.events.click = [&] { tile.Visible = false; };
+  Show();
+  QTest::mouseClick(WindowOf(WidgetOf(tile)), Qt::LeftButton, {}, InWindow(WidgetOf(tile), {5, 5}));
+  EXPECT_FALSE(WidgetOf(tile)->isVisible());
+  EXPECT_EQ(errors, (Strings{"index out of range"}));
+}
+
+TEST_F(Events, KeysReachThePictureBoxOnceATileInItWasClickedWithWindowsCodes) {
+  Control& tile = Add(ControlKind::Image, 10, 10, 24, 34);
+  Recorder events;
+  events.Watch(pic);
+  Show();
+  QTest::mouseClick(WindowOf(WidgetOf(tile)), Qt::LeftButton, {}, InWindow(WidgetOf(tile), {5, 5}));
+  events.Take();
+  // The window system hands the keys to the window; the window to the control with focus.
+  QTest::keyClick(WindowOf(WidgetOf(pic)), Qt::Key_Escape);
+  EXPECT_EQ(events.Take(), (Strings{"key 27 0", "press 27"}));
+  struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    Strings expected;  // modifier keys go down first, as on a keyboard
+    char typed = 0;    // the character, where the keyboard types another than Qt's default
+  };
+  const Key keys[] = {
+      {Qt::Key_F1, {}, {"key 112 0"}},
+      {Qt::Key_A, Qt::ShiftModifier, {"key 16 1", "key 65 1", "press 65"}, 'A'},
+      {Qt::Key_A, {}, {"key 65 0", "press 97"}},
+      {Qt::Key_Exclam, Qt::ShiftModifier, {"key 16 1", "key 49 1", "press 33"}},
+      {Qt::Key_Return, {}, {"key 13 0", "press 13"}},
+      {Qt::Key_Escape, {}, {"key 27 0", "press 27"}},
+      {Qt::Key_Backspace, {}, {"key 8 0", "press 8"}},
+      {Qt::Key_5, Qt::KeypadModifier, {"key 101 0", "press 53"}},
+      {Qt::Key_C, Qt::AltModifier, {"key 18 4", "key 67 4", "press 99"}},
+      {Qt::Key_Left, {}, {"key 37 0"}},
+      {Qt::Key_Semicolon, {}, {"key 186 0", "press 59"}},
+  };
+  for (const Key& key : keys) {
+    if (key.typed)
+      QTest::keyClick(WidgetOf(pic), key.typed, key.modifiers);
+    else
+      QTest::keyClick(WidgetOf(pic), key.key, key.modifiers);
+    EXPECT_EQ(events.Take(), key.expected) << key.expected.back();
+  }
+}
+
+TEST_F(Events, TextBoxesTakeTypingAndKeyPressMaySwallowOrChangeIt) {
+  Control& chat = Add(ControlKind::TextBox, 0, 0, 200, 24);
+  chat.Caption = "hi";
+  chat.events.keyPress = [](int& character) {
+    if (character == 'x') character = 0;
+    if (character == 'a') character = 'b';
+  };
+  Show();
+  auto* edit = static_cast<QLineEdit*>(WidgetOf(chat));
+  EXPECT_EQ(edit->text(), "hi");
+  edit->setFocus();
+  edit->end(false);
+  QTest::keyClicks(edit, " xay");
+  EXPECT_EQ(chat.Caption, "hi by");
+  chat.Caption.clear();
+  mirror.Sync();
+  EXPECT_EQ(edit->text(), "");
+}
+
+TEST_F(Events, ListBoxesShowItemsAndReportTheRowTheUserPicks) {
+  Control& list = Add(ControlKind::ListBox, 0, 0, 200, 120);
+  list.items = {"正在连接服务器...", "second", "third"};
+  std::vector<int> clicks;
+  list.events.click = [&] { clicks.push_back(list.ListIndex); };
+  Show();
+  auto* widget = static_cast<QListWidget*>(WidgetOf(list));
+  ASSERT_EQ(widget->count(), 3);
+  EXPECT_EQ(widget->item(0)->text(), QString::fromUtf8("正在连接服务器..."));
+  const QRect row = widget->visualItemRect(widget->item(1));
+  QTest::mouseClick(WindowOf(widget), Qt::LeftButton, {},
+                    widget->viewport()->mapTo(widget->window(), row.center()));
+  EXPECT_EQ(list.ListIndex, 1);
+  EXPECT_EQ(clicks, (std::vector<int>{1}));
+  list.ListIndex = 2;  // the program's own choice runs no event
+  list.items.push_back("fourth");
+  mirror.Sync();
+  EXPECT_EQ(widget->count(), 4);
+  EXPECT_EQ(widget->currentRow(), 2);
+  EXPECT_EQ(clicks.size(), 1u);
+}
+
+TEST_F(Events, ButtonsClickOnceWhenReleasedOverThem) {
+  Control& button = Add(ControlKind::Button, 10, 10, 80, 30);
+  button.Caption = "OK";
+  Recorder events;
+  events.Watch(button);
+  Show();
+  auto* widget = static_cast<QPushButton*>(WidgetOf(button));
+  EXPECT_EQ(widget->text(), "OK");
+  QTest::mouseClick(WindowOf(widget), Qt::LeftButton, {}, InWindow(widget, {40, 15}));
+  EXPECT_EQ(events.TakeButtons(), (Strings{"down 1 0 40,15", "up 1 0 40,15", "click"}));
+}
+
+}  // namespace
+}  // namespace varlemo::qt::testing
