@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/event_loop.h"
-#include "platform/sound.h"
 #include "platform/lobby_link.h"
+#include "platform/sound.h"
 #include "platform/tcp_client.h"
 #include "platform/video_component.h"
 #include "platform/web_banner.h"

@@ -14,8 +14,8 @@ namespace {
 using testing::kReducedScale;
 using testing::LaidOutTable;
 using testing::PlayedSounds;
-using testing::SoundOnWithoutMusic;
 using testing::ScriptedRandom;
+using testing::SoundOnWithoutMusic;
 
 // A table reset for a new hand, with a scripted random source.
 struct HandTable : LaidOutTable {

@@ -265,7 +265,8 @@ std::vector<DesignPicture> BuildDesignPictures() {
   const ToolbarIcon remote[] = {ToolbarIcon::kBlock, ToolbarIcon::kZoom, ToolbarIcon::kPhoto,
                                 ToolbarIcon::kAddFriend};
   for (int j = 0; j < 4; ++j) {
-    designs.push_back({QStringLiteral("toolbar_own_icon_%1").arg(j), PaintToolbarIcon(own[j], false)});
+    designs.push_back(
+        {QStringLiteral("toolbar_own_icon_%1").arg(j), PaintToolbarIcon(own[j], false)});
     designs.push_back(
         {QStringLiteral("toolbar_remote_icon_%1").arg(j), PaintToolbarIcon(remote[j], false)});
   }

@@ -28,9 +28,13 @@ struct Event {
   double velocity;
 };
 
-double Frequency(Note note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
+double Frequency(Note note) {
+  return 440.0 * std::pow(2.0, (note - 69) / 12.0);
+}
 
-std::size_t BeatToSample(double beat) { return SecondsToSamples(beat * kBeatSeconds); }
+std::size_t BeatToSample(double beat) {
+  return SecondsToSamples(beat * kBeatSeconds);
+}
 
 // Writes wrap around the end of the loop instead of falling off it.
 class LoopBuffer {

@@ -11,7 +11,9 @@
 namespace soundgen {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // The longest prefix that reads as a decimal number, with blanks anywhere in it ignored.
 std::string LeadingNumber(std::string_view text) {

@@ -55,7 +55,9 @@ const Words kDialectWords = {
     .hu = "食糊",
 };
 
-std::string Tail(int digit, int rank) { return std::to_string(digit) + std::to_string(rank); }
+std::string Tail(int digit, int rank) {
+  return std::to_string(digit) + std::to_string(rank);
+}
 
 std::string NumberedTile(VoiceLanguage language, const Words& words, int rank, const char* suit) {
   const std::string numeral = words.numerals[static_cast<std::size_t>(rank - 1)];

@@ -31,9 +31,13 @@ double Random::Uniform() {
   return static_cast<double>(value >> 11) * (1.0 / 9007199254740992.0);
 }
 
-double Random::Between(double low, double high) { return low + (high - low) * Uniform(); }
+double Random::Between(double low, double high) {
+  return low + (high - low) * Uniform();
+}
 
-float Random::Bipolar() { return static_cast<float>(Uniform() * 2 - 1); }
+float Random::Bipolar() {
+  return static_cast<float>(Uniform() * 2 - 1);
+}
 
 void AddDampedSine(Samples& out, std::size_t at, double hz, double amplitude,
                    double decay_seconds) {

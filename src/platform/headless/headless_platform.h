@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/recording_sound.h"
-#include "platform/headless/recorded_video.h"
 #include "platform/headless/memory_lobby_link.h"
+#include "platform/headless/recorded_video.h"
+#include "platform/headless/recording_sound.h"
 #include "platform/headless/scripted_socket.h"
 #include "platform/headless/virtual_loop.h"
 #include "platform/platform.h"

@@ -14,7 +14,9 @@ const std::vector<NamedSound>& Rendered() {
   return sounds;
 }
 
-double Seconds(const Samples& s) { return static_cast<double>(s.size()) / kSampleRate; }
+double Seconds(const Samples& s) {
+  return static_cast<double>(s.size()) / kSampleRate;
+}
 
 double Rms(const Samples& s) {
   double sum = 0;
