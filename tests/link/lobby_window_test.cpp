@@ -5,6 +5,7 @@
 
 #include "core/laid_out_table.h"
 #include "link/lobby_window.h"
+#include "link/packet_codec.h"
 #include "posix/temp_folder.h"
 #include "support/test_client.h"
 
@@ -186,6 +187,66 @@ TEST_F(LobbyFixture, AnyJoinNumberJoinsAndOtherMessagesReachThePreviousProcedure
   EXPECT_EQ(passed, others);
   EXPECT_TRUE(lobby.received.empty());
   EXPECT_EQ(tc.platform.Peer().ConnectRequests().size(), 1u);
+}
+
+// The join message by proxy type, on a client that had reconnected once (so the login packet
+// carries command 28); directly it is still connected, through the proxy it has left.
+TEST_F(LobbyFixture, AJoinConnectsByTheProxyTypeAndAlwaysShowsTheStartButton) {
+  struct Case {
+    int16_t proxyType;
+    std::pair<std::string, int> connectTo;  // empty host: no connect
+    int loginCommand;                       // of the frame the server gets; 0: none
+    bool connected;
+  };
+  const std::vector<Case> cases = {
+      {0, {"192.0.2.20", 5000}, CmdLogin, true},
+      {5, {"198.51.100.1", 1080}, CmdReconnect, false},
+      {3, {"", 0}, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.proxyType);
+    testing::TestClient t;
+    Client& client = *t;
+    headless::SocketPeer& peer = t.platform.Peer();
+    client.config = {};
+    client.config.ProxyType = c.proxyType;
+    client.config.GameServer = {"192.0.2.20", 5000};
+    client.config.ProxyServer = {"198.51.100.1", 1080};
+    peer.onChunk = [&peer](const std::vector<uint8_t>& chunk) {
+      if (chunk.size() == 4 && chunk[0] == 5) peer.Deliver({5, 0}, 0.01);
+      if (chunk.size() == 10 && chunk[0] == 5) peer.Deliver({5, 0, 0, 1, 0, 0, 0, 0, 0, 0}, 0.01);
+    };
+    client.Winsock1->Connect("192.0.2.20", 5000);
+    t.platform.Loop().RunFor(0.1);
+    if (!c.connected) client.Winsock1->Close();
+    client.link.LoginPacket[3] = CmdReconnect;
+    client.link.GameLinkReady = 0;
+    client.state.AnNiuPressed[2] = -1;
+    client.ui.Time_Img.Visible = client.ui.Number.Visible = true;
+
+    EXPECT_EQ(LobbyWindowProc(client, {LM_JOIN, 0, 0}), 0);
+    t.platform.Loop().RunFor(1);
+
+    const auto& connects = peer.ConnectRequests();
+    if (c.connectTo.first.empty()) {
+      EXPECT_EQ(connects.size(), 1u);
+      EXPECT_EQ(client.Winsock1->State(), kTcpConnected);  // the old connection stays
+      EXPECT_TRUE(peer.SentChunks().empty());
+    } else {
+      ASSERT_EQ(connects.size(), 2u);
+      EXPECT_EQ(connects[1], c.connectTo);
+    }
+    std::vector<int> frames;
+    for (const auto& chunk : peer.SentChunks())
+      if (chunk.size() == PacketSize) frames.push_back(chunk[3]);
+    EXPECT_EQ(frames, c.loginCommand ? std::vector<int>{c.loginCommand} : std::vector<int>{});
+    EXPECT_EQ(client.state.LoginPending, -1);
+    EXPECT_EQ(client.link.GameLinkReady, c.loginCommand ? -1 : c.proxyType == 5 ? 0 : -1);
+    EXPECT_EQ(client.state.AnNiuPressed[2], 0);
+    EXPECT_EQ(client.ui.AnNiu(2).picture.resourceId, ResId(client.images.ResButton[4]));
+    EXPECT_FALSE(client.ui.Time_Img.Visible || client.ui.Number.Visible);
+    EXPECT_FALSE(t.platform.exitStatus);
+  }
 }
 
 TEST_F(LobbyFixture, TheTableWindowTakesMessagesUnderItsCurrentCaption) {
