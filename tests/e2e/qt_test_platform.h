@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,7 +26,10 @@ class QtTestPlatform : public Platform {
   ScreenSize Screen() const override { return {}; }
   std::string ProgramFolder() const override;
   void Log(const std::string& line) override { logLines.push_back(line); }
-  testing::RecordingLobbyLink& Lobby() override { return lobby; }
+  // The recording link, or the real window link once UseWindowLink has been called.
+  LobbyLink& Lobby() override;
+  // From now on the client speaks the real window link (Unix sockets) with other programs.
+  void UseWindowLink();
   // Sound stays off: the end-to-end tests run without an audio server.
   std::unique_ptr<SoundDevice> CreateSoundDevice() override;
   VideoComponent& Video() override { return video_; }
@@ -43,6 +47,7 @@ class QtTestPlatform : public Platform {
  private:
   void OnCallbackError(std::exception_ptr error);
   qt::QtEventLoop loop_;
+  std::unique_ptr<LobbyLink> windowLink_;
   NoVideoComponent video_;
   NeverLoadingBanner banner_;
 };
