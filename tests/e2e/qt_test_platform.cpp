@@ -8,7 +8,7 @@
 
 namespace varlemo::e2e {
 
-QtTestPlatform::QtTestPlatform() {
+QtTestPlatform::QtTestPlatform() : programFolder(QDir::tempPath().toStdString()) {
   loop_.onCallbackError = [this](std::exception_ptr e) { OnCallbackError(e); };
 }
 
@@ -40,10 +40,6 @@ int QtTestPlatform::ShowMessageBox(const std::string& text, const std::string&, 
 void QtTestPlatform::EndProgram(int status) {
   exitStatus = status;
   throw ProgramEnded{status};
-}
-
-std::string QtTestPlatform::ProgramFolder() const {
-  return QDir::tempPath().toStdString();
 }
 
 bool QtTestPlatform::RunUntil(const std::function<bool()>& done, double seconds) {

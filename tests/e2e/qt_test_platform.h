@@ -24,7 +24,7 @@ class QtTestPlatform : public Platform {
   int ShowMessageBox(const std::string& text, const std::string& title, int style) override;
   [[noreturn]] void EndProgram(int status) override;
   ScreenSize Screen() const override { return {}; }
-  std::string ProgramFolder() const override;
+  std::string ProgramFolder() const override { return programFolder; }
   void Log(const std::string& line) override { logLines.push_back(line); }
   // The recording link, or the real window link once UseWindowLink has been called.
   LobbyLink& Lobby() override;
@@ -38,6 +38,7 @@ class QtTestPlatform : public Platform {
   // Runs events until the predicate holds or the time is up; true when it held.
   bool RunUntil(const std::function<bool()>& done, double seconds);
 
+  std::string programFolder;  // the system's temporary folder unless a test sets another
   std::vector<std::string> messageBoxes;
   std::vector<std::string> logLines;
   std::optional<int> exitStatus;

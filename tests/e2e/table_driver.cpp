@@ -1,6 +1,9 @@
 #include "table_driver.h"
 
+#include "core/image_tables.h"
 #include "core/status_lines.h"
+#include "core/table_layout.h"
+#include "core/table_panels.h"
 #include "link/socks_proxy.h"
 #include "support/test_client.h"
 
@@ -9,7 +12,13 @@ namespace varlemo::e2e {
 TableDriver::TableDriver()
     : pictures_(testing::MakeTestStore()),
       client_(std::make_unique<Client>(platform_, *pictures_)) {
-  for (int i = 1; i < 9; ++i) client_->ui.AnNiu.Load(i);
+  // The table window as start-up lays it out on a 1024 x 768 screen.
+  Client& c = *client_;
+  InitImageTables(c.images, c.state.ScaleX);
+  c.ui.Pic1.Width = 1024 * kTwipsPerPixel;
+  c.ui.Pic1.Height = 768 * kTwipsPerPixel;
+  InitTableLayout(c);
+  InitTablePanels(c);
   neighbours_.Install(*client_);
   auto record = client_->hooks.dispatchServerCommand;
   client_->hooks.dispatchServerCommand = [record](Client& c, MsgInfo& info) {
