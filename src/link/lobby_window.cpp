@@ -1,6 +1,5 @@
 #include "link/lobby_window.h"
 
-#include <exception>
 #include <functional>
 
 #include "core/client.h"
