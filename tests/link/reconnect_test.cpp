@@ -75,7 +75,7 @@ struct ReconnectFixture {
   int loads = 0;
 };
 
-TEST(Reconnect, ADropMidHandIsMendedWhenTheServerIsBackAfterTenSeconds) {
+TEST(Reconnect, ADropMidHandEndsWhenTheServerIsBackAfterTenSeconds) {
   ReconnectFixture f;
   Client& c = f.client();
   const double t0 = f.Drop();
@@ -182,12 +182,12 @@ TEST(Reconnect, TheAttemptLimitHoldsThroughAProxyThatCannotReachTheServer) {
 // A first drop ends (the client got back in, or the game ended during the attempts); a later
 // drop during a game gets sixteen attempts of its own.
 TEST(Reconnect, ALaterDropGetsAttemptsOfItsOwn) {
-  for (bool firstMended : {true, false}) {
-    SCOPED_TRACE(firstMended ? "after a reconnect" : "after the game ended");
+  for (bool firstReconnected : {true, false}) {
+    SCOPED_TRACE(firstReconnected ? "after a reconnect" : "after the game ended");
     ReconnectFixture f;
     Client& c = f.client();
     const double t0 = f.Drop();
-    if (firstMended) {
+    if (firstReconnected) {
       f.loop().PostAt(t0 + 5, [&] { f.peer().autoAccept = true; });
       ASSERT_TRUE(f.loop().RunUntil([&] { return !f.window().loaded; }, 20));
     } else {
