@@ -12,7 +12,10 @@
 #include "core/table_state.h"
 #include "link/link_state.h"
 #include "link/lobby_link_state.h"
+#include "link/reconnect_window.h"
+#include "media/boards.h"
 #include "media/chat_windows.h"
+#include "media/remote_video.h"
 #include "platform/event_loop.h"
 #include "platform/platform.h"
 
@@ -39,6 +42,9 @@ class Client {
   // Random numbers of the animations; tests put a scripted source here.
   std::unique_ptr<RandomSource> random = std::make_unique<MersenneRandom>();
   ChatWindows chatWindows;
+  Boards boards;
+  RemoteVideo remoteVideo;
+  ReconnectWindow frmReconnect;
   std::unique_ptr<TcpClient> Winsock1;
   // The 50 ms main loop and the 5 s keep-alive; both off until the link switches them on.
   std::unique_ptr<Timer> TimerBong;

@@ -20,4 +20,11 @@ void EndWithoutMessage(Client& client, const std::string& reason) {
   std::terminate();
 }
 
+void EndOnUntrappedError(Client& client, const std::string& where, const std::string& message) {
+  client.platform.Log("error in " + where + ": " + message);
+  client.platform.ShowMessageBox(message, client.ui.MainForm.Caption, kMbCritical);
+  client.platform.EndProgram(1);
+  std::terminate();
+}
+
 }  // namespace varlemo

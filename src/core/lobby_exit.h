@@ -11,5 +11,9 @@ class Client;
 [[noreturn]] void RestoreLobbyAndEnd(Client& client, const std::string& reason);
 // Ends the program without a message; the reason goes to the operator's log.
 [[noreturn]] void EndWithoutMessage(Client& client, const std::string& reason);
+// An error that the running handler (named by `where`) does not trap: its message is shown
+// and the program ends.
+[[noreturn]] void EndOnUntrappedError(Client& client, const std::string& where,
+                                      const std::string& message);
 
 }  // namespace varlemo

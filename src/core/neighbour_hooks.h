@@ -21,16 +21,13 @@ struct NeighbourHooks {
   std::function<void(Client&)> autoPassAndDiscard;
   std::function<void(Client&, int keyCode, int shift)> pic1KeyDown;
 
-  // Leaving, SOCKS5 and reconnection.
-  std::function<void(Client&)> resetSession;
-  std::function<void(Client&)> handleProxyReply;
-  std::function<void(Client&)> loadReconnectWindow;
-
   // Speech bubbles and the chat filter.
   std::function<void(Client&, int16_t seat)> createSpeakBox;
   std::function<void(Client&, int16_t seat, const std::string& phrase, int16_t perc, int16_t fadeIn,
                      int16_t fadeOut, int32_t showTime)>
       showSpeakBox;
+  // Closes every open speech-bubble window.
+  std::function<void(Client&)> closeSpeakBoxes;
   std::function<std::string(Client&, const std::string& text)> filterChat;
 };
 

@@ -1,12 +1,184 @@
 #include "link/leave_table.h"
 
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
 #include "core/client.h"
+#include "core/utilities.h"
+#include "link/packet_codec.h"
+#include "media/speak_box.h"
 
 namespace varlemo {
+namespace {
 
-// Leaving the table is not part of the client yet: the reset goes to the hook.
+constexpr float kLeaveWaitSeconds = 0.4f;
+// After a reconnect during this stay the server is given longer.
+constexpr float kLeaveWaitAfterReconnectSeconds = 0.8f;
+// A socket that still reports itself connected after closing is given this long.
+constexpr double kCloseWaitLimitSeconds = 3.0;
+constexpr double kPumpSliceSeconds = 0.05;
+
+bool Connected(const Client& client) {
+  return client.Winsock1->State() == kTcpConnected;
+}
+
+// The leave frame: command 16 with the own seat bit and nothing else, no session bytes.
+std::vector<uint8_t> LeavePacket(const Client& client) {
+  std::vector<uint8_t> packet(PacketSize, 0);
+  packet[3] = CmdGameStatus;
+  packet[6] = client.state.custom[0].seat;
+  return packet;
+}
+
+void CloseRemoteSeatVideo(Client& client, long seat) {
+  RemoteVideo& video = client.remoteVideo;
+  TableControls& ui = client.ui;
+  video.FrameCounter[seat] = 0;
+  video.VideoBlocked[seat] = 0;
+  video.VideoStarted[seat] = 0;
+  ui.PicLocal(seat).Visible = false;
+  ui.ImgShow(seat).Visible = false;
+  ui.ImgKuang(seat).Visible = false;
+  ui.vshow1(seat).Visible = false;
+  client.platform.Video().CloseChannel(static_cast<int16_t>(seat));
+  client.state.custom[seat].userName.clear();
+  Form& window = video.RemoteWindow(seat);
+  window.Visible = false;
+  window.Unload();
+}
+
+void StopLinkActivity(Client& client) {
+  LinkState& link = client.link;
+  TableState& s = client.state;
+  link.SendPending = false;
+  link.DataArrived = false;
+  link.ConnectPending = false;
+  link.BlinkOn = false;
+  s.TurnCountdownOn = false;
+  s.ReadyCountdownOn = false;
+  link.LinkCheckTicks = 0;
+  s.BubbleShown = 0;
+}
+
+// Closes the socket; one that still says it is connected is waited for, with events running,
+// but not for ever.
+void CloseGameSocket(Client& client) {
+  TcpClient& socket = *client.Winsock1;
+  socket.Close();
+  client.state.LoginPending = 0;
+  EventLoop& loop = client.Loop();
+  const double start = loop.MonotonicSeconds();
+  while (socket.State() == kTcpConnected) {
+    if (loop.MonotonicSeconds() - start >= kCloseWaitLimitSeconds) {
+      client.platform.Log("the game socket did not report closed; going on");
+      return;
+    }
+    loop.PumpEventsFor(kPumpSliceSeconds);
+  }
+}
+
+void ClearPlayer(Client& client, long pos) {
+  TableControls& ui = client.ui;
+  ui.Tou(pos).picture = {};
+  ui.Nid(pos).Caption.clear();
+  ui.Cash(pos).Caption.clear();
+  ui.Level(pos).Caption.clear();
+  SeatHand& seat = client.state.custom[pos];
+  seat.userName.clear();
+  seat.seat = 0;
+  // The account name, voice set, id and show-hand setting stay for the next stay.
+  PlayerInfo& info = client.state.pinfo[pos];
+  info.nickname.clear();
+  info.avatar.clear();
+  info.location.clear();
+  info.level.clear();
+  info.sex = 0;
+  info.points = info.credit = info.coins = 0;
+  info.spare1 = info.spare2 = info.spare3 = info.spare4 = 0;
+  info.loginCount = info.dropCount = info.winCount = info.loseCount = 0;
+}
+
+void ClearBoards(Client& client, long pos) {
+  HeroBoard& hero = client.boards.Hero;
+  hero.Tou(pos).picture = {};
+  hero.ID(pos).Caption.clear();
+  hero.Num.items.clear();
+  hero.Grade(pos).items.clear();
+  hero.Visible = false;
+  ScoreBoard& score = client.boards.Score;
+  score.Tou(pos).picture = {};
+  score.ID(pos).Caption.clear();
+  score.State(pos).items.clear();
+  score.State(pos + 4).items.clear();
+  score.Visible = false;
+  hero.sumScore(pos).Caption.clear();
+  client.ui.OK(pos).Visible = false;
+}
+
+void DeleteHandHistory(Client& client) {
+  const std::filesystem::path file =
+      std::filesystem::path(client.platform.ProgramFolder()) / "info.qz";
+  std::error_code error;
+  if (std::filesystem::exists(file, error) && !std::filesystem::remove(file, error))
+    client.platform.Log("the hand history could not be deleted: " + error.message());
+}
+
+}  // namespace
+
+void SendLeaveTable(Client& client) {
+  const std::vector<uint8_t> packet = LeavePacket(client);
+  for (long seat = 1; seat <= 3; ++seat) CloseRemoteSeatVideo(client, seat);
+  RemoteVideo& video = client.remoteVideo;
+  video.LastFrame1.clear();
+  video.LastFrame2.clear();
+  video.LastFrame3.clear();
+  if (Connected(client)) client.Winsock1->SendData(packet);
+  StopLinkActivity(client);
+  client.link.LinkCheckOn = false;
+  client.TimerBong->SetEnabled(false);
+  client.TimerKeepAlive->SetEnabled(false);
+  WaitSeconds(client.Loop(),
+              client.state.Reconnected ? kLeaveWaitAfterReconnectSeconds : kLeaveWaitSeconds);
+}
+
 void ResetSession(Client& client) {
-  if (client.hooks.resetSession) client.hooks.resetSession(client);
+  TableState& s = client.state;
+  TableControls& ui = client.ui;
+  LinkState& link = client.link;
+  s.GameRunning = 0;
+  link.LinkCheckOn = false;
+  s.AnNiuPressed[2] = -1;  // the start button counts as pressed until the next join
+  StopLinkActivity(client);
+  client.TimerBong->SetEnabled(false);
+  client.TimerKeepAlive->SetEnabled(false);
+  ui.Sysmsg(0).items.clear();
+  ui.Sysmsg(1).items.clear();
+  CloseGameSocket(client);
+  for (long pos = 0; pos <= 3; ++pos) ClearPlayer(client, pos);
+  for (long pos = 0; pos <= 3; ++pos) ClearBoards(client, pos);
+  for (long i = 0; i <= 2; ++i) {
+    ui.Speak(i).Visible = false;
+    ui.tsSpeak(i).Visible = false;
+  }
+  ui.Words.Visible = false;
+  Loaded(client.chatWindows.Talk);
+  client.chatWindows.Text1.items.clear();
+  // Whatever was unread or unsent is dropped.
+  link.RecvRing.Clear();
+  link.SendRing.Clear();
+  s.PlayerCount = 0;
+  s.GameRunning = 0;
+  ui.QZ_Image.Visible = false;
+  ui.Label3.Caption.clear();
+  s.TimeoutCount = 0;
+  s.FirstStart = -1;  // the next start shows the start picture, not the continue picture
+  CloseSpeakBoxes(client);
+  DeleteHandHistory(client);
+  s.NewHandReady = 0;
+  s.juNum = 0;
+  ui.MainForm.SetWindowState(WindowState::Minimized);
+  ui.imgCircle.picture = {};
 }
 
 }  // namespace varlemo

@@ -4,7 +4,12 @@ namespace varlemo {
 
 class Client;
 
-// Takes the client back to the state of a fresh start after leaving a table.
+// Tells the server the player is going (the leave packet, when connected), drops the remote
+// seats' video, stops the link's timers and waits a moment with events running.
+void SendLeaveTable(Client& client);
+// Takes the client back to the state of a fresh start after leaving a table: disconnected,
+// flags, players, boards, chat log and rings cleared, the hand history deleted, the table
+// window minimised. Nothing happens then until the lobby's join message.
 void ResetSession(Client& client);
 
 }  // namespace varlemo

@@ -3,6 +3,7 @@
 #include "core/client.h"
 #include "link/keep_alive.h"
 #include "link/main_loop.h"
+#include "link/reconnect.h"
 #include "link/socket_events.h"
 
 namespace varlemo {
@@ -23,6 +24,8 @@ void InstallLinkEvents(Client& client) {
     Winsock1_DataArrival(client, bytesTotal);
   };
   client.Winsock1->onClose = [&client] { Winsock1_Close(client); };
+
+  InstallReconnectWindow(client);
 }
 
 }  // namespace varlemo

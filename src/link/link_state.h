@@ -52,6 +52,8 @@ struct LinkState {
   int32_t ProxyRingWrite = 0;
   int32_t ProxyRingRead = 0;
   int16_t SocksState = 0;
+  // Counts the proxy connects; a wait for the proxy gives up once a newer connect has begun.
+  uint32_t ProxyAttempt = 0;
   // Sent directly on the socket once it is connected: command 18, or 28 to reconnect.
   std::array<uint8_t, PacketSize> LoginPacket{};
   // Time of day (seconds since midnight) of the last turn and ready countdown steps.

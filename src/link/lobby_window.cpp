@@ -1,9 +1,13 @@
 #include "link/lobby_window.h"
 
-#include <exception>
 #include <functional>
 
 #include "core/client.h"
+#include "core/lobby_exit.h"
+#include "core/picture_store.h"
+#include "core/table_reset.h"
+#include "link/leave_table.h"
+#include "link/socks_proxy.h"
 #include "platform/client_error.h"
 
 namespace varlemo {
@@ -22,14 +26,6 @@ void SendLobbyCommand(Client& client, int32_t command) {
   }
   if (!link.SendMessage(caption, {WM_SYSCOMMAND, command, 0}))
     client.platform.Log("the lobby window did not answer a window command");
-}
-
-// Steps run from copies: a step may replace the hooks while it runs.
-void RunStep(Client& client, std::function<void(Client&)> step, const char* name) {
-  if (step)
-    step(client);
-  else
-    client.platform.Log(std::string("lobby message: no ") + name + " step wired");
 }
 
 bool SocketConnected(Client& client) {
@@ -58,24 +54,55 @@ void LeaveOnRequest(Client& client) {
     PostLobbyMessage(client, LM_PLAYING);
     return;
   }
-  LobbyMessageSteps& steps = client.lobby.steps;
   if (SocketConnected(client)) {
     StopLinkCheck(client);
-    RunStep(client, steps.SendLeaveTable, "SendLeaveTable");
+    SendLeaveTable(client);
   }
-  RunStep(client, steps.ResetSession, "ResetSession");
-  RunStep(client, steps.ResetTable, "ResetTable");
+  ResetSession(client);
+  ResetTable(client);  // the seat records stay
   PostLobbyMessage(client, LM_IDLE);
 }
 
 // The lobby forces the client off, whatever it is doing; no answer.
 void LeaveOnForcedOff(Client& client) {
-  LobbyMessageSteps& steps = client.lobby.steps;
   if (SocketConnected(client)) {
     StopLinkCheck(client);
-    RunStep(client, steps.SendLeaveTable, "SendLeaveTable");
+    SendLeaveTable(client);
   }
-  RunStep(client, steps.ResetSession, "ResetSession");
+  ResetSession(client);
+}
+
+// The lobby asks the client to join: connect again and log in with the same login packet.
+void JoinOnRequest(Client& client) {
+  LinkState& link = client.link;
+  link.GameLinkReady = -1;
+  client.state.LoginPending = -1;
+  switch (client.config.ProxyType) {
+    case 0: {
+      TcpClient& socket = *client.Winsock1;
+      const HostInfo& server = client.config.GameServer;
+      socket.RemoteHost = server.host;
+      socket.RemotePort = server.port;
+      if (socket.State() != kTcpClosed) socket.Close();
+      socket.Connect(server.host, server.port);
+      link.LoginPacket[3] = CmdLogin;  // a reconnect may have left 28 there
+      client.TimerBong->SetEnabled(true);
+      link.ConnectPending = true;
+      link.ConnectTicks = 0;
+      break;
+    }
+    case 5:
+      // Through the proxy the packet goes out as it stands, 28 after a reconnect.
+      link.ConnectPending = false;
+      ConnectViaProxy(client);
+      break;
+    default:
+      break;  // no connection
+  }
+  client.state.AnNiuPressed[2] = 0;
+  LoadResPicture(client.pictures, client.ui.AnNiu(2), ResId(client.images.ResButton[4]));
+  client.ui.Time_Img.Visible = false;
+  client.ui.Number.Visible = false;
 }
 
 // What the window system does with a message the table window does not handle itself.
@@ -93,11 +120,8 @@ int32_t DispatchLinkMessage(Client& client, const WindowMessage& m) {
   try {
     return LobbyWindowProc(client, m);
   } catch (const ClientError& e) {
-    client.platform.Log(std::string("error in the table window procedure: ") + e.what());
-    client.platform.ShowMessageBox(e.what(), client.ui.MainForm.Caption, kMbCritical);
-    client.platform.EndProgram(1);
+    EndOnUntrappedError(client, "the table window procedure", e.what());
   }
-  std::terminate();  // a backend's EndProgram never returns
 }
 
 }  // namespace
@@ -133,7 +157,7 @@ int32_t LobbyWindowProc(Client& client, const WindowMessage& message) {
       LeaveOnForcedOff(client);
       return 0;
     case LM_JOIN:
-      RunStep(client, client.lobby.steps.JoinTable, "JoinTable");
+      JoinOnRequest(client);
       return 0;
     default: {
       auto previous = client.lobby.OldWndProc;  // shutdown may remove it while it runs

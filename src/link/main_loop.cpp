@@ -42,14 +42,15 @@ void Watchdog(Client& client) {
   if (link.NoDataTicks < kWatchdogSteps) return;
   if (!LookUpLobby(client)) EndWithoutMessage(client, "no data from the server, no lobby window");
   Platform& p = client.platform;
-  IgnoreErrors(p, "status line",
-               [&] { SetStatusLine(client, 0, "已经与服务器断开连接，请重新入座！"); });
   client.ui.MainForm.windowState = WindowState::Minimized;
   IgnoreErrors(p, "RestoreLobbyWindow", [&] { RestoreLobbyWindow(client); });
   client.state.NewHandReady = 0;
   IgnoreErrors(p, "ResetSession", [&] { ResetSession(client); });
   IgnoreErrors(p, "ResetSeats", [&] { ResetSeats(client); });
   IgnoreErrors(p, "ResetTable", [&] { ResetTable(client); });
+  // Leaving clears the status lines, so the reason is written after it, where it stays.
+  IgnoreErrors(p, "status line",
+               [&] { SetStatusLine(client, 0, "已经与服务器断开连接，请重新入座！"); });
   link.NoDataTicks = 0;
 }
 

@@ -1,12 +1,178 @@
 #include "link/socks_proxy.h"
 
+#include <string>
+#include <vector>
+
 #include "core/client.h"
+#include "core/ignore_errors.h"
+#include "core/status_lines.h"
+#include "link/lobby_window.h"
+#include "link/socks_requests.h"
 
 namespace varlemo {
+namespace {
 
-// The SOCKS5 connector is not part of the client yet: the reply goes to the hook.
+// How long the proxy's TCP connection may take before the connect counts as failed.
+constexpr double kProxyConnectLimitSeconds = 5.0;
+constexpr double kPumpSliceSeconds = 0.05;
+// Message boxes of the negotiation carry the program's own title.
+const std::string kDefaultTitle;
+
+// The negotiation's states (SocksState).
+enum SocksStep : int16_t {
+  kNotStarted = 0,
+  kGreetingDue = 1,
+  kMethodAwaited = 2,
+  kAuthDue = 3,
+  kAuthAwaited = 4,
+  kConnectDue = 5,
+  kConnectAwaited = 6,
+};
+
+// The negotiation failed: the player is told, the socket closed; the states stay as they are.
+void FailProxy(Client& client, const std::string& text) {
+  client.platform.Log("proxy: " + text);
+  client.platform.ShowMessageBox(text, kDefaultTitle, kMbOk);
+  client.Winsock1->Close();
+}
+
+enum class ConnectWait { Connected, Failed, Closed, Superseded };
+
+// Pumps events until the proxy's connection is up, within a time limit.
+ConnectWait WaitForProxyConnection(Client& client, uint32_t attempt) {
+  TcpClient& socket = *client.Winsock1;
+  EventLoop& loop = client.Loop();
+  const double start = loop.MonotonicSeconds();
+  for (;;) {
+    // Events run during the wait may start a newer connect or close the socket.
+    if (client.link.ProxyAttempt != attempt) return ConnectWait::Superseded;
+    const int state = socket.State();
+    if (state == kTcpConnected) return ConnectWait::Connected;
+    if (state == kTcpClosed) return ConnectWait::Closed;
+    if (state == kTcpError || loop.MonotonicSeconds() - start >= kProxyConnectLimitSeconds)
+      return ConnectWait::Failed;
+    loop.PumpEventsFor(kPumpSliceSeconds);
+  }
+}
+
+// The proxy has connected the tunnel: game frames from now on, and the login goes out.
+void TunnelUp(Client& client) {
+  LinkState& link = client.link;
+  link.GameLinkReady = -1;
+  PostLobbyMessage(client, LM_ONLINE);
+  SetStatusLine(client, 0, "连接代理服务器成功！");
+  client.Winsock1->SendData({link.LoginPacket.begin(), link.LoginPacket.end()});
+  client.TimerBong->SetEnabled(true);
+}
+
+}  // namespace
+
+void ResetProxyReply(Client& client) {
+  client.link.ProxyRingWrite = 0;
+  client.link.ProxyRingRead = 0;
+}
+
+void ConnectViaProxy(Client& client) {
+  LinkState& link = client.link;
+  Platform& p = client.platform;
+  TcpClient& socket = *client.Winsock1;
+  const uint32_t attempt = ++link.ProxyAttempt;
+  link.GameLinkReady = 0;
+  IgnoreErrors(p, "proxy connect", [&] {
+    const HostInfo& proxy = client.config.ProxyServer;
+    socket.RemoteHost = proxy.host;
+    socket.RemotePort = proxy.port;
+    socket.Connect(proxy.host, proxy.port);
+  });
+  switch (WaitForProxyConnection(client, attempt)) {
+    case ConnectWait::Connected:
+      break;
+    case ConnectWait::Failed:
+      FailProxy(client, "请求代理失败！");
+      return;
+    case ConnectWait::Closed:
+      p.Log("proxy: the connection was closed while it came up");
+      return;
+    case ConnectWait::Superseded:
+      return;  // the newer connect goes on with the socket
+  }
+  client.state.LoginPending = -1;
+  link.SocksState = kNotStarted;
+  ResetProxyReply(client);
+  link.SocksState = kGreetingDue;
+  SendProxyRequest(client);
+  link.LinkCheckOn = true;
+  link.LinkCheckTicks = 0;
+}
+
+void SendProxyRequest(Client& client) {
+  LinkState& link = client.link;
+  Platform& p = client.platform;
+  std::vector<uint8_t> request;
+  IgnoreErrors(p, "proxy request", [&] {
+    switch (link.SocksState) {
+      case kGreetingDue:
+        request = SocksGreeting();
+        link.SocksState = kMethodAwaited;
+        break;
+      case kAuthDue:
+        request = SocksAuthRequest(client.config.ProxyAuth);
+        link.SocksState = kAuthAwaited;
+        break;
+      case kConnectDue: {
+        link.SocksState = kConnectAwaited;
+        // The request carries an IPv4 address: a host name is resolved here.
+        const HostInfo& server = client.config.GameServer;
+        const auto address = p.ResolveIPv4(server.host);
+        if (!address) {
+          p.Log("proxy: the game server's host has no IPv4 address");
+          FailProxy(client, "通过代理连接主站失败！");
+          return;
+        }
+        request = SocksConnectRequest(*address, server.port);
+        break;
+      }
+      default:
+        break;
+    }
+  });
+  ResetProxyReply(client);
+  if (!request.empty())
+    IgnoreErrors(p, "proxy request", [&] { client.Winsock1->SendData(request); });
+}
+
 void HandleProxyReply(Client& client) {
-  if (client.hooks.handleProxyReply) client.hooks.handleProxyReply(client);
+  LinkState& link = client.link;
+  const int32_t read = link.ProxyRingRead;
+  if ((link.ProxyRingWrite - read + ProxyRingSize) % ProxyRingSize < 2) return;
+  const uint8_t b0 = link.ProxyRing[read];
+  const uint8_t b1 = link.ProxyRing[(read + 1) % ProxyRingSize];
+  switch (link.SocksState) {
+    case kMethodAwaited:
+      if (b0 == 5 && (b1 == 0 || b1 == 2)) {
+        link.SocksState = b1 == 2 ? kAuthDue : kConnectDue;
+        SendProxyRequest(client);
+      } else {
+        FailProxy(client, "请求代理失败！");
+      }
+      break;
+    case kAuthAwaited:
+      if (b0 == 1 && b1 == 0) {
+        link.SocksState = kConnectDue;
+        SendProxyRequest(client);
+      } else {
+        FailProxy(client, "代理服务器用户验证失败！");
+      }
+      break;
+    case kConnectAwaited:
+      if (b0 == 5 && b1 == 0)
+        TunnelUp(client);
+      else
+        FailProxy(client, "通过代理连接主站失败！");
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace varlemo

@@ -4,7 +4,16 @@ namespace varlemo {
 
 class Client;
 
-// Examines the proxy's reply in ProxyRing and answers it (SOCKS5 negotiation).
+// Connects the game socket Winsock1 to the SOCKS5 proxy and starts the negotiation. Returns
+// once the proxy's connection is up and the greeting sent, or once the connection has failed
+// (after a few seconds at most), was closed meanwhile or gave way to a newer connect.
+void ConnectViaProxy(Client& client);
+// Sends the request that SocksState calls for and advances SocksState past it.
+void SendProxyRequest(Client& client);
+// Examines the proxy's reply in ProxyRing once both of its first bytes are in, and answers
+// it; runs after every arrival while the negotiation goes on.
 void HandleProxyReply(Client& client);
+// The next reply starts at index 0 of ProxyRing.
+void ResetProxyReply(Client& client);
 
 }  // namespace varlemo

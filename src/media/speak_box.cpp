@@ -16,4 +16,8 @@ void ShowSpeakBox(Client& client, int16_t seat, const std::string& phrase, int16
     client.hooks.showSpeakBox(client, seat, phrase, perc, fadeIn, fadeOut, showTime);
 }
 
+void CloseSpeakBoxes(Client& client) {
+  if (client.hooks.closeSpeakBoxes) client.hooks.closeSpeakBoxes(client);
+}
+
 }  // namespace varlemo

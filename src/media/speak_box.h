@@ -13,5 +13,7 @@ void CreateSpeakBox(Client& client, int16_t seat);
 // on it with the given fade values (its showMe).
 void ShowSpeakBox(Client& client, int16_t seat, const std::string& phrase, int16_t perc,
                   int16_t fadeIn, int16_t fadeOut, int32_t showTime);
+// Closes every open window whose caption is "speakbox".
+void CloseSpeakBoxes(Client& client);
 
 }  // namespace varlemo

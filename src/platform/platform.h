@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/event_loop.h"
+#include "platform/host_address.h"
 #include "platform/lobby_link.h"
 #include "platform/sound.h"
 #include "platform/tcp_client.h"
@@ -50,6 +52,10 @@ class Platform {
   // The webcam component and the web banner.
   virtual VideoComponent& Video() = 0;
   virtual WebBanner& Banner() = 0;
+  // The host's IPv4 address (a dotted address stands for itself); nothing when it has none.
+  virtual std::optional<Ipv4Address> ResolveIPv4(const std::string& host) {
+    return ResolveHostIpv4(host);
+  }
 };
 
 }  // namespace varlemo

@@ -6,7 +6,7 @@ namespace varlemo {
 
 // The webcam component behind the table's camera view `vcap1` and the three remote views
 // `vshow1(1..3)`. Properties go by the component's own numbering; Boolean properties take
-// -1 for true and 0 for false.
+// -1 for true and 0 for false. The same component carries the seats' video relay.
 class VideoComponent {
  public:
   virtual ~VideoComponent() = default;
@@ -17,6 +17,8 @@ class VideoComponent {
   virtual void StopCapture() = 0;
   virtual void CloseCapture() = 0;
   virtual void SetViewProperty(int view, int number, int16_t value) = 0;
+  // The video relay: closes the peer-to-peer channel 1..3 of a remote seat.
+  virtual void CloseChannel(int16_t channel) = 0;
 };
 
 // A machine without a camera: capture never starts and the views show nothing.
@@ -29,6 +31,7 @@ class NoVideoComponent : public VideoComponent {
   void StopCapture() override {}
   void CloseCapture() override {}
   void SetViewProperty(int, int, int16_t) override {}
+  void CloseChannel(int16_t) override {}
 };
 
 }  // namespace varlemo

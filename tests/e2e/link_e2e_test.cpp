@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "link/packet_codec.h"
 #include "stub_server_process.h"
 #include "table_driver.h"
 
@@ -58,6 +59,31 @@ TEST(LinkEndToEnd, ABurstLargerThanTheRingIsDispatchedInOrder) {
                                2);
   EXPECT_EQ(s.driver.client().Winsock1->State(), kTcpClosed);
   EXPECT_FALSE(s.driver.platform().exitStatus.has_value());
+}
+
+TEST(LinkEndToEnd, AfterADropDuringAGameTheClientReconnectsAndCarriesOn) {
+  Session s("reconnect.txt");
+  Client& c = s.driver.client();
+  QtTestPlatform& platform = s.driver.platform();
+  ASSERT_TRUE(platform.RunUntil([&] { return c.state.LoginOK != 0; }, 10)) << s.server.Output();
+  c.state.GameRunning = -1;  // a hand is under way
+  // The server closes the connection; the reconnect window makes its attempts, hidden.
+  ASSERT_TRUE(platform.RunUntil([&] { return c.frmReconnect.loaded; }, 5)) << s.server.Output();
+  EXPECT_FALSE(c.frmReconnect.Visible);
+  ASSERT_TRUE(platform.RunUntil([&] { return !c.chatWindows.Text1.items.empty(); }, 15))
+      << s.server.Output();
+  EXPECT_EQ(c.chatWindows.Text1.items, std::vector<std::string>{"张三说道: 欢迎回来"});
+  // The window closes at its first tick after the link is up again.
+  EXPECT_TRUE(platform.RunUntil([&] { return !c.frmReconnect.loaded; }, 4));
+  EXPECT_EQ(c.frmReconnect.ReconnectTries, 1);
+  MsgInfo thanks;
+  thanks.itype = CmdChat;
+  thanks.seat = 1;
+  c.link.ChatText = "谢谢";
+  SendGameMessage(c, thanks);
+  s.RunScenario(15);
+  EXPECT_EQ(c.link.LoginPacket[3], CmdReconnect);
+  EXPECT_TRUE(platform.messageBoxes.empty());
 }
 
 TEST(LinkEndToEnd, TheStandInServerReportsTheFirstMismatch) {

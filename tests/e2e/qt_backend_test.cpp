@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QTcpServer>
 
 #include "platform/client_error.h"
@@ -28,6 +30,47 @@ TEST(QtBackend, ARefusedConnectReportsTheErrorState) {
   EXPECT_THROW(socket->Connect("127.0.0.1", port), ClientError);  // closed first
   socket->Close();
   EXPECT_EQ(socket->State(), kTcpClosed);
+}
+
+TEST(QtBackend, WatchedDescriptorsRunTheirLatestCallbackUntilUnwatched) {
+  QtTestPlatform platform;
+  EventLoop& loop = platform.Loop();
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  auto drain = [&] {
+    char buffer[16];
+    return read(fds[0], buffer, sizeof buffer);
+  };
+  std::vector<std::string> calls;
+  ASSERT_TRUE(loop.WatchFd(fds[0], [&] {
+    drain();
+    calls.push_back("first");
+  }));
+  ASSERT_EQ(write(fds[1], "a", 1), 1);
+  platform.RunUntil([&] { return calls.size() == 1; }, 2);
+  // Watching again replaces the callback; a callback may remove its own watch.
+  loop.WatchFd(fds[0], [&] {
+    drain();
+    calls.push_back("second");
+    loop.UnwatchFd(fds[0]);
+  });
+  ASSERT_EQ(write(fds[1], "b", 1), 1);
+  platform.RunUntil([&] { return calls.size() == 2; }, 2);
+  ASSERT_EQ(write(fds[1], "c", 1), 1);
+  platform.RunUntil([] { return false; }, 0.3);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+  // The end of the stream is readable too.
+  loop.WatchFd(fds[0], [&] {
+    if (drain() == 0) {
+      calls.push_back("end");
+      loop.UnwatchFd(fds[0]);
+    }
+  });
+  close(fds[1]);
+  platform.RunUntil([&] { return calls.size() == 3; }, 2);
+  EXPECT_EQ(calls.back(), "end");
+  close(fds[0]);
+  EXPECT_TRUE(platform.errors.empty());
 }
 
 TEST(QtBackend, ATimerThatSwitchesItselfOffIsNotReentered) {

@@ -3,11 +3,12 @@
 #include <QDir>
 
 #include "platform/client_error.h"
+#include "platform/posix/socket_lobby_link.h"
 #include "platform/qt/qt_tcp_client.h"
 
 namespace varlemo::e2e {
 
-QtTestPlatform::QtTestPlatform() {
+QtTestPlatform::QtTestPlatform() : programFolder(QDir::tempPath().toStdString()) {
   loop_.onCallbackError = [this](std::exception_ptr e) { OnCallbackError(e); };
 }
 
@@ -15,6 +16,16 @@ std::unique_ptr<TcpClient> QtTestPlatform::CreateTcpClient() {
   auto client = std::make_unique<qt::QtTcpClient>();
   client->onCallbackError = [this](std::exception_ptr e) { OnCallbackError(e); };
   return client;
+}
+
+LobbyLink& QtTestPlatform::Lobby() {
+  if (windowLink_) return *windowLink_;
+  return lobby;
+}
+
+void QtTestPlatform::UseWindowLink() {
+  windowLink_ = std::make_unique<posix::SocketLobbyLink>(
+      loop_, [this](const std::string& line) { logLines.push_back(line); });
 }
 
 std::unique_ptr<SoundDevice> QtTestPlatform::CreateSoundDevice() {
@@ -29,10 +40,6 @@ int QtTestPlatform::ShowMessageBox(const std::string& text, const std::string&, 
 void QtTestPlatform::EndProgram(int status) {
   exitStatus = status;
   throw ProgramEnded{status};
-}
-
-std::string QtTestPlatform::ProgramFolder() const {
-  return QDir::tempPath().toStdString();
 }
 
 bool QtTestPlatform::RunUntil(const std::function<bool()>& done, double seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,9 +24,12 @@ class QtTestPlatform : public Platform {
   int ShowMessageBox(const std::string& text, const std::string& title, int style) override;
   [[noreturn]] void EndProgram(int status) override;
   ScreenSize Screen() const override { return {}; }
-  std::string ProgramFolder() const override;
+  std::string ProgramFolder() const override { return programFolder; }
   void Log(const std::string& line) override { logLines.push_back(line); }
-  testing::RecordingLobbyLink& Lobby() override { return lobby; }
+  // The recording link, or the real window link once UseWindowLink has been called.
+  LobbyLink& Lobby() override;
+  // From now on the client speaks the real window link (Unix sockets) with other programs.
+  void UseWindowLink();
   // Sound stays off: the end-to-end tests run without an audio server.
   std::unique_ptr<SoundDevice> CreateSoundDevice() override;
   VideoComponent& Video() override { return video_; }
@@ -34,6 +38,7 @@ class QtTestPlatform : public Platform {
   // Runs events until the predicate holds or the time is up; true when it held.
   bool RunUntil(const std::function<bool()>& done, double seconds);
 
+  std::string programFolder;  // the system's temporary folder unless a test sets another
   std::vector<std::string> messageBoxes;
   std::vector<std::string> logLines;
   std::optional<int> exitStatus;
@@ -43,6 +48,7 @@ class QtTestPlatform : public Platform {
  private:
   void OnCallbackError(std::exception_ptr error);
   qt::QtEventLoop loop_;
+  std::unique_ptr<LobbyLink> windowLink_;
   NoVideoComponent video_;
   NeverLoadingBanner banner_;
 };

@@ -10,9 +10,10 @@
 
 namespace varlemo::e2e {
 
-// The table client on the Qt backend, driven the way start-up drives it for a direct
-// connection, until the real executable exists. The other subsystems are recorded; the login
-// result switches the keep-alive on as the dispatcher does.
+// The table client on the Qt backend, driven the way start-up drives it, until the real
+// executable exists. The other subsystems are recorded; as the dispatcher does, the login
+// result switches the keep-alive on and every frame but a reconnect result leaves its session
+// bytes.
 class TableDriver {
  public:
   TableDriver();
@@ -21,6 +22,10 @@ class TableDriver {
   // Builds the login packet and connects directly, as start-up does.
   void Connect(const std::string& host, int port, const std::string& account,
                const std::string& credential);
+  // The same through a SOCKS5 proxy with a user and password.
+  void ConnectThroughProxy(const std::string& proxyHost, int proxyPort, const std::string& user,
+                           const std::string& password, const std::string& host, int port,
+                           const std::string& account, const std::string& credential);
 
   Client& client() { return *client_; }
   QtTestPlatform& platform() { return platform_; }
@@ -31,6 +36,8 @@ class TableDriver {
   std::unique_ptr<PictureStore> pictures_;
   std::unique_ptr<Client> client_;
   testing::NeighbourRecorder neighbours_;
+
+  void BuildLoginPacket(const std::string& account, const std::string& credential);
 };
 
 }  // namespace varlemo::e2e

@@ -20,11 +20,22 @@ struct WatchFixture : LinkFixture {
 TEST(LinkCheck, ADropDuringAGameLoadsTheReconnectWindowOnce) {
   WatchFixture f;
   f.client().state.GameRunning = -1;
+  ReconnectWindow& window = f.client().frmReconnect;
+  int loads = 0;
+  auto load = window.onLoad;
+  window.onLoad = [&] {
+    ++loads;
+    load();
+  };
   f.Ticks(3);
-  EXPECT_TRUE(f.calls().empty());  // connected: nothing to do
+  EXPECT_FALSE(window.loaded);  // connected: nothing to do
   f.peer().CloseFromPeer();
   f.Ticks(5);
-  EXPECT_EQ(f.calls(), (std::vector<std::string>{"LoadReconnectWindow"}));
+  EXPECT_EQ(loads, 1);
+  EXPECT_TRUE(window.loaded);
+  EXPECT_FALSE(window.Visible);
+  EXPECT_TRUE(window.TimerReconnect->Enabled());
+  EXPECT_TRUE(f.calls().empty());
   EXPECT_EQ(f.t.neighbours.Lobby().lookups, 1);
   EXPECT_EQ(f.client().state.LoginOK, 0);
   EXPECT_FALSE(f.client().link.LinkCheckOn);
@@ -37,7 +48,7 @@ TEST(LinkCheck, ADropOutsideAGameStopsTheReadyCountdownOnEveryTick) {
   f.peer().CloseFromPeer();
   f.Ticks(4);
   EXPECT_EQ(f.t.neighbours.Lobby().lookups, 4);
-  EXPECT_EQ(f.t.neighbours.Count("LoadReconnectWindow"), 0u);
+  EXPECT_FALSE(f.client().frmReconnect.loaded);
   EXPECT_FALSE(f.client().state.ReadyCountdownOn);
   EXPECT_TRUE(f.client().link.LinkCheckOn);
 }
@@ -50,7 +61,7 @@ TEST(LinkCheck, ADropWithTheLobbyGoneEndsTheProgram) {
     f.peer().CloseFromPeer();
     EXPECT_THROW(f.Ticks(2), ProgramEnded);
     EXPECT_EQ(f.t.platform.exitStatus, 1);
-    EXPECT_EQ(f.t.neighbours.Count("LoadReconnectWindow"), 0u);
+    EXPECT_FALSE(f.client().frmReconnect.loaded);
     EXPECT_EQ(f.client().state.LobbyHwnd, 0);
   }
 }
@@ -76,7 +87,11 @@ TEST(Watchdog, LeavesTheTableAfter3000SilentReceiveSteps) {
   f.Ticks(2 * 2999 + 1);
   EXPECT_TRUE(f.calls().empty());
   f.Ticks(2);
-  EXPECT_EQ(f.calls(), (std::vector<std::string>{"ResetSession"}));
+  // The session was reset: disconnected, the speech bubbles closed, the start button pressed.
+  EXPECT_EQ(f.calls(), (std::vector<std::string>{"CloseSpeakBoxes"}));
+  EXPECT_EQ(c.Winsock1->State(), kTcpClosed);
+  EXPECT_EQ(c.state.AnNiuPressed[2], -1);
+  EXPECT_EQ(c.state.GameRunning, 0);
   EXPECT_FALSE(f.t.neighbours.Lobby().minimized);
   ASSERT_FALSE(f.t.neighbours.Lobby().received.empty());
   EXPECT_EQ(f.t.neighbours.Lobby().received.back().message,
@@ -96,7 +111,8 @@ TEST(Watchdog, WithTheLobbyGoneEndsTheProgram) {
   f.client().link.NoDataTicks = 2999;
   f.t.neighbours.CloseLobby();
   EXPECT_THROW(f.Ticks(2), ProgramEnded);
-  EXPECT_EQ(f.t.neighbours.Count("ResetSession"), 0u);
+  EXPECT_EQ(f.client().Winsock1->State(), kTcpConnected);  // no session reset
+  EXPECT_EQ(f.t.neighbours.Count("CloseSpeakBoxes"), 0u);
 }
 
 TEST(Watchdog, SleepsOutsideAGame) {

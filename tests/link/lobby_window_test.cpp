@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "core/laid_out_table.h"
 #include "link/lobby_window.h"
+#include "link/packet_codec.h"
+#include "posix/temp_folder.h"
 #include "support/test_client.h"
 
 namespace varlemo {
@@ -27,6 +30,7 @@ struct LobbyFixture : ::testing::Test {
   void Settle() { tc.platform.Loop().RunFor(0.01); }
 
   testing::TestClient tc;
+  posix::TempFolder scratch;  // the program folder of the tables that leave
 };
 
 TEST_F(LobbyFixture, WindowCommandsAreSentAndMessagesPostedAfterAFreshLookup) {
@@ -66,7 +70,8 @@ TEST_F(LobbyFixture, WithoutALobbyWindowCommandsEndSilentlyAndPostsDoNothing) {
   }
 }
 
-// One lobby message in one client state: what the lobby hears and which leave steps run.
+// One lobby message in one client state: what the lobby hears, whether the leave frame goes
+// out and whether the session and the table are reset.
 struct ProcCase {
   const char* name;
   int32_t msg;
@@ -75,30 +80,41 @@ struct ProcCase {
   int16_t gameRunning;
   bool connected;
   std::vector<int32_t> answers;
-  std::vector<std::string> steps;
+  bool leaveFrame;
+  bool sessionReset;
+  bool tableReset;
 };
 
 TEST_F(LobbyFixture, LobbyMessagesFollowTheLoginAndGameState) {
-  const std::string kLeave = "SendLeaveTable", kSession = "ResetSession", kTable = "ResetTable";
   const std::vector<ProcCase> cases = {
-      {"query while playing", 0x465, true, 0, -1, true, {0x465}, {}},
-      {"query while idle", 0x465, true, 0, 0, true, {0x400}, {}},
-      {"query while logging in", 0x465, true, -1, 0, true, {0x400}, {}},
-      {"query while logging in and playing", 0x465, true, -1, -1, true, {0x465}, {}},
-      {"query without lobby", 0x465, false, 0, -1, true, {}, {}},
-      {"leave while logging in", 0x303, true, -1, -1, true, {0x466}, {}},
-      {"leave while playing", 0x303, true, 0, -1, true, {0x465}, {}},
-      {"leave idle connected", 0x303, true, 0, 0, true, {0x400}, {kLeave, kSession, kTable}},
-      {"leave idle closed", 0x303, true, 0, 0, false, {0x400}, {kSession, kTable}},
-      {"leave without lobby", 0x303, false, 0, 0, true, {}, {}},
-      {"forced off while playing", 0x400, true, 0, -1, true, {}, {kLeave, kSession}},
-      {"forced off while logging in", 0x400, true, -1, 0, false, {}, {kSession}},
-      {"forced off without lobby", 0x400, false, 0, -1, true, {}, {kLeave, kSession}},
+      {"query while playing", 0x465, true, 0, -1, true, {0x465}, false, false, false},
+      {"query while idle", 0x465, true, 0, 0, true, {0x400}, false, false, false},
+      {"query while logging in", 0x465, true, -1, 0, true, {0x400}, false, false, false},
+      {"query while logging in and playing",
+       0x465,
+       true,
+       -1,
+       -1,
+       true,
+       {0x465},
+       false,
+       false,
+       false},
+      {"query without lobby", 0x465, false, 0, -1, true, {}, false, false, false},
+      {"leave while logging in", 0x303, true, -1, -1, true, {0x466}, false, false, false},
+      {"leave while playing", 0x303, true, 0, -1, true, {0x465}, false, false, false},
+      {"leave idle connected", 0x303, true, 0, 0, true, {0x400}, true, true, true},
+      {"leave idle closed", 0x303, true, 0, 0, false, {0x400}, false, true, true},
+      {"leave without lobby", 0x303, false, 0, 0, true, {}, false, false, false},
+      {"forced off while playing", 0x400, true, 0, -1, true, {}, true, true, false},
+      {"forced off while logging in", 0x400, true, -1, 0, false, {}, false, true, false},
+      {"forced off without lobby", 0x400, false, 0, -1, true, {}, true, true, false},
   };
   for (const ProcCase& c : cases) {
     SCOPED_TRACE(c.name);
-    testing::TestClient t;
+    testing::LaidOutTable t;
     Client& client = *t;
+    t.platform.programFolder = scratch.path;
     client.state.LobbyCaption = kLobby;
     auto& l = t.platform.Lobby();
     ForeignWindow* lobby = c.lobbyOpen ? &l.AddWindow(kLobby) : nullptr;
@@ -109,16 +125,16 @@ TEST_F(LobbyFixture, LobbyMessagesFollowTheLoginAndGameState) {
     }
     client.state.LoginPending = c.loginPending;
     client.state.GameRunning = c.gameRunning;
+    client.state.custom[0].seat = 2;
+    client.state.AnNiuPressed[2] = 0;
     client.link.LinkCheckOn = true;
     client.link.LinkCheckTicks = 5;
-    std::vector<std::string> steps;
-    int lookupsAtTableReset = -1;
-    client.lobby.steps.SendLeaveTable = [&](Client&) { steps.push_back(kLeave); };
-    client.lobby.steps.ResetSession = [&](Client&) { steps.push_back(kSession); };
-    client.lobby.steps.ResetTable = [&](Client&) {
-      steps.push_back(kTable);
-      lookupsAtTableReset = lobby ? lobby->lookups : -1;
-    };
+    client.ui.MJ_Image(5).Visible = true;
+    client.ui.MainForm.windowState = WindowState::Normal;  // the player has the table in view
+    // Leaving minimises the table window; the lobby's lookups at that moment tell whether
+    // the idle answer comes after the resets.
+    int lookupsAtMinimise = -1;
+    client.ui.MainForm.events.resize = [&] { lookupsAtMinimise = lobby ? lobby->lookups : -1; };
 
     EXPECT_EQ(LobbyWindowProc(client, {c.msg, 0, 0}), 0);
     t.platform.Loop().RunFor(0.01);
@@ -131,14 +147,24 @@ TEST_F(LobbyFixture, LobbyMessagesFollowTheLoginAndGameState) {
         answers.push_back(r.message.msg);
       }
     EXPECT_EQ(answers, c.answers);
-    EXPECT_EQ(steps, c.steps);
-    // The link check stops only when a leave packet goes out.
-    const bool leavePacket = !steps.empty() && steps.front() == kLeave;
-    EXPECT_EQ(client.link.LinkCheckOn, !leavePacket);
-    EXPECT_EQ(client.link.LinkCheckTicks, leavePacket ? 0 : 5);
-    // The idle answer to a leave request follows the resets: one lookup before, one after.
-    if (c.msg == 0x303 && !steps.empty()) {
-      EXPECT_EQ(lookupsAtTableReset, 1);
+    const auto& sent = t.platform.Peer().SentChunks();
+    EXPECT_EQ(!sent.empty(), c.leaveFrame);
+    if (!sent.empty()) {
+      ASSERT_EQ(sent.size(), 1u);
+      EXPECT_EQ(sent[0].size(), size_t{PacketSize});
+      EXPECT_EQ(sent[0][3], CmdGameStatus);
+      EXPECT_EQ(sent[0][6], 2);
+    }
+    const bool sessionReset = client.state.AnNiuPressed[2] == -1;
+    EXPECT_EQ(sessionReset, c.sessionReset);
+    EXPECT_EQ(client.ui.MainForm.windowState == WindowState::Minimized, c.sessionReset);
+    EXPECT_EQ(client.Winsock1->State() == kTcpConnected, c.connected && !c.sessionReset);
+    EXPECT_EQ(!client.ui.MJ_Image(5).Visible, c.tableReset);
+    // Leaving stops the link check; staying leaves it running.
+    EXPECT_EQ(client.link.LinkCheckOn, !c.sessionReset);
+    EXPECT_EQ(client.link.LinkCheckTicks, c.sessionReset ? 0 : 5);
+    if (c.msg == 0x303 && c.sessionReset) {
+      EXPECT_EQ(lookupsAtMinimise, 1);
     }
     EXPECT_FALSE(t.platform.exitStatus);
   }
@@ -146,23 +172,81 @@ TEST_F(LobbyFixture, LobbyMessagesFollowTheLoginAndGameState) {
 
 TEST_F(LobbyFixture, AnyJoinNumberJoinsAndOtherMessagesReachThePreviousProcedureUnchanged) {
   ForeignWindow& lobby = link().AddWindow(kLobby);
-  int joins = 0;
-  tc->lobby.steps.JoinTable = [&](Client&) { ++joins; };
+  tc->config.GameServer = {"192.0.2.20", 5000};
   std::vector<WindowMessage> passed;
   tc->lobby.OldWndProc = [&](const WindowMessage& m) {
     passed.push_back(m);
     return int32_t{42};
   };
   EXPECT_EQ(LobbyWindowProc(*tc, {0x16, 1, -7}), 0);
-  EXPECT_EQ(joins, 1);
+  EXPECT_EQ(tc.platform.Peer().ConnectRequests().size(), 1u);
 
   const std::vector<WindowMessage> others = {{0x455, 0, 0}, {0x466, 0, 0}, {0x112, 0xF120, 0},
                                              {0x15, 0, 0},  {0x401, 3, 4}, {0x5, 0, 0}};
   for (const WindowMessage& m : others) EXPECT_EQ(LobbyWindowProc(*tc, m), 42);
   EXPECT_EQ(passed, others);
-  Settle();
   EXPECT_TRUE(lobby.received.empty());
-  EXPECT_EQ(joins, 1);
+  EXPECT_EQ(tc.platform.Peer().ConnectRequests().size(), 1u);
+}
+
+// The join message by proxy type, on a client that had reconnected once (so the login packet
+// carries command 28); directly it is still connected, through the proxy it has left.
+TEST_F(LobbyFixture, AJoinConnectsByTheProxyTypeAndAlwaysShowsTheStartButton) {
+  struct Case {
+    int16_t proxyType;
+    std::pair<std::string, int> connectTo;  // empty host: no connect
+    int loginCommand;                       // of the frame the server gets; 0: none
+    bool connected;
+  };
+  const std::vector<Case> cases = {
+      {0, {"192.0.2.20", 5000}, CmdLogin, true},
+      {5, {"198.51.100.1", 1080}, CmdReconnect, false},
+      {3, {"", 0}, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.proxyType);
+    testing::TestClient t;
+    Client& client = *t;
+    headless::SocketPeer& peer = t.platform.Peer();
+    client.config = {};
+    client.config.ProxyType = c.proxyType;
+    client.config.GameServer = {"192.0.2.20", 5000};
+    client.config.ProxyServer = {"198.51.100.1", 1080};
+    peer.onChunk = [&peer](const std::vector<uint8_t>& chunk) {
+      if (chunk.size() == 4 && chunk[0] == 5) peer.Deliver({5, 0}, 0.01);
+      if (chunk.size() == 10 && chunk[0] == 5) peer.Deliver({5, 0, 0, 1, 0, 0, 0, 0, 0, 0}, 0.01);
+    };
+    client.Winsock1->Connect("192.0.2.20", 5000);
+    t.platform.Loop().RunFor(0.1);
+    if (!c.connected) client.Winsock1->Close();
+    client.link.LoginPacket[3] = CmdReconnect;
+    client.link.GameLinkReady = 0;
+    client.state.AnNiuPressed[2] = -1;
+    client.ui.Time_Img.Visible = client.ui.Number.Visible = true;
+
+    EXPECT_EQ(LobbyWindowProc(client, {LM_JOIN, 0, 0}), 0);
+    t.platform.Loop().RunFor(1);
+
+    const auto& connects = peer.ConnectRequests();
+    if (c.connectTo.first.empty()) {
+      EXPECT_EQ(connects.size(), 1u);
+      EXPECT_EQ(client.Winsock1->State(), kTcpConnected);  // the old connection stays
+      EXPECT_TRUE(peer.SentChunks().empty());
+    } else {
+      ASSERT_EQ(connects.size(), 2u);
+      EXPECT_EQ(connects[1], c.connectTo);
+    }
+    std::vector<int> frames;
+    for (const auto& chunk : peer.SentChunks())
+      if (chunk.size() == PacketSize) frames.push_back(chunk[3]);
+    EXPECT_EQ(frames, c.loginCommand ? std::vector<int>{c.loginCommand} : std::vector<int>{});
+    EXPECT_EQ(client.state.LoginPending, -1);
+    EXPECT_EQ(client.link.GameLinkReady, c.loginCommand ? -1 : c.proxyType == 5 ? 0 : -1);
+    EXPECT_EQ(client.state.AnNiuPressed[2], 0);
+    EXPECT_EQ(client.ui.AnNiu(2).picture.resourceId, ResId(client.images.ResButton[4]));
+    EXPECT_FALSE(client.ui.Time_Img.Visible || client.ui.Number.Visible);
+    EXPECT_FALSE(t.platform.exitStatus);
+  }
 }
 
 TEST_F(LobbyFixture, TheTableWindowTakesMessagesUnderItsCurrentCaption) {
@@ -195,16 +279,19 @@ TEST_F(LobbyFixture, TheTableWindowTakesMessagesUnderItsCurrentCaption) {
   EXPECT_FALSE(link().FindWindow("新的桌子"));
 }
 
-TEST_F(LobbyFixture, AnErrorInTheWindowProcedureEndsTheProgramWithItsMessage) {
-  link().AddWindow(kLobby);
-  tc->ui.MainForm.Caption = "kestoq";
-  InstallLobbyWindowProc(*tc);
-  tc->lobby.steps.ResetSession = [](Client&) { throw ClientError("seat index 9 out of range"); };
-  link().PostMessage("kestoq", {LM_IDLE, 0, 0});
-  EXPECT_THROW(Settle(), ProgramEnded);
-  EXPECT_EQ(tc.platform.exitStatus, 1);
-  ASSERT_EQ(tc.platform.messageBoxes.size(), 1u);
-  EXPECT_EQ(tc.platform.messageBoxes[0].text, "seat index 9 out of range");
+TEST(LobbyWindowErrors, AnErrorInTheWindowProcedureEndsTheProgramWithItsMessage) {
+  // A table whose seat controls were never grown: leaving cannot clear them.
+  testing::TestClient bare(false);
+  bare->state.LobbyCaption = kLobby;
+  bare.platform.Lobby().AddWindow(kLobby);
+  bare->ui.MainForm.Caption = "kestoq";
+  InstallLobbyWindowProc(*bare);
+  bare.platform.Lobby().PostMessage("kestoq", {LM_IDLE, 0, 0});
+  EXPECT_THROW(bare.platform.Loop().RunFor(0.01), ProgramEnded);
+  EXPECT_EQ(bare.platform.exitStatus, 1);
+  ASSERT_EQ(bare.platform.messageBoxes.size(), 1u);
+  EXPECT_NE(bare.platform.messageBoxes[0].text.find("Tou"), std::string::npos)
+      << bare.platform.messageBoxes[0].text;
 }
 
 }  // namespace

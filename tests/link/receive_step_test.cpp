@@ -142,12 +142,15 @@ TEST(ReceiveStep, AFailingDispatchIsIgnoredAndTheLoopGoesOn) {
 TEST(DataArrival, DuringTheProxyHandshakeBytesGoToTheProxyRing) {
   LinkFixture f;
   f.client().link.GameLinkReady = 0;
+  f.client().link.SocksState = 2;  // the method reply is awaited
   f.peer().Deliver({5, 2}, 0.001);
   f.loop().RunFor(0.002);
-  EXPECT_EQ(f.client().link.ProxyRingWrite, 2);
   EXPECT_EQ(f.client().link.ProxyRing[0], 5);
   EXPECT_EQ(f.client().link.ProxyRing[1], 2);
-  EXPECT_EQ(f.t.neighbours.Count("HandleProxyReply"), 1u);
+  // The reply was examined at once: the user and password request answers it.
+  ASSERT_EQ(f.peer().SentChunks().size(), 1u);
+  EXPECT_EQ(f.peer().SentChunks()[0], (std::vector<uint8_t>{1, 0, 0}));
+  EXPECT_EQ(f.client().link.ProxyRingWrite, 0);  // the next reply starts at 0
   EXPECT_FALSE(f.client().link.DataArrived);
   EXPECT_EQ(f.client().link.RecvRing.Waiting(), 0);
 

@@ -23,9 +23,6 @@ void NeighbourRecorder::Install(Client& client) {
   h.pic1KeyDown = [record](Client&, int key, int shift) {
     record("Pic1_KeyDown " + std::to_string(key) + " " + std::to_string(shift));
   };
-  h.resetSession = plain("ResetSession");
-  h.handleProxyReply = plain("HandleProxyReply");
-  h.loadReconnectWindow = plain("LoadReconnectWindow");
   h.createSpeakBox = [record](Client&, int16_t seat) {
     record("CreateSpeakBox " + std::to_string(seat));
   };
@@ -35,6 +32,7 @@ void NeighbourRecorder::Install(Client& client) {
            " " + std::to_string(fadeIn) + " " + std::to_string(fadeOut) + " " +
            std::to_string(showTime));
   };
+  h.closeSpeakBoxes = plain("CloseSpeakBoxes");
 }
 
 headless::ForeignWindow& NeighbourRecorder::Lobby() {

@@ -21,6 +21,10 @@ TestClient::TestClient(bool growTileImages)
   if (growTileImages) {
     for (int i = 1; i < 144; ++i) client->ui.MJ_Image.Load(i);
     for (int i = 1; i < 9; ++i) client->ui.AnNiu.Load(i);
+    TableControls& ui = client->ui;
+    for (int i = 1; i <= 3; ++i)
+      for (ControlArray<>* seatControls : {&ui.Tou, &ui.Nid, &ui.Cash, &ui.Level, &ui.OK})
+        seatControls->Load(i);
   }
   neighbours.Install(*client);
 }

@@ -17,9 +17,9 @@ std::vector<uint8_t> FakePictureBytes(long id);
 // A store holding a small fake picture for every id the client asks for, less the absent ones.
 std::unique_ptr<MemoryPictureStore> MakeTestStore();
 
-// A whole client in memory on the headless backend, with the tile images and command buttons
-// loaded unless the test leaves growing them to the table layout, and the calls to other
-// subsystems that are not built yet recorded.
+// A whole client in memory on the headless backend, with the tile images, command buttons and
+// the seats' avatars, labels and ready marks loaded unless the test leaves growing them to the
+// table layout, and the calls to other subsystems that are not built yet recorded.
 struct TestClient {
   explicit TestClient(bool growTileImages = true);
   headless::HeadlessPlatform platform;

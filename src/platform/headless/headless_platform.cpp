@@ -49,4 +49,9 @@ void HeadlessPlatform::EndProgram(int status) {
   throw ProgramEnded{status};
 }
 
+std::optional<Ipv4Address> HeadlessPlatform::ResolveIPv4(const std::string& host) {
+  if (auto it = hosts.find(host); it != hosts.end()) return it->second;
+  return ParseIpv4(host);
+}
+
 }  // namespace varlemo::headless

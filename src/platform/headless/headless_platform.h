@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ class HeadlessPlatform : public Platform {
   void Log(const std::string& line) override { logLines.push_back(line); }
   RecordedVideo& Video() override { return video; }
   RecordedBanner& Banner() override { return banner; }
+  // Dotted addresses and the names in `hosts`; no name service is asked.
+  std::optional<Ipv4Address> ResolveIPv4(const std::string& host) override;
 
   // The peer of the n-th socket the client created.
   SocketPeer& Peer(size_t n = 0) { return *peers_.at(n); }
@@ -53,6 +56,7 @@ class HeadlessPlatform : public Platform {
   bool noSoundDevice = false;
   RecordedVideo video;
   RecordedBanner banner;
+  std::map<std::string, Ipv4Address> hosts;
 
  private:
   VirtualLoop loop_;

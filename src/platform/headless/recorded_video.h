@@ -9,7 +9,8 @@
 namespace varlemo::headless {
 
 // The video component of the tests: no camera unless a test gives StartCapture another
-// result; every call is recorded as a line ("OpenCapture", "camera 4 = -1", "view 2: 1 = -1").
+// result; every call is recorded as a line ("OpenCapture", "camera 4 = -1", "view 2: 1 = -1",
+// "CloseChannel 2").
 class RecordedVideo : public VideoComponent {
  public:
   void OpenCapture() override { calls.push_back("OpenCapture"); }
@@ -25,6 +26,9 @@ class RecordedVideo : public VideoComponent {
   void SetViewProperty(int view, int number, int16_t value) override {
     calls.push_back("view " + std::to_string(view) + ": " + std::to_string(number) + " = " +
                     std::to_string(value));
+  }
+  void CloseChannel(int16_t channel) override {
+    calls.push_back("CloseChannel " + std::to_string(channel));
   }
 
   int16_t startCaptureResult = NoVideoComponent::kNoDevice;

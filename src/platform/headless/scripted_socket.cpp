@@ -80,6 +80,7 @@ void ScriptedSocket::SendData(const std::vector<uint8_t>& bytes) {
   if (state_ != kTcpConnected) throw ClientError("socket is not connected");
   peer_->sent_.insert(peer_->sent_.end(), bytes.begin(), bytes.end());
   peer_->chunks_.push_back(bytes);
+  if (peer_->onChunk) peer_->onChunk(bytes);
 }
 
 std::vector<uint8_t> ScriptedSocket::GetData() {

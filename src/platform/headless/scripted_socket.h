@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,10 @@ class SocketPeer {
   const std::vector<std::vector<uint8_t>>& SentChunks() const { return chunks_; }
   const std::vector<std::pair<std::string, int>>& ConnectRequests() const { return connects_; }
   bool Connected() const;
+
+  // Runs after each SendData call of the client with what it sent, so a test can answer it
+  // (with Deliver, which arrives later on the clock).
+  std::function<void(const std::vector<uint8_t>& chunk)> onChunk;
 
  private:
   friend class ScriptedSocket;

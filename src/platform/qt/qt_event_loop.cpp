@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QPointer>
+#include <QSocketNotifier>
 #include <QTime>
 #include <QTimer>
 #include <chrono>
@@ -46,9 +48,19 @@ class QtEventLoop::QtTimer : public Timer {
   bool enabled_ = false;
 };
 
+// One watched descriptor. The callback is shared with the notifier's connection, so replacing
+// it takes effect at the next activation.
+struct QtEventLoop::FdWatch {
+  QPointer<QSocketNotifier> notifier;
+  std::shared_ptr<std::function<void()>> onReadable;
+};
+
 QtEventLoop::QtEventLoop() : context_(std::make_unique<QObject>()) {}
 
-QtEventLoop::~QtEventLoop() = default;
+QtEventLoop::~QtEventLoop() {
+  watches_.clear();
+  context_.reset();  // deletes the notifiers still open
+}
 
 double QtEventLoop::MonotonicSeconds() const {
   using namespace std::chrono;
@@ -83,6 +95,40 @@ void QtEventLoop::Post(std::function<void()> task) {
 
 std::unique_ptr<Timer> QtEventLoop::CreateTimer() {
   return std::make_unique<QtTimer>(*this);
+}
+
+bool QtEventLoop::WatchFd(int fd, std::function<void()> onReadable) {
+  if (fd < 0) return false;
+  if (auto it = watches_.find(fd); it != watches_.end()) {
+    *it->second->onReadable = std::move(onReadable);
+    return true;
+  }
+  auto watch = std::make_unique<FdWatch>();
+  watch->onReadable = std::make_shared<std::function<void()>>(std::move(onReadable));
+  watch->notifier =
+      new QSocketNotifier(static_cast<qintptr>(fd), QSocketNotifier::Read, context_.get());
+  std::weak_ptr<std::function<void()>> weak = watch->onReadable;
+  QObject::connect(watch->notifier, &QSocketNotifier::activated, context_.get(), [this, weak] {
+    // A copy runs: the callback may replace or remove its own watch.
+    if (auto callback = weak.lock()) {
+      const std::function<void()> run = *callback;
+      if (run) Invoke(run);
+    }
+  });
+  watches_[fd] = std::move(watch);
+  return true;
+}
+
+void QtEventLoop::UnwatchFd(int fd) {
+  auto it = watches_.find(fd);
+  if (it == watches_.end()) return;
+  QPointer<QSocketNotifier> notifier = it->second->notifier;
+  watches_.erase(it);  // its callback is gone with it
+  if (!notifier) return;
+  notifier->setEnabled(false);
+  // The notifier may be the one whose activation is running now: it goes after this event.
+  QMetaObject::invokeMethod(
+      context_.get(), [notifier] { delete notifier.data(); }, Qt::QueuedConnection);
 }
 
 void QtEventLoop::Invoke(const std::function<void()>& callback) {

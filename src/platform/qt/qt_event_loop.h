@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "platform/event_loop.h"
@@ -10,8 +11,9 @@ class QObject;
 
 namespace varlemo::qt {
 
-// The program's event loop on Qt: timers on QTimer, pumping through the application's event
-// dispatcher. A QCoreApplication (or a subclass) must exist while it is used.
+// The program's event loop on Qt: timers on QTimer, descriptors on QSocketNotifier, pumping
+// through the application's event dispatcher. A QCoreApplication (or a subclass) must exist while
+// it is used.
 class QtEventLoop : public EventLoop {
  public:
   QtEventLoop();
@@ -24,6 +26,8 @@ class QtEventLoop : public EventLoop {
   void Sleep(double seconds) override;
   void Post(std::function<void()> task) override;
   std::unique_ptr<Timer> CreateTimer() override;
+  bool WatchFd(int fd, std::function<void()> onReadable) override;
+  void UnwatchFd(int fd) override;
 
   // Runs a callback of the client from a Qt event. Exceptions must not cross Qt's event
   // dispatch, so one that escapes the callback goes to onCallbackError (by default it is
@@ -33,7 +37,9 @@ class QtEventLoop : public EventLoop {
 
  private:
   class QtTimer;
-  std::unique_ptr<QObject> context_;  // owns posted tasks; they die with the loop
+  struct FdWatch;
+  std::unique_ptr<QObject> context_;  // owns posted tasks and notifiers; they die with the loop
+  std::map<int, std::unique_ptr<FdWatch>> watches_;
 };
 
 }  // namespace varlemo::qt

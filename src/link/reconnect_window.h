@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/controls.h"
+#include "platform/event_loop.h"
+
+namespace varlemo {
+
+// The reconnect window: loaded hidden when the game link drops during a game; its timers make
+// the attempts. Its own units are pixels.
+struct ReconnectWindow : Form {
+  ReconnectWindow() : Form("frmReconnect") {
+    ScaleMode = ScaleUnits::Pixels;
+    for (Control* c : {&lbReconnect, &lbTime, &pbReconnect, &pbCancel}) c->SetContainer(this);
+    lbReconnect.Caption = "网络断开，需要重连吗？";
+    lbTime.Caption = "30 秒后自动重连";
+  }
+
+  Control lbReconnect{ControlKind::Label, "lbReconnect"};
+  Control lbTime{ControlKind::Label, "lbTime"};
+  Control pbReconnect{ControlKind::Image, "pbReconnect"};
+  Control pbCancel{ControlKind::Image, "pbCancel"};
+  // One second before the attempts start, then one attempt every three seconds.
+  std::unique_ptr<Timer> TimerReconnect;
+  std::unique_ptr<Timer> TimerCount;
+
+  int16_t ReconnectCountdown = 0;
+  int16_t ReconnectTries = 0;
+  // A TimerCount tick is running (it may wait for a proxy).
+  bool AttemptRunning = false;
+};
+
+}  // namespace varlemo

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "link/lobby_window.h"
+#include "link/packet_codec.h"
+#include "link/socks_proxy.h"
+#include "link/socks_requests.h"
+#include "platform/gbk.h"
+#include "platform/host_address.h"
+#include "support/test_client.h"
+
+namespace varlemo {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+TEST(SocksRequests, AreByteForByteTheHandshakesMessages) {
+  auto auth = [](const std::string& user, const std::string& password) {
+    AuthInfo a;
+    a.user = user;
+    a.password = SecretText(password);
+    a.userLen = static_cast<uint8_t>(Utf8Chars(user).size());
+    a.passLen = static_cast<uint8_t>(Utf8Chars(password).size());
+    return SocksAuthRequest(a);
+  };
+  EXPECT_EQ(SocksGreeting(), (Bytes{0x05, 0x02, 0x00, 0x02}));
+  EXPECT_EQ(auth("ab", "xyz"), (Bytes{0x01, 0x02, 'a', 'b', 0x03, 'x', 'y', 'z'}));
+  EXPECT_EQ(auth("", ""), (Bytes{0x01, 0x00, 0x00}));
+  // A character without a one-byte code goes as 0, one byte all the same; the code page has
+  // the euro sign at 0x80.
+  EXPECT_EQ(auth("张a", "😀?€"), (Bytes{0x01, 0x02, 0x00, 'a', 0x03, 0x00, '?', 0x80}));
+  EXPECT_EQ(SocksConnectRequest({192, 0, 2, 20}, 5000),
+            (Bytes{0x05, 0x01, 0x00, 0x01, 0xC0, 0x00, 0x02, 0x14, 0x13, 0x88}));
+}
+
+TEST(HostAddress, DottedAddressesStandForThemselvesAndNamesAreResolved) {
+  EXPECT_EQ(ParseIpv4("192.0.2.20"), (Ipv4Address{192, 0, 2, 20}));
+  for (const char* bad : {"192.0.2", "300.1.2.3", "1.2.3.4.5", "a.b.c.d", ""})
+    EXPECT_FALSE(ParseIpv4(bad)) << bad;
+  EXPECT_EQ(ResolveHostIpv4("198.51.100.7"), (Ipv4Address{198, 51, 100, 7}));
+  EXPECT_EQ(ResolveHostIpv4("localhost"), (Ipv4Address{127, 0, 0, 1}));
+}
+
+// A client that connects to the game server 192.0.2.20:5000 through the proxy
+// 198.51.100.1:1080 as user "ab" with password "xyz".
+struct ProxyClient {
+  ProxyClient() {
+    SessionConfig& config = t->config;
+    config.ProxyType = 5;
+    config.ProxyServer = {"198.51.100.1", 1080};
+    config.GameServer = {"192.0.2.20", 5000};
+    config.ProxyAuth.user = "ab";
+    config.ProxyAuth.userLen = 2;
+    config.ProxyAuth.password = SecretText("xyz");
+    config.ProxyAuth.passLen = 3;
+    t->link.LoginPacket[3] = CmdLogin;
+    t->link.LoginPacket[16] = 'p';
+    peer().connectDelay = 0.2;
+  }
+  headless::SocketPeer& peer() { return t.platform.Peer(); }
+  headless::VirtualLoop& loop() { return t.platform.Loop(); }
+  // The requests the client sent after the greeting.
+  std::vector<Bytes> Requests() {
+    const auto& chunks = peer().SentChunks();
+    return {chunks.begin() + (chunks.empty() ? 0 : 1), chunks.end()};
+  }
+  std::vector<std::string> Boxes() const {
+    std::vector<std::string> out;
+    for (const auto& box : t.platform.messageBoxes) out.push_back(box.text);
+    return out;
+  }
+  // Each reply arrives on its own.
+  void Arrive(const std::vector<Bytes>& replies) {
+    for (const Bytes& reply : replies) {
+      peer().Deliver(reply);
+      loop().RunFor(0.001);
+    }
+  }
+
+  testing::TestClient t;
+};
+
+TEST(Proxy, ConnectingReturnsOnceTheProxyAnswersWithTheGreetingSent) {
+  ProxyClient f;
+  f.t->link.GameLinkReady = -1;
+  const double start = f.loop().Now();
+  ConnectViaProxy(*f.t);
+  EXPECT_NEAR(f.loop().Now() - start, 0.2, 0.06);
+  EXPECT_EQ(f.peer().ConnectRequests().back(), (std::pair<std::string, int>{"198.51.100.1", 1080}));
+  EXPECT_EQ(f.peer().SentChunks(), std::vector<Bytes>{SocksGreeting()});
+  EXPECT_EQ(f.t->link.GameLinkReady, 0);
+  EXPECT_EQ(f.t->link.SocksState, 2);
+  EXPECT_EQ(f.t->state.LoginPending, -1);
+  EXPECT_TRUE(f.t->link.LinkCheckOn);
+  EXPECT_FALSE(f.t->TimerBong->Enabled());  // the main loop starts with the tunnel
+}
+
+// The proxy's replies, each arriving on its own, and what the client does with them.
+struct ReplyCase {
+  const char* name;
+  std::vector<Bytes> replies;
+  std::vector<Bytes> requests;  // after the greeting, the login frame not counted
+  const char* box;              // nullptr: the tunnel comes up
+  int16_t stateAfter;
+};
+
+TEST(Proxy, TheRepliesDecideTheNextRequestTheTunnelOrTheFailure) {
+  const Bytes auth{1, 2, 'a', 'b', 3, 'x', 'y', 'z'};
+  const Bytes connect{5, 1, 0, 1, 192, 0, 2, 20, 0x13, 0x88};
+  const std::vector<ReplyCase> cases = {
+      {"no authentication", {{5, 0}, {5, 0, 0, 1, 10, 0, 0, 1, 0, 80}}, {connect}, nullptr, 6},
+      {"user and password", {{5, 2}, {1, 0}, {5, 0}}, {auth, connect}, nullptr, 6},
+      {"each byte on its own", {{5}, {2}, {1}, {0}, {5}, {0}}, {auth, connect}, nullptr, 6},
+      {"no acceptable method", {{5, 0xFF}}, {}, "请求代理失败！", 2},
+      {"not SOCKS5 at all", {{'H', 'T', 'T', 'P'}}, {}, "请求代理失败！", 2},
+      {"user refused", {{5, 2}, {1, 1}}, {auth}, "代理服务器用户验证失败！", 4},
+      {"wrong status version", {{5, 2}, {5, 0}}, {auth}, "代理服务器用户验证失败！", 4},
+      {"connect refused", {{5, 0}, {5, 5}}, {connect}, "通过代理连接主站失败！", 6},
+      {"connect answered by version 4",
+       {{5, 2}, {1, 0}, {4, 0}},
+       {auth, connect},
+       "通过代理连接主站失败！",
+       6},
+  };
+  for (const ReplyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProxyClient f;
+    Client& client = *f.t;
+    ConnectViaProxy(client);
+    f.Arrive(c.replies);
+
+    std::vector<Bytes> requests = f.Requests();
+    const bool tunnel = c.box == nullptr;
+    if (tunnel) {
+      ASSERT_FALSE(requests.empty());
+      EXPECT_EQ(requests.back(),
+                Bytes(client.link.LoginPacket.begin(), client.link.LoginPacket.end()));
+      requests.pop_back();
+    }
+    EXPECT_EQ(requests, c.requests);
+    EXPECT_EQ(client.link.SocksState, c.stateAfter);
+    EXPECT_EQ(client.link.GameLinkReady, tunnel ? -1 : 0);
+    EXPECT_EQ(client.TimerBong->Enabled(), tunnel);
+    EXPECT_EQ(client.Winsock1->State(), tunnel ? kTcpConnected : kTcpClosed);
+    EXPECT_EQ(f.Boxes(), tunnel ? std::vector<std::string>{} : std::vector<std::string>{c.box});
+    EXPECT_EQ(f.t.neighbours.LobbyMessages(),
+              tunnel ? std::vector<int32_t>{LM_ONLINE} : std::vector<int32_t>{});
+    if (tunnel) {
+      EXPECT_EQ(client.ui.Sysmsg(0).items, std::vector<std::string>{"连接代理服务器成功！"});
+      // What followed the connect reply stays in the proxy ring; the game's ring is empty.
+      EXPECT_EQ(client.link.RecvRing.Waiting(), 0);
+    }
+  }
+}
+
+TEST(Proxy, AGameServerGivenByNameIsResolvedBeforeTheConnectRequest) {
+  ProxyClient f;
+  f.t->config.GameServer = {"mahjong.example", 7000};
+  f.t.platform.hosts["mahjong.example"] = {203, 0, 113, 9};
+  ConnectViaProxy(*f.t);
+  f.Arrive({{5, 0}});
+  EXPECT_EQ(f.Requests(), (std::vector<Bytes>{{5, 1, 0, 1, 203, 0, 113, 9, 0x1B, 0x58}}));
+  EXPECT_TRUE(f.Boxes().empty());
+}
+
+TEST(Proxy, AGameServerNameThatDoesNotResolveFailsTheConnect) {
+  ProxyClient f;
+  f.t->config.GameServer = {"nowhere.invalid", 7000};
+  ConnectViaProxy(*f.t);
+  f.Arrive({{5, 2}, {1, 0}});
+  EXPECT_EQ(f.Requests().size(), 1u);  // the user and password, then no connect request
+  EXPECT_EQ(f.Boxes(), std::vector<std::string>{"通过代理连接主站失败！"});
+  EXPECT_EQ(f.t->Winsock1->State(), kTcpClosed);
+  EXPECT_EQ(f.t->link.GameLinkReady, 0);
+}
+
+TEST(Proxy, AProxyThatNeverAnswersOrRefusesFailsWithinSeconds) {
+  for (bool refuses : {false, true}) {
+    SCOPED_TRACE(refuses);
+    ProxyClient f;
+    f.peer().autoAccept = false;
+    if (refuses) f.loop().PostAt(0.3, [&] { f.peer().RefuseConnect(); });
+    const double start = f.loop().Now();
+    ConnectViaProxy(*f.t);
+    const double waited = f.loop().Now() - start;
+    if (refuses)
+      EXPECT_NEAR(waited, 0.3, 0.06);
+    else
+      EXPECT_NEAR(waited, 5.0, 0.06);
+    EXPECT_EQ(f.Boxes(), std::vector<std::string>{"请求代理失败！"});
+    EXPECT_EQ(f.t->Winsock1->State(), kTcpClosed);
+    EXPECT_TRUE(f.peer().SentChunks().empty());
+    EXPECT_FALSE(f.t->link.LinkCheckOn);
+  }
+}
+
+TEST(Proxy, AJoinDuringTheWaitTakesOverAndALeaveEndsItQuietly) {
+  ProxyClient f;
+  f.t->state.LobbyCaption = testing::NeighbourRecorder::kLobbyCaption;
+  f.t->ui.MainForm.Caption = "kestoq";
+  InstallLobbyWindowProc(*f.t);
+  f.peer().autoAccept = false;
+  // At 1 s the lobby asks the client to join again; at 1.2 s the proxy answers.
+  f.loop().PostAt(1.0, [&] { f.t.platform.Lobby().PostMessage("kestoq", {LM_JOIN, 0, 0}); });
+  f.loop().PostAt(1.2, [&] { f.peer().AcceptConnect(); });
+  ConnectViaProxy(*f.t);
+  EXPECT_NEAR(f.loop().Now(), 1.2, 0.06);
+  EXPECT_EQ(f.peer().SentChunks(), std::vector<Bytes>{SocksGreeting()});  // one greeting only
+  EXPECT_EQ(f.t->link.SocksState, 2);
+  EXPECT_TRUE(f.Boxes().empty());
+
+  // A forced leave while the next connect waits: the socket is closed, no box, no greeting.
+  ProxyClient g;
+  g.t->state.LobbyCaption = testing::NeighbourRecorder::kLobbyCaption;
+  g.t->ui.MainForm.Caption = "kestoq";
+  InstallLobbyWindowProc(*g.t);
+  g.peer().autoAccept = false;
+  g.loop().PostAt(1.0, [&] { g.t.platform.Lobby().PostMessage("kestoq", {LM_IDLE, 0, 0}); });
+  ConnectViaProxy(*g.t);
+  EXPECT_NEAR(g.loop().Now(), 1.0, 0.06);
+  EXPECT_TRUE(g.peer().SentChunks().empty());
+  EXPECT_TRUE(g.Boxes().empty());
+  EXPECT_EQ(g.t->Winsock1->State(), kTcpClosed);
+}
+
+}  // namespace
+}  // namespace varlemo
