@@ -1,5 +1,6 @@
 // Runs the soundgen program itself, with the real espeak-ng.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -32,15 +33,19 @@ class SoundgenRun : public testing::Test {
     if (!OnPath("espeak-ng")) {
       GTEST_SKIP() << "espeak-ng is not installed";
     }
-    // Each test has its own folder: ctest may run them side by side.
-    root_ =
-        fs::path(testing::TempDir()) /
-        (std::string("soundgen-") + testing::UnitTest::GetInstance()->current_test_info()->name());
+    // Each test run has its own folder: ctest, and other builds on the machine, may run them
+    // side by side.
+    root_ = fs::path(testing::TempDir()) /
+            (std::string("soundgen-") + std::to_string(::getpid()) + "-" +
+             testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root_);
     fs::create_directories(root_);
     // Two voice phrases in GBK, the second row left empty: 你好 and nothing.
     std::ofstream(root_ / "chat.ini", std::ios::binary)
         << "[Phrase1]\r\nnum=1\r\n1=x\r\n[Phrase2]\r\nnum=2\r\n1=\xC4\xE3\xBA\xC3\r\n";
+  }
+  void TearDown() override {
+    if (!root_.empty()) fs::remove_all(root_);
   }
 
   int Run(std::vector<std::string> extra) {
