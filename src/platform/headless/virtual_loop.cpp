@@ -3,51 +3,22 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/restarting_timer.h"
+
 namespace varlemo::headless {
 
-class VirtualLoop::VirtualTimer : public Timer {
+class VirtualLoop::VirtualTimer : public RestartingTimer {
  public:
   explicit VirtualTimer(VirtualLoop& loop) : loop_(loop) {}
   ~VirtualTimer() override { Stop(); }
 
-  void SetInterval(int milliseconds) override {
-    interval_ = milliseconds;
-    Restart();
-  }
-  int Interval() const override { return interval_; }
-  void SetEnabled(bool enabled) override {
-    enabled_ = enabled;
-    Restart();
-  }
-  bool Enabled() const override { return enabled_; }
-
-  void Fire() {
-    scheduled_ = false;
-    // The next tick is due one interval from now, so pumping inside the tick can re-enter
-    // a timer that stays enabled, as on the desktop.
-    Restart();
-    if (onTimer) onTimer();
-  }
-
-  void Detach() { scheduled_ = false; }
-
  private:
-  void Stop() {
-    if (scheduled_) loop_.Unschedule(key_);
-    scheduled_ = false;
+  void Schedule(int intervalMs) override {
+    key_ = loop_.ScheduleTimer(this, loop_.now_ + Micros{intervalMs} * 1000);
   }
-  void Restart() {
-    Stop();
-    if (enabled_ && interval_ > 0) {
-      key_ = loop_.ScheduleTimer(this, loop_.now_ + Micros{interval_} * 1000);
-      scheduled_ = true;
-    }
-  }
+  void Unschedule() override { loop_.Unschedule(key_); }
 
   VirtualLoop& loop_;
-  int interval_ = 0;
-  bool enabled_ = false;
-  bool scheduled_ = false;
   Entry key_{};
 };
 

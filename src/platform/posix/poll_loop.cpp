@@ -10,53 +10,23 @@
 #include <limits>
 #include <vector>
 
+#include "platform/restarting_timer.h"
+
 namespace varlemo::posix {
 
-class PollLoop::PollTimer : public Timer {
+class PollLoop::PollTimer : public RestartingTimer {
  public:
-  explicit PollTimer(PollLoop& loop) : loop_(&loop) {}
+  explicit PollTimer(PollLoop& loop) : loop_(loop) {}
   ~PollTimer() override { Stop(); }
 
-  void SetInterval(int milliseconds) override {
-    interval_ = milliseconds;
-    Restart();
-  }
-  int Interval() const override { return interval_; }
-  void SetEnabled(bool enabled) override {
-    enabled_ = enabled;
-    Restart();
-  }
-  bool Enabled() const override { return enabled_; }
-
-  void Fire() {
-    scheduled_ = false;
-    // The next tick is due one interval from now, so pumping inside the tick re-enters only
-    // a timer that stays enabled.
-    Restart();
-    if (onTimer) onTimer();
-  }
-  void Detach() {
-    scheduled_ = false;
-    loop_ = nullptr;
-  }
-
  private:
-  void Stop() {
-    if (scheduled_ && loop_) loop_->timers_.erase(key_);
-    scheduled_ = false;
+  void Schedule(int intervalMs) override {
+    key_ = {loop_.MonotonicSeconds() + intervalMs / 1000.0, loop_.nextSeq_++};
+    loop_.timers_.emplace(key_, this);
   }
-  void Restart() {
-    Stop();
-    if (!loop_ || !enabled_ || interval_ <= 0) return;
-    key_ = {loop_->MonotonicSeconds() + interval_ / 1000.0, loop_->nextSeq_++};
-    loop_->timers_.emplace(key_, this);
-    scheduled_ = true;
-  }
+  void Unschedule() override { loop_.timers_.erase(key_); }
 
-  PollLoop* loop_;
-  int interval_ = 0;
-  bool enabled_ = false;
-  bool scheduled_ = false;
+  PollLoop& loop_;
   Key key_{};
 };
 
