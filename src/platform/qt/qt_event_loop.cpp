@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QSocketNotifier>
 #include <QTime>
 #include <QTimer>
 #include <chrono>
@@ -48,7 +49,9 @@ class QtEventLoop::QtTimer : public Timer {
 
 QtEventLoop::QtEventLoop() : context_(std::make_unique<QObject>()) {}
 
-QtEventLoop::~QtEventLoop() = default;
+QtEventLoop::~QtEventLoop() {
+  for (auto& [fd, notifier] : watches_) delete notifier;
+}
 
 double QtEventLoop::MonotonicSeconds() const {
   using namespace std::chrono;
@@ -83,6 +86,28 @@ void QtEventLoop::Post(std::function<void()> task) {
 
 std::unique_ptr<Timer> QtEventLoop::CreateTimer() {
   return std::make_unique<QtTimer>(*this);
+}
+
+bool QtEventLoop::WatchFd(int fd, std::function<void()> onReadable) {
+  UnwatchFd(fd);
+  auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read);
+  // The callback may unwatch its own descriptor; the copy keeps it alive while it runs.
+  auto callback = std::make_shared<std::function<void()>>(std::move(onReadable));
+  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [this, callback] {
+    const std::shared_ptr<std::function<void()>> keep = callback;
+    Invoke(*keep);
+  });
+  watches_[fd] = notifier;
+  return true;
+}
+
+void QtEventLoop::UnwatchFd(int fd) {
+  auto it = watches_.find(fd);
+  if (it == watches_.end()) return;
+  // It may be the notifier whose signal is running now: silence it and let Qt delete it.
+  it->second->setEnabled(false);
+  it->second->deleteLater();
+  watches_.erase(it);
 }
 
 void QtEventLoop::Invoke(const std::function<void()>& callback) {

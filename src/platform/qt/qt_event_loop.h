@@ -2,11 +2,13 @@
 
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "platform/event_loop.h"
 
 class QObject;
+class QSocketNotifier;
 
 namespace varlemo::qt {
 
@@ -24,6 +26,9 @@ class QtEventLoop : public EventLoop {
   void Sleep(double seconds) override;
   void Post(std::function<void()> task) override;
   std::unique_ptr<Timer> CreateTimer() override;
+  // Descriptors are watched with QSocketNotifier.
+  bool WatchFd(int fd, std::function<void()> onReadable) override;
+  void UnwatchFd(int fd) override;
 
   // Runs a callback of the client from a Qt event. Exceptions must not cross Qt's event
   // dispatch, so one that escapes the callback goes to onCallbackError (by default it is
@@ -34,6 +39,7 @@ class QtEventLoop : public EventLoop {
  private:
   class QtTimer;
   std::unique_ptr<QObject> context_;  // owns posted tasks; they die with the loop
+  std::map<int, QSocketNotifier*> watches_;
 };
 
 }  // namespace varlemo::qt
