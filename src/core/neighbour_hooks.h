@@ -20,6 +20,7 @@ struct NeighbourHooks {
   // Player input and auto-play.
   std::function<void(Client&)> autoPassAndDiscard;
   std::function<void(Client&, int keyCode, int shift)> pic1KeyDown;
+  std::function<void(Client&, int index)> anNiuClick;
 
   // Leaving, SOCKS5 and reconnection.
   std::function<void(Client&)> resetSession;
@@ -32,6 +33,12 @@ struct NeighbourHooks {
                      int16_t fadeOut, int32_t showTime)>
       showSpeakBox;
   std::function<std::string(Client&, const std::string& text)> filterChat;
+  // What the table window's resize does to the bubble and video windows: hide every open
+  // bubble; stop each bubble's fade, make it fully transparent, hide it and put it topmost;
+  // unload each video window (frm_Local, frm_Remote1..3) that is visible.
+  std::function<void(Client&)> hideSpeakBoxes;
+  std::function<void(Client&)> settleSpeakBoxes;
+  std::function<void(Client&)> unloadVisibleVideoWindows;
 };
 
 }  // namespace varlemo

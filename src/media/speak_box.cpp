@@ -16,4 +16,12 @@ void ShowSpeakBox(Client& client, int16_t seat, const std::string& phrase, int16
     client.hooks.showSpeakBox(client, seat, phrase, perc, fadeIn, fadeOut, showTime);
 }
 
+void HideSpeakBoxes(Client& client) {
+  if (client.hooks.hideSpeakBoxes) client.hooks.hideSpeakBoxes(client);
+}
+
+void SettleSpeakBoxes(Client& client) {
+  if (client.hooks.settleSpeakBoxes) client.hooks.settleSpeakBoxes(client);
+}
+
 }  // namespace varlemo

@@ -35,9 +35,11 @@ class HeadlessPlatform : public Platform {
   [[noreturn]] void EndProgram(int status) override;
   ScreenSize Screen() const override { return screen; }
   std::string ProgramFolder() const override { return programFolder; }
+  std::string CommandLine() const override { return commandLine; }
   void Log(const std::string& line) override { logLines.push_back(line); }
   RecordedVideo& Video() override { return video; }
   RecordedBanner& Banner() override { return banner; }
+  bool PrevInstance() override { return anotherInstance; }
 
   // The peer of the n-th socket the client created.
   SocketPeer& Peer(size_t n = 0) { return *peers_.at(n); }
@@ -45,6 +47,7 @@ class HeadlessPlatform : public Platform {
 
   ScreenSize screen;
   std::string programFolder;
+  std::string commandLine;
   std::vector<RecordedMessageBox> messageBoxes;
   std::deque<int> messageBoxAnswers;  // answers to give, in order; kIdOk when empty
   std::optional<int> exitStatus;
@@ -53,6 +56,7 @@ class HeadlessPlatform : public Platform {
   bool noSoundDevice = false;
   RecordedVideo video;
   RecordedBanner banner;
+  bool anotherInstance = false;  // another copy of the program runs
 
  private:
   VirtualLoop loop_;
