@@ -49,6 +49,7 @@ void PlaceFrameControls(TableControls& ui) {
   caption.ForeColor = kCaptionRed;
   caption.BackTransparent = true;
   caption.font = Font{"宋体", 10.5, true};
+  caption.AutoSize = true;
 
   ui.ImgIcon.SetContainer(&form);
   ui.ImgIcon.Move(4050, 1740, 375, 255);
