@@ -137,7 +137,7 @@ class Control {
   std::string ToolTipText;
   int MousePointer = 0;  // 0 default, 99 custom (MouseIcon), others as the original
   Picture MouseIcon;
-  int Alignment = 0;  // 0 left, 1 right, 2 centre
+  int Alignment = 0;      // 0 left, 1 right, 2 centre
   bool AutoSize = false;  // labels: shown at the size of their text, from Left and Top
   // Text boxes: the most characters the user may type (0 no limit), and read-only.
   int MaxLength = 0;
