@@ -133,6 +133,7 @@ void StartUp(Client& client, const std::string& line) {
   client.config.CaptionMode = 0;
 
   if (line.empty()) {
+    platform.Log("varlemo-table: no command line; the program is started from the lobby");
     platform.ShowMessageBox("本游戏需从游戏大厅中启动！", "警告", kMbOk);
     platform.EndProgram(kFailureStatus);
   }
@@ -159,6 +160,7 @@ void StartUp(Client& client, const std::string& line) {
 void Form_Load(Client& client) {
   Platform& platform = client.platform;
   if (platform.PrevInstance()) {
+    platform.Log("varlemo-table: another copy of the program runs; ending");
     platform.ShowMessageBox("Varlemo麻将游戏已经运行！", "警告", kMbOk);
     platform.EndProgram(kFailureStatus);
   }

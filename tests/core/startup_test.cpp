@@ -291,6 +291,8 @@ TEST(StartUp, ASecondCopyShowsTheWarningAndEndsBeforeAnythingElse) {
   ASSERT_EQ(f.t.platform.messageBoxes.size(), 1u);
   EXPECT_EQ(f.t.platform.messageBoxes[0].text, "Varlemo麻将游戏已经运行！");
   EXPECT_EQ(f.t.platform.messageBoxes[0].title, "警告");
+  EXPECT_EQ(f.t.platform.logLines,
+            std::vector<std::string>{"varlemo-table: another copy of the program runs; ending"});
   EXPECT_TRUE(f.t.platform.sound.events.empty());
   EXPECT_TRUE(f.t.platform.video.calls.empty());
   EXPECT_TRUE(f.t.platform.Peer(0).ConnectRequests().empty());

@@ -73,6 +73,37 @@ TEST(TableProgram, ATerminationRequestClosesTheWindowAndEndsCleanly) {
   EXPECT_EQ(server.ExitCode(), 0) << server.Output();
 }
 
+// While the program runs, a second copy for the same user refuses to start.
+TEST(TableProgram, ASecondCopyForTheSameUserRefusesToStart) {
+  StubServerProcess server("table_program.txt");
+  LobbyRun lobby("", {"--server-port", QString::number(server.Port())});
+  lobby.process.write("wait-window 20\nexpect 771 20\n");
+  QProcess second;
+  second.setProcessEnvironment(lobby.process.processEnvironment());
+  second.setProcessChannelMode(QProcess::MergedChannels);
+  std::string said;
+  for (int i = 0; i < 200 && said.find("771 arrived") == std::string::npos; ++i) {
+    lobby.process.waitForReadyRead(100);
+    said += lobby.process.readAll().toStdString();
+  }
+  ASSERT_NE(said.find("771 arrived"), std::string::npos) << said;
+  second.start(TABLE_PROGRAM_PATH, {"other$pw$127.0.0.1$1$room$0$$0$$$1$L$T$"});
+  std::string output;
+  for (int i = 0; i < 200 && output.find("another copy") == std::string::npos; ++i) {
+    second.waitForReadyRead(100);
+    output += second.readAll().toStdString();
+  }
+  // The warning box waits for a click that never comes here.
+  EXPECT_NE(output.find("varlemo-table: another copy of the program runs; ending"),
+            std::string::npos)
+      << output;
+  second.kill();
+  second.waitForFinished(2000);
+  lobby.process.write("quit\n");
+  lobby.process.closeWriteChannel();
+  EXPECT_EQ(lobby.Finish(30000), 0) << lobby.output;
+}
+
 // A command line that cannot be used ends the program with one line saying why, and the
 // lobby window comes back.
 TEST(TableProgram, ABadPortEndsStartUpWithOneLineAndTheLobbyBack) {
