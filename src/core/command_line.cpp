@@ -133,6 +133,7 @@ void ReadCommandLine(Client& client, const std::string& line) {
       if (id.empty() || end != id.c_str() + id.size() || !std::isfinite(v))
         throw ClientError("watched player id is not a number");
       config.WatchedPlayerId = v;
+      state.pinfo[0].playerId = v;  // the dispatcher finds the watched player by it
     }
   }
   if (n >= 6) config.ProxyType = SixteenBit(f[5], "proxy type");

@@ -20,6 +20,7 @@ struct NeighbourHooks {
   // Player input and auto-play.
   std::function<void(Client&)> autoPassAndDiscard;
   std::function<void(Client&, int keyCode, int shift)> pic1KeyDown;
+  std::function<void(Client&, int index)> anNiuClick;
 
   // Speech bubbles and the chat filter.
   std::function<void(Client&, int16_t seat)> createSpeakBox;
@@ -29,6 +30,12 @@ struct NeighbourHooks {
   // Closes every open speech-bubble window.
   std::function<void(Client&)> closeSpeakBoxes;
   std::function<std::string(Client&, const std::string& text)> filterChat;
+  // What the table window's resize does to the bubble and video windows: hide every open
+  // bubble; stop each bubble's fade, make it fully transparent, hide it and put it topmost;
+  // unload each video window (frm_Local, frm_Remote1..3) that is visible.
+  std::function<void(Client&)> hideSpeakBoxes;
+  std::function<void(Client&)> settleSpeakBoxes;
+  std::function<void(Client&)> unloadVisibleVideoWindows;
 };
 
 }  // namespace varlemo

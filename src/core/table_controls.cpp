@@ -186,6 +186,8 @@ TableControls::TableControls() {
 
   Place(Pic2, Pic1, 108, 762, 804, 604, false);
   picture(Pic2, "table_800x600");
+
+  PlaceFrameControls(*this);
 }
 
 }  // namespace varlemo

@@ -96,8 +96,21 @@ struct TableControls {
   ControlSet<0, 15> ImCmd{ControlKind::Image, "ImCmd"};
   Control Tiplbl{ControlKind::TextBox, "Tiplbl"};
 
+  // The skinned frame, on the window itself (twips): the hidden picture the frame is cut
+  // from, the close and minimise buttons (element 0 shows one of the normal, hover and
+  // pressed looks that elements 1..3 store), the drag bar, the caption and the icon.
+  Control Skin{ControlKind::Image, "Skin"};
+  ControlSet<0, 3> ImgClose{ControlKind::Image, "ImgClose"};
+  ControlSet<0, 3> ImgMin{ControlKind::Image, "ImgMin"};
+  Control LbMove{ControlKind::Label, "LbMove"};
+  Control lcaption{ControlKind::Label, "lcaption"};
+  Control ImgIcon{ControlKind::Image, "ImgIcon"};
+
   // The design's own pictures, loaded from the picture store with the window.
   std::vector<DesignPicture> designPictures;
 };
+
+// Puts the frame controls at their design places on the window.
+void PlaceFrameControls(TableControls& ui);
 
 }  // namespace varlemo

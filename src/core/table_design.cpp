@@ -12,6 +12,8 @@ void LoadTableDesignPictures(const PictureStore& store, TableControls& ui) {
     Picture& target = d.cursor ? d.control->MouseIcon : d.control->picture;
     target = Picture{0, d.name, std::move(bytes)};
   }
+  if (PictureBytes icon = store.FindDesign("window_icon"))
+    ui.MainForm.Icon = Picture{0, "window_icon", std::move(icon)};
 }
 
 }  // namespace varlemo

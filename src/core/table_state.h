@@ -97,6 +97,11 @@ struct TableState {
   int16_t BubbleShown = 0;
   int16_t BubblePos = 0;
   int16_t ChatFlashCount = 0;
+  // The chat composer takes a line (-1 from start-up on).
+  int16_t ChatAllowed = 0;
+
+  // Both buttons of the window frame show their normal look.
+  int16_t FrameButtonsNormal = 0;
 
   // Wall head (next draw) and tail (next replacement draw), image indexes 0..143.
   int16_t MJPOINT = 0;

@@ -107,8 +107,12 @@ void JoinOnRequest(Client& client) {
 
 // What the window system does with a message the table window does not handle itself.
 int32_t TableWindowDefaultProc(Client& client, const WindowMessage& m) {
-  if (m.msg != WM_SYSCOMMAND || (m.wParam != SC_RESTORE && m.wParam != SC_MINIMIZE)) return 0;
   Form& form = client.ui.MainForm;
+  if (m.msg == WM_CLOSE || (m.msg == WM_SYSCOMMAND && m.wParam == SC_CLOSE)) {
+    form.RequestClose();  // as the close box does: the window unloads
+    return 0;
+  }
+  if (m.msg != WM_SYSCOMMAND || (m.wParam != SC_RESTORE && m.wParam != SC_MINIMIZE)) return 0;
   form.windowState = m.wParam == SC_RESTORE ? WindowState::Normal : WindowState::Minimized;
   if (form.events.resize) form.events.resize();
   return 0;

@@ -23,6 +23,9 @@ enum LobbyMessage : int32_t {
 constexpr int32_t WM_SYSCOMMAND = 0x112;
 constexpr int32_t SC_RESTORE = 0xF120;
 constexpr int32_t SC_MINIMIZE = 0xF020;
+// Requests to close a window: the close message, and the close command of WM_SYSCOMMAND.
+constexpr int32_t WM_CLOSE = 0x10;
+constexpr int32_t SC_CLOSE = 0xF060;
 
 // Looks the lobby window up afresh by LobbyCaption: a non-zero handle when it is there.
 // Windows are reached by caption, so the handle says no more than that.
@@ -35,7 +38,8 @@ void MinimizeLobbyWindow(Client& client);
 void PostLobbyMessage(Client& client, int32_t msg);
 
 // The table window's procedure: handles the lobby's state query, leave, forced-off and join
-// messages (result 0) and hands every other message to OldWndProc.
+// messages (result 0) and hands every other message to OldWndProc, which restores,
+// minimises or closes the window on the window system's commands.
 int32_t LobbyWindowProc(Client& client, const WindowMessage& message);
 
 // The subclass step of start-up: from now on the table window takes the lobby's messages

@@ -20,4 +20,12 @@ void CloseSpeakBoxes(Client& client) {
   if (client.hooks.closeSpeakBoxes) client.hooks.closeSpeakBoxes(client);
 }
 
+void HideSpeakBoxes(Client& client) {
+  if (client.hooks.hideSpeakBoxes) client.hooks.hideSpeakBoxes(client);
+}
+
+void SettleSpeakBoxes(Client& client) {
+  if (client.hooks.settleSpeakBoxes) client.hooks.settleSpeakBoxes(client);
+}
+
 }  // namespace varlemo

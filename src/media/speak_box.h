@@ -15,5 +15,10 @@ void ShowSpeakBox(Client& client, int16_t seat, const std::string& phrase, int16
                   int16_t fadeIn, int16_t fadeOut, int32_t showTime);
 // Closes every open window whose caption is "speakbox".
 void CloseSpeakBoxes(Client& client);
+// Hides every open bubble window (the table window was minimised).
+void HideSpeakBoxes(Client& client);
+// For every open bubble window: stops its fade, makes it fully transparent, hides it and
+// puts it topmost (the table window came back after a hand has started).
+void SettleSpeakBoxes(Client& client);
 
 }  // namespace varlemo

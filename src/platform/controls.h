@@ -68,6 +68,17 @@ class ControlBinding {
 // picture boxes in pixels.
 enum class ScaleUnits { Twips, Pixels };
 
+// A picture painted into the persistent image of a form or picture box: it stays under the
+// children until the image is cleared. Destination and source are in the painted control's
+// own units (twips on a form, pixels in a picture box); a source of width or height 0 is the
+// whole picture. A source of another size than its destination is stretched into it.
+struct PaintedPicture {
+  Picture picture;
+  double left = 0, top = 0, width = 0, height = 0;
+  double srcLeft = 0, srcTop = 0, srcWidth = 0, srcHeight = 0;
+  bool operator==(const PaintedPicture&) const = default;
+};
+
 // Event callbacks set by the subsystems; the backends call them.
 struct ControlEvents {
   std::function<void()> click;
@@ -126,7 +137,8 @@ class Control {
   std::string ToolTipText;
   int MousePointer = 0;  // 0 default, 99 custom (MouseIcon), others as the original
   Picture MouseIcon;
-  int Alignment = 0;  // 0 left, 1 right, 2 centre
+  int Alignment = 0;      // 0 left, 1 right, 2 centre
+  bool AutoSize = false;  // labels: shown at the size of their text, from Left and Top
   // Text boxes: the most characters the user may type (0 no limit), and read-only.
   int MaxLength = 0;
   bool Locked = false;
@@ -135,6 +147,8 @@ class Control {
   int ListIndex = -1;
   int TopIndex = 0;                           // first item in view
   ScaleUnits ScaleMode = ScaleUnits::Pixels;  // units of the children's positions
+  // The persistent image of forms and picture boxes, painted in this order over the picture.
+  std::vector<PaintedPicture> painted;
   ControlEvents events;
   std::unique_ptr<ControlBinding> binding;  // last, so it is destroyed before the fields
 
@@ -177,6 +191,7 @@ class Form : public Control {
   WindowState windowState = WindowState::Normal;
   bool topMost = false;
   int alpha = 255;  // layered-window opacity 0..255
+  Picture Icon;     // the window's icon; empty for none
   bool loaded = false;
   std::function<void()> onLoad;
   std::function<void()> onUnload;

@@ -47,6 +47,9 @@ class Platform {
   virtual ScreenSize Screen() const = 0;
   // Folder of the executable, without a trailing separator.
   virtual std::string ProgramFolder() const = 0;
+  // The command line the program was started with: its arguments joined by single spaces,
+  // trimmed.
+  virtual std::string CommandLine() const { return {}; }
   // One line for the operator (standard error on the desktop); never holds a secret.
   virtual void Log(const std::string& line) = 0;
   // The webcam component and the web banner.
@@ -56,6 +59,9 @@ class Platform {
   virtual std::optional<Ipv4Address> ResolveIPv4(const std::string& host) {
     return ResolveHostIpv4(host);
   }
+  // Whether another copy of the program runs for this user. The first call claims the
+  // program for this process until it ends. A platform that cannot tell says no.
+  virtual bool PrevInstance() { return false; }
 };
 
 }  // namespace varlemo

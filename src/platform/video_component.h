@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace varlemo {
 
@@ -19,6 +20,14 @@ class VideoComponent {
   virtual void SetViewProperty(int view, int number, int16_t value) = 0;
   // The video relay: closes the peer-to-peer channel 1..3 of a remote seat.
   virtual void CloseChannel(int16_t channel) = 0;
+
+  // The peer-to-peer relay that carries the seats' video: its server, port and number of
+  // channels, and the account logged in to it. A component without a relay ignores them.
+  virtual void SetRelayHost(const std::string& /*host*/) {}
+  virtual void SetRelayPort(int32_t /*port*/) {}
+  virtual void SetChannelCount(int16_t /*channels*/) {}
+  virtual void RelayLogin(const std::string& /*account*/) {}
+  virtual void RelayLogout() {}
 };
 
 // A machine without a camera: capture never starts and the views show nothing.

@@ -4,7 +4,11 @@
 
 #include <QTcpServer>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "platform/client_error.h"
+#include "platform/posix/socket_lobby_link.h"
 #include "platform/qt/qt_tcp_client.h"
 #include "qt_test_platform.h"
 
@@ -108,6 +112,52 @@ TEST(QtBackend, AnErrorInAnEventHandlerStopsAtTheEventAndIsReported) {
   ending.RunUntil([&] { return ending.exitStatus.has_value(); }, 2);
   EXPECT_EQ(ending.exitStatus, 3);
   EXPECT_TRUE(ending.errors.empty());
+}
+
+TEST(QtBackend, AWatchedDescriptorRunsItsCallbackUntilUnwatchedEvenFromInside) {
+  QtTestPlatform platform;
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  int calls = 0;
+  ASSERT_TRUE(platform.Loop().WatchFd(fds[0], [&] {
+    char byte;
+    (void)!read(fds[0], &byte, 1);
+    if (++calls == 2) platform.Loop().UnwatchFd(fds[0]);
+  }));
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(write(fds[1], "x", 1), 1);
+  platform.RunUntil([&] { return calls >= 2; }, 2);
+  platform.RunUntil([] { return false; }, 0.2);
+  EXPECT_EQ(calls, 2);
+  close(fds[0]);
+  close(fds[1]);
+}
+
+// The window link of the desktop runs on the Qt loop: a message posted to a window of this
+// process reaches its procedure.
+TEST(QtBackend, TheWindowLinkDeliversPostedMessagesOnTheQtLoop) {
+  char folder[] = "/tmp/varlemo-qt-link-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const char* old = std::getenv("XDG_RUNTIME_DIR");
+  const std::string saved = old ? old : "";
+  setenv("XDG_RUNTIME_DIR", folder, 1);
+  {
+    QtTestPlatform platform;
+    posix::SocketLobbyLink link(platform.Loop(), nullptr);
+    std::vector<WindowMessage> received;
+    auto window = link.Listen("桌子", [&](const WindowMessage& m, MessageDelivery) {
+      received.push_back(m);
+      return 0;
+    });
+    ASSERT_TRUE(window->Reachable());
+    EXPECT_TRUE(link.PostMessage("桌子", {0x303, 1, 2}));
+    platform.RunUntil([&] { return !received.empty(); }, 3);
+    EXPECT_EQ(received, (std::vector<WindowMessage>{{0x303, 1, 2}}));
+  }
+  if (old)
+    setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
+  else
+    unsetenv("XDG_RUNTIME_DIR");
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

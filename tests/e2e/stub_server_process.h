@@ -13,6 +13,10 @@ class StubServerProcess {
 
   int Port() const { return port_; }
   bool Finished() const { return process_.state() == QProcess::NotRunning; }
+  // Waits at most the time for the server to end; true when it has.
+  bool WaitFinished(int milliseconds) {
+    return Finished() || process_.waitForFinished(milliseconds);
+  }
   int ExitCode() const { return process_.exitCode(); }
   // Everything it printed so far.
   std::string Output();

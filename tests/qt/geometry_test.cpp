@@ -23,6 +23,23 @@ TEST_F(Geometry, FormsAndTheirControlsAreInTwipsPictureBoxChildrenInPixels) {
   EXPECT_EQ(WidgetOf(tile)->geometry(), QRect(10, 21, 31, 40));
 }
 
+TEST_F(Geometry, ALabelThatSizesItselfTakesTheSizeOfItsText) {
+  Control label(ControlKind::Label, "lcaption");
+  label.SetContainer(&form);
+  label.Move(300, 25, 1350, 210);
+  label.Caption = "Varlemo麻将 Varlemo麻将";
+  label.font = Font{"宋体", 10.5, true};
+  label.AutoSize = true;
+  Show();
+  const QRect shown = WidgetOf(label)->geometry();
+  EXPECT_EQ(shown.topLeft(), QPoint(20, 2));
+  EXPECT_GT(shown.width(), 90);  // wider than its design size: the whole text shows
+  const int before = shown.width();
+  label.Caption = "V";
+  mirror.Sync();
+  EXPECT_LT(WidgetOf(label)->width(), before);
+}
+
 TEST_F(Geometry, FractionalPlacesAddUpInTheModelAndRoundOnlyOnScreen) {
   Control& tile = Add(ControlKind::Image, 10, 0, 20, 20);
   Control& next = Add(ControlKind::Image, 30, 0, 20, 20);

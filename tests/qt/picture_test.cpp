@@ -36,6 +36,35 @@ TEST_F(Pictures, NaturalSizeIsClippedStretchScalesToTheControl) {
   }
 }
 
+// What is painted into a form or picture box stays under its controls; a part of the
+// source can be stretched over a larger place.
+TEST_F(Pictures, PaintedPicturesLieUnderTheChildrenAndStretchTheirSource) {
+  const Picture halves = PictureOf(EncodedPicture(2, 2, Qt::red, "PNG", Qt::blue));
+  pic.Move(1500, 1500, 3000, 1500);  // the form shows around the picture box
+  // Form units are twips: the right column of the source, stretched to 100 x 20 pixels, and
+  // the whole picture at 20 x 20 pixels.
+  form.painted = {{halves, 0, 0, 1500, 300, 15, 0, 15, 30}, {halves, 0, 600, 300, 300}};
+  // Picture box units are pixels; an image covers part of what is painted.
+  pic.painted = {{halves, 0, 0, 40, 40}};
+  Control& cover = Add(ControlKind::Image, 30, 30, 10, 10);
+  cover.picture = PictureOf(EncodedPicture(10, 10, Qt::green));
+  Show();
+  const QImage window = WidgetOf(form)->grab().toImage();
+  EXPECT_EQ(window.pixelColor(5, 5), QColor(Qt::blue));
+  EXPECT_EQ(window.pixelColor(95, 15), QColor(Qt::blue));
+  EXPECT_EQ(window.pixelColor(3, 45), QColor(Qt::red));
+  EXPECT_EQ(window.pixelColor(17, 45), QColor(Qt::blue));
+  EXPECT_EQ(window.pixelColor(50, 50), QColor(Qt::white));  // back colour, nothing painted
+  EXPECT_EQ(ColorAt(5, 5), QColor(Qt::red));
+  EXPECT_EQ(ColorAt(25, 5), QColor(Qt::blue));
+  EXPECT_EQ(ColorAt(35, 35), QColor(Qt::green));
+  EXPECT_EQ(ColorAt(45, 5), QColor(0x80, 0x80, 0x80));
+  // A cleared image shows the back colour again.
+  pic.painted.clear();
+  mirror.Sync();
+  EXPECT_EQ(ColorAt(5, 5), QColor(0x80, 0x80, 0x80));
+}
+
 TEST_F(Pictures, SharedBytesDecodeOnceAndChangedPicturesShow) {
   const PictureBytes face = EncodedPicture(8, 8, Qt::green);
   for (int i = 0; i < 20; ++i) Add(ControlKind::Image, i * 10, 0, 8, 8).picture = PictureOf(face);

@@ -16,8 +16,9 @@ expect cmd=18 hex@16=706c # trailing comment
 expect cmd=24 after=4.5 within=5.5
 wait 0.25
 close
+closed within=3
 )");
-  ASSERT_EQ(steps.size(), 7u);
+  ASSERT_EQ(steps.size(), 8u);
   EXPECT_EQ(steps[0].kind, Step::Kind::Accept);
   EXPECT_EQ(steps[0].within, 2.5);
   EXPECT_EQ(steps[1].kind, Step::Kind::Ignore);
@@ -32,12 +33,15 @@ close
   EXPECT_EQ(steps[4].after, 4.5);
   EXPECT_EQ(steps[5].seconds, 0.25);
   EXPECT_EQ(steps[6].kind, Step::Kind::Close);
+  EXPECT_EQ(steps[7].kind, Step::Kind::Closed);
+  EXPECT_EQ(steps[7].within, 3);
 }
 
 TEST(StubScenario, NamesTheLineOfAnError) {
-  for (const char* text : {"accept\nsend cmd=x", "accept\nfly away", "accept\nexpect seat",
-                           "accept\nsend hex@16=abc", "accept\nwait", "accept\nclose cmd=1",
-                           "accept\nsend text@300=a", "accept\nsend values=1,2,3,4,5"}) {
+  for (const char* text :
+       {"accept\nsend cmd=x", "accept\nfly away", "accept\nexpect seat", "accept\nsend hex@16=abc",
+        "accept\nwait", "accept\nclose cmd=1", "accept\nclosed cmd=1", "accept\nsend text@300=a",
+        "accept\nsend values=1,2,3,4,5"}) {
     try {
       ParseScenario(text);
       ADD_FAILURE() << text;

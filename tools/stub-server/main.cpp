@@ -71,6 +71,13 @@ class Runner {
         socket_.CloseClient();
         Print("closed");
         return "";
+      case Step::Kind::Closed:
+        // Frames that still come are printed and otherwise left alone.
+        for (;;) {
+          const FrameSocket::Read read = Receive(until(step.within));
+          if (read == FrameSocket::Read::Closed) return "";
+          if (read == FrameSocket::Read::Timeout) return "the client kept the connection open";
+        }
       case Step::Kind::Ignore:
         ignored_.push_back(step.fields);
         return "";

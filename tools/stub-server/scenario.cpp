@@ -138,6 +138,9 @@ std::vector<Step> ParseScenario(const std::string& text) {
       continue;
     } else if (verb == "close") {
       step.kind = Step::Kind::Close;
+    } else if (verb == "closed") {
+      step.kind = Step::Kind::Closed;
+      step.within = 10;
     } else if (verb == "ignore") {
       step.kind = Step::Kind::Ignore;
     } else {
@@ -147,14 +150,15 @@ std::vector<Step> ParseScenario(const std::string& text) {
       const size_t eq = tokens[i].find('=');
       if (eq == std::string::npos) p.Fail("expected key=value: " + tokens[i]);
       const std::string key = tokens[i].substr(0, eq), value = tokens[i].substr(eq + 1);
-      if (key == "within" && (verb == "accept" || verb == "expect")) {
+      if (key == "within" && (verb == "accept" || verb == "expect" || verb == "closed")) {
         step.within = p.Seconds(value);
       } else if (key == "after" && verb == "expect") {
         step.after = p.Seconds(value);
       } else if (key == "repeat" && verb == "send") {
         step.repeat = p.Int(value);
         if (step.repeat < 1) p.Fail("repeat must be 1 or more");
-      } else if (verb == "accept" || verb == "close" || !p.Field(step, key, value)) {
+      } else if (verb == "accept" || verb == "close" || verb == "closed" ||
+                 !p.Field(step, key, value)) {
         p.Fail("unknown field " + key + " for " + verb);
       }
     }

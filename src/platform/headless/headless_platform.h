@@ -36,11 +36,13 @@ class HeadlessPlatform : public Platform {
   [[noreturn]] void EndProgram(int status) override;
   ScreenSize Screen() const override { return screen; }
   std::string ProgramFolder() const override { return programFolder; }
+  std::string CommandLine() const override { return commandLine; }
   void Log(const std::string& line) override { logLines.push_back(line); }
   RecordedVideo& Video() override { return video; }
   RecordedBanner& Banner() override { return banner; }
   // Dotted addresses and the names in `hosts`; no name service is asked.
   std::optional<Ipv4Address> ResolveIPv4(const std::string& host) override;
+  bool PrevInstance() override { return anotherInstance; }
 
   // The peer of the n-th socket the client created.
   SocketPeer& Peer(size_t n = 0) { return *peers_.at(n); }
@@ -48,6 +50,7 @@ class HeadlessPlatform : public Platform {
 
   ScreenSize screen;
   std::string programFolder;
+  std::string commandLine;
   std::vector<RecordedMessageBox> messageBoxes;
   std::deque<int> messageBoxAnswers;  // answers to give, in order; kIdOk when empty
   std::optional<int> exitStatus;
@@ -57,6 +60,7 @@ class HeadlessPlatform : public Platform {
   RecordedVideo video;
   RecordedBanner banner;
   std::map<std::string, Ipv4Address> hosts;
+  bool anotherInstance = false;  // another copy of the program runs
 
  private:
   VirtualLoop loop_;

@@ -10,7 +10,7 @@ namespace varlemo::headless {
 
 // The video component of the tests: no camera unless a test gives StartCapture another
 // result; every call is recorded as a line ("OpenCapture", "camera 4 = -1", "view 2: 1 = -1",
-// "CloseChannel 2").
+// "CloseChannel 2", "RelayLogin alice").
 class RecordedVideo : public VideoComponent {
  public:
   void OpenCapture() override { calls.push_back("OpenCapture"); }
@@ -30,6 +30,15 @@ class RecordedVideo : public VideoComponent {
   void CloseChannel(int16_t channel) override {
     calls.push_back("CloseChannel " + std::to_string(channel));
   }
+  void SetRelayHost(const std::string& host) override { calls.push_back("RelayHost = " + host); }
+  void SetRelayPort(int32_t port) override {
+    calls.push_back("RelayPort = " + std::to_string(port));
+  }
+  void SetChannelCount(int16_t channels) override {
+    calls.push_back("ChannelCount = " + std::to_string(channels));
+  }
+  void RelayLogin(const std::string& account) override { calls.push_back("RelayLogin " + account); }
+  void RelayLogout() override { calls.push_back("RelayLogout"); }
 
   int16_t startCaptureResult = NoVideoComponent::kNoDevice;
   std::vector<std::string> calls;

@@ -1,5 +1,6 @@
 #include "platform/qt/form_binder.h"
 
+#include <QIcon>
 #include <QPainter>
 #include <QWindow>
 #include <algorithm>
@@ -66,9 +67,11 @@ void FormBinder::SyncKind() {
     pixmap_ = Pictures().Get(bytes_);
     changed = true;
   }
+  changed |= painted_.Take(form_.painted, UnitsPerPixel(form_.ScaleMode), Pictures());
   changed |= Take(stretch_, form_.Stretch);
   changed |= Take(backColor_, form_.BackColor);
   if (changed) widget->update();
+  if (Take(icon_, form_.Icon.data)) widget->setWindowIcon(QIcon(Pictures().Get(icon_)));
 }
 
 void FormBinder::SyncVisibility() {
@@ -146,6 +149,7 @@ void FormBinder::Paint(QPainter& painter) {
   const QRect area = Widget()->rect();
   painter.fillRect(area, ToQColor(backColor_));
   DrawPicture(painter, area, pixmap_, stretch_);
+  painted_.Draw(painter);
 }
 
 }  // namespace varlemo::qt

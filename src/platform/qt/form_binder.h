@@ -9,14 +9,15 @@
 #include <string>
 
 #include "platform/qt/control_binder.h"
+#include "platform/qt/picture_binder.h"
 #include "platform/qt/window_echoes.h"
 
 namespace varlemo::qt {
 
 // Forms as borderless top-level windows: place and size in twips on the screen, caption,
-// window state, stay-on-top, opacity, back colour and picture. What the window system does
-// to the window (moves, sizes, minimises, closes it) goes back into the form: a new size or
-// state runs the resize event, a close request the form's unload path. The window's
+// icon, window state, stay-on-top, opacity, back colour, picture and persistent image. What the
+// window system does to the window (moves, sizes, minimises, closes it) goes back into the form: a
+// new size or state runs the resize event, a close request the form's unload path. The window's
 // answers to the form's own changes are not taken for news.
 class FormBinder : public ControlBinder {
  public:
@@ -46,6 +47,8 @@ class FormBinder : public ControlBinder {
   bool visible_ = false;
   PictureBytes bytes_;
   QPixmap pixmap_;
+  PaintedImage painted_;
+  PictureBytes icon_;
   bool stretch_ = false;
   uint32_t backColor_ = 0;
   unsigned raiseRequests_;

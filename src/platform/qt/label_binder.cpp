@@ -1,5 +1,6 @@
 #include "platform/qt/label_binder.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "platform/qt/model_values.h"
@@ -21,6 +22,19 @@ QWidget* LabelBinder::CreateWidget() {
   auto* widget = new PaintedWidget(this);
   widget->setFocusPolicy(Qt::NoFocus);
   return widget;
+}
+
+void LabelBinder::SyncPlace(ControlBinder* container) {
+  const Control& control = Model();
+  if (!control.AutoSize) {
+    ControlBinder::SyncPlace(container);
+    return;
+  }
+  const double unitsPerPixel = container ? UnitsPerPixel(container->Model().ScaleMode) : 1.0;
+  const QPoint at(ToPixels(control.Left, unitsPerPixel), ToPixels(control.Top, unitsPerPixel));
+  const QSize text = QFontMetrics(ToQFont(control.font))
+                         .size(Qt::TextSingleLine, QString::fromStdString(control.Caption));
+  if (Take(AppliedRect(), QRect(at, text))) Widget()->setGeometry(AppliedRect());
 }
 
 void LabelBinder::SyncKind() {

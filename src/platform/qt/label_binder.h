@@ -9,6 +9,7 @@ namespace varlemo::qt {
 
 // Labels: the caption in the control's font and fore colour, aligned left, right or
 // centred, wrapped at the control's width; the back colour unless the label is see-through.
+// A label that sizes itself is as large as its text in its font.
 class LabelBinder : public ControlBinder {
  public:
   using ControlBinder::ControlBinder;
@@ -16,6 +17,7 @@ class LabelBinder : public ControlBinder {
 
  protected:
   QWidget* CreateWidget() override;
+  void SyncPlace(ControlBinder* container) override;
   void SyncKind() override;
 
  private:

@@ -16,6 +16,31 @@ void DrawPicture(QPainter& painter, const QRect& area, const QPixmap& pixmap, bo
   }
 }
 
+bool PaintedImage::Take(const std::vector<PaintedPicture>& painted, double unitsPerPixel,
+                        PictureCache& cache) {
+  if (painted == painted_ && unitsPerPixel == unitsPerPixel_) return false;
+  painted_ = painted;
+  unitsPerPixel_ = unitsPerPixel;
+  pieces_.clear();
+  for (const PaintedPicture& p : painted_) {
+    Piece piece;
+    piece.pixmap = cache.Get(p.picture.data);
+    if (piece.pixmap.isNull()) continue;
+    piece.target = PixelRect(p.left, p.top, p.width, p.height, unitsPerPixel);
+    piece.source = p.srcWidth > 0 && p.srcHeight > 0
+                       ? PixelRect(p.srcLeft, p.srcTop, p.srcWidth, p.srcHeight, unitsPerPixel)
+                       : piece.pixmap.rect();
+    pieces_.push_back(std::move(piece));
+  }
+  return true;
+}
+
+void PaintedImage::Draw(QPainter& painter) const {
+  // Pixels are copied (and repeated where stretched), not blended: a stretched slice of the
+  // frame keeps its own colours.
+  for (const Piece& piece : pieces_) painter.drawPixmap(piece.target, piece.pixmap, piece.source);
+}
+
 QWidget* PictureBinder::CreateWidget() {
   auto* widget = new PaintedWidget(this);
   // A picture box takes the keyboard when clicked; images and shapes never do.
@@ -31,6 +56,7 @@ void PictureBinder::SyncKind() {
     pixmap_ = Pictures().Get(bytes_);
     changed = true;
   }
+  changed |= painted_.Take(control.painted, UnitsPerPixel(control.ScaleMode), Pictures());
   changed |= Take(stretch_, control.Stretch);
   changed |= Take(backColor_, control.BackColor);
   changed |= Take(foreColor_, control.ForeColor);
@@ -43,6 +69,7 @@ void PictureBinder::Paint(QPainter& painter) {
   const ControlKind kind = Model().Kind();
   if (kind != ControlKind::Image && !transparent_) painter.fillRect(area, ToQColor(backColor_));
   DrawPicture(painter, area, pixmap_, stretch_);
+  painted_.Draw(painter);
   if (kind == ControlKind::Shape) {
     painter.setPen(ToQColor(foreColor_));
     painter.drawRect(area.adjusted(0, 0, -1, -1));

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPixmap>
+#include <vector>
 
 #include "platform/qt/control_binder.h"
 
@@ -11,6 +12,25 @@ namespace varlemo::qt {
 // size from the top-left corner and clipped, or scaled to the control when it stretches.
 // Picture boxes, video frames and shapes fill their back colour first; images are see-
 // through around their picture.
+// The persistent image of a form or picture box as it is drawn: each painted picture with
+// its place and the part of it that goes there, in pixels.
+class PaintedImage {
+ public:
+  // Takes the painted pictures of a control whose units are unitsPerPixel; true when they
+  // changed since the last call.
+  bool Take(const std::vector<PaintedPicture>& painted, double unitsPerPixel, PictureCache& cache);
+  void Draw(QPainter& painter) const;
+
+ private:
+  struct Piece {
+    QRect target, source;
+    QPixmap pixmap;
+  };
+  std::vector<PaintedPicture> painted_;
+  double unitsPerPixel_ = 0;
+  std::vector<Piece> pieces_;
+};
+
 class PictureBinder : public ControlBinder {
  public:
   using ControlBinder::ControlBinder;
@@ -23,6 +43,7 @@ class PictureBinder : public ControlBinder {
  private:
   PictureBytes bytes_;
   QPixmap pixmap_;
+  PaintedImage painted_;
   bool stretch_ = false;
   uint32_t backColor_ = 0;
   uint32_t foreColor_ = 0;

@@ -8,6 +8,7 @@
 #include "platform/event_loop.h"
 
 class QObject;
+class QSocketNotifier;
 
 namespace varlemo::qt {
 

@@ -1,0 +1,64 @@
+// The table program: started by the lobby with a command line, it shows the table window
+// and plays at the table until the window closes.
+
+#include <signal.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <string>
+#include <vector>
+
+#include "core/client.h"
+#include "core/command_line.h"
+#include "core/file_picture_store.h"
+#include "core/main_form.h"
+#include "platform/qt/control_mirror.h"
+#include "platform/qt/qt_platform.h"
+
+namespace {
+
+// Interrupts and termination requests close the table window, so that the program ends the
+// way closing the window ends it. The signals are blocked before Qt starts any thread, so
+// that every thread leaves them to the descriptor.
+int BlockStopSignals() {
+  sigset_t stops;
+  sigemptyset(&stops);
+  sigaddset(&stops, SIGINT);
+  sigaddset(&stops, SIGTERM);
+  sigaddset(&stops, SIGHUP);
+  pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+  return signalfd(-1, &stops, SFD_CLOEXEC | SFD_NONBLOCK);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace varlemo;
+  // Taken before Qt sees the arguments: it removes the ones it knows.
+  const std::string commandLine = JoinArguments(std::vector<std::string>(argv + 1, argv + argc));
+  const int stopSignals = BlockStopSignals();
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("varlemo-table");
+
+  qt::QtPlatform platform(commandLine);
+  FilePictureStore pictures(PictureFolder(platform.ProgramFolder()));
+  Client client(platform, pictures);
+  qt::ControlMirror mirror;
+  mirror.Bind(client.ui.MainForm);
+  mirror.Bind(client.chatWindows.Talk);
+  mirror.Bind(client.chatWindows.huifu);
+  InstallMainFormEvents(client);
+
+  if (stopSignals >= 0) {
+    platform.Loop().WatchFd(stopSignals, [&] {
+      signalfd_siginfo info{};
+      bool stop = false;
+      while (read(stopSignals, &info, sizeof info) == sizeof info) stop = true;
+      if (stop) client.ui.MainForm.RequestClose();
+    });
+  }
+
+  client.ui.MainForm.Load();
+  return app.exec();
+}

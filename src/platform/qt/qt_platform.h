@@ -1,0 +1,52 @@
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "platform/posix/instance_lock.h"
+#include "platform/posix/socket_lobby_link.h"
+#include "platform/qt/qt_event_loop.h"
+#include "platform/qt/qt_platform_widgets.h"
+#include "platform/video_component.h"
+#include "platform/web_banner.h"
+
+namespace varlemo::qt {
+
+// The pieces the desktop services need before they exist themselves.
+struct QtPlatformCore {
+  QtEventLoop loop;
+};
+
+// The platform of the table program on a Linux desktop: Qt windows, timers, sockets and
+// sound, the window link on Unix sockets, one copy per user through a lock file, no camera
+// and a banner that never loads. Needs a QApplication.
+class QtPlatform : private QtPlatformCore, public QtPlatformWidgets {
+ public:
+  // commandLine: the program's arguments joined by single spaces, trimmed.
+  explicit QtPlatform(std::string commandLine);
+  ~QtPlatform() override;
+
+  QtEventLoop& Loop() override { return loop; }
+  // Qt Multimedia's default output; throws ClientError when the machine has none.
+  std::unique_ptr<SoundDevice> CreateSoundDevice() override;
+  LobbyLink& Lobby() override { return *lobby_; }
+  VideoComponent& Video() override { return video_; }
+  WebBanner& Banner() override { return banner_; }
+  bool PrevInstance() override;
+  std::string CommandLine() const override { return commandLine_; }
+
+ private:
+  std::unique_ptr<TcpClient> NewTcpClient();
+  // An error that escaped an event handler: nothing may unwind through Qt, so the program
+  // ends with it, as it ends on an error in a handler that traps none.
+  [[noreturn]] void EndOnError(std::exception_ptr error);
+
+  std::string commandLine_;
+  std::unique_ptr<posix::SocketLobbyLink> lobby_;
+  std::unique_ptr<posix::InstanceLock> lock_;
+  NoVideoComponent video_;
+  NeverLoadingBanner banner_;
+};
+
+}  // namespace varlemo::qt

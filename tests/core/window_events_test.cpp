@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "core/client.h"
+#include "link/lobby_window.h"
+#include "main_form_fixture.h"
+
+namespace varlemo {
+namespace {
+
+using testing::MainFormFixture;
+
+struct WindowEvents : ::testing::Test {
+  void SetUp() override {
+    f.t.platform.video.startCaptureResult = 0;  // a camera runs
+    ASSERT_FALSE(f.Load());
+    NeighbourHooks& h = f.t->hooks;
+    h.hideSpeakBoxes = [this](Client&) { calls.push_back("hide bubbles"); };
+    h.settleSpeakBoxes = [this](Client&) { calls.push_back("settle bubbles"); };
+    h.unloadVisibleVideoWindows = [this](Client&) { calls.push_back("unload video windows"); };
+    f.t.platform.video.calls.clear();
+  }
+  Form& window() { return f.t->ui.MainForm; }
+  headless::ForeignWindow& lobby() { return *f.Lobby(); }
+
+  MainFormFixture f;
+  std::vector<std::string> calls;
+};
+
+TEST_F(WindowEvents, MinimisingHidesTheBubblesAndClosesTheVideoWindowsOnly) {
+  window().SetWindowState(WindowState::Normal);
+  calls.clear();
+  const auto lobbyMessages = lobby().received.size();
+  window().SetWindowState(WindowState::Minimized);
+  EXPECT_EQ(calls, (std::vector<std::string>{"hide bubbles", "unload video windows"}));
+  EXPECT_EQ(lobby().received.size(), lobbyMessages);
+}
+
+TEST_F(WindowEvents, ComingBackRaisesTheWindowMinimisesTheLobbyAndLeavesBossMode) {
+  TableState& s = f.t.state();
+  s.BossMode = -1;
+  s.TurnSeconds = 0;
+  s.TimeoutCount = 3;
+  const unsigned raises = window().raiseRequests;
+  window().SetWindowState(WindowState::Normal);
+  EXPECT_EQ(window().raiseRequests, raises + 2);
+  EXPECT_FALSE(window().topMost);
+  EXPECT_TRUE(lobby().minimized);
+  EXPECT_EQ(s.BossMode, 0);
+  EXPECT_EQ(s.TurnSeconds, 8);
+  EXPECT_EQ(s.TimeoutCount, 0);
+  EXPECT_TRUE(calls.empty());  // no hand yet: the bubbles are left alone
+
+  s.juNum = 1;
+  window().SetWindowState(WindowState::Minimized);
+  calls.clear();
+  window().SetWindowState(WindowState::Normal);
+  EXPECT_EQ(calls, std::vector<std::string>{"settle bubbles"});
+}
+
+TEST_F(WindowEvents, ComingBackWithoutALobbyWindowEndsTheProgram) {
+  f.t.platform.Lobby().CloseWindow("Lobby L");
+  EXPECT_THROW(window().SetWindowState(WindowState::Normal), ProgramEnded);
+  EXPECT_EQ(f.t.platform.exitStatus, 1);
+}
+
+TEST_F(WindowEvents, ClosingTheWindowShutsDownInOrderAndEnds) {
+  ChatWindows& chat = f.t->chatWindows;
+  Loaded(chat.Talk);
+  Loaded(chat.huifu);
+  EXPECT_THROW(window().RequestClose(), ProgramEnded);
+  EXPECT_EQ(f.t.platform.exitStatus, 0);
+  EXPECT_FALSE(f.t.platform.Lobby().FindWindow("Table T"));
+  EXPECT_TRUE(f.t.platform.sound.Playing().empty());
+  EXPECT_EQ(f.t.platform.video.calls,
+            (std::vector<std::string>{"RelayLogout", "StopCapture", "CloseCapture"}));
+  EXPECT_FALSE(chat.Talk.loaded);
+  EXPECT_FALSE(chat.huifu.loaded);
+  EXPECT_EQ(f.t->link.SendRing.Waiting(), 0);  // no leave packet
+}
+
+// The lobby side can close the table window as the window system's close does.
+TEST_F(WindowEvents, ACloseRequestOverTheLobbyLinkUnloadsTheWindow) {
+  for (bool asCommand : {false, true}) {
+    MainFormFixture g;
+    ASSERT_FALSE(g.Load());
+    const WindowMessage close =
+        asCommand ? WindowMessage{WM_SYSCOMMAND, SC_CLOSE, 0} : WindowMessage{WM_CLOSE, 0, 0};
+    ASSERT_TRUE(g.t.platform.Lobby().PostMessage("Table T", close));
+    EXPECT_TRUE(g.Run(0.1));
+    EXPECT_EQ(g.t.platform.exitStatus, 0);
+    EXPECT_EQ(g.t.platform.video.calls.back(), "RelayLogout");
+  }
+}
+
+}  // namespace
+}  // namespace varlemo
