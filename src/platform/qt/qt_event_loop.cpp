@@ -1,5 +1,7 @@
 #include "platform/qt/qt_event_loop.h"
 
+#include "platform/qt/guarded_call.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QPointer>
@@ -132,16 +134,7 @@ void QtEventLoop::UnwatchFd(int fd) {
 }
 
 void QtEventLoop::Invoke(const std::function<void()>& callback) {
-  try {
-    callback();
-  } catch (...) {
-    if (onCallbackError) {
-      onCallbackError(std::current_exception());
-      return;
-    }
-    std::fputs("unhandled error in an event handler\n", stderr);
-    std::abort();
-  }
+  RunGuarded(callback, onCallbackError, "an event handler");
 }
 
 }  // namespace varlemo::qt

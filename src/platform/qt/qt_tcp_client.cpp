@@ -1,5 +1,7 @@
 #include "platform/qt/qt_tcp_client.h"
 
+#include "platform/qt/guarded_call.h"
+
 #include <cstdio>
 
 #include "platform/client_error.h"
@@ -66,16 +68,7 @@ size_t QtTcpClient::BytesAvailable() const {
 }
 
 void QtTcpClient::Fire(const std::function<void()>& callback) {
-  try {
-    callback();
-  } catch (...) {
-    if (onCallbackError) {
-      onCallbackError(std::current_exception());
-      return;
-    }
-    std::fputs("unhandled error in a socket event\n", stderr);
-    std::abort();
-  }
+  RunGuarded(callback, onCallbackError, "a socket event");
 }
 
 void QtTcpClient::OnStateChanged(QAbstractSocket::SocketState s) {
