@@ -3,7 +3,7 @@
 #include "core/client.h"
 #include "input/command_buttons.h"
 #include "media/window_lists.h"
-#include "platform/vb_math.h"
+#include "platform/int_math.h"
 
 namespace varlemo {
 namespace {

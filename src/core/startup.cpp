@@ -12,7 +12,7 @@
 #include "core/window_fit.h"
 #include "link/lobby_window.h"
 #include "link/socks_proxy.h"
-#include "platform/vb_math.h"
+#include "platform/int_math.h"
 
 namespace varlemo {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/table_state.h"
-#include "platform/vb_math.h"
+#include "platform/int_math.h"
 
 namespace varlemo {
 

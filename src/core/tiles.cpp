@@ -2,7 +2,7 @@
 
 #include "core/client.h"
 #include "core/lobby_exit.h"
-#include "platform/vb_math.h"
+#include "platform/int_math.h"
 
 namespace varlemo {
 
@@ -62,7 +62,7 @@ void SortHandTiles(Client& client, uint8_t pos, int16_t count) {
 }
 
 int16_t IsOwnHandImage(const Client& client, int16_t image) {
-  return VbFlag(FindOwnHandSlot(client, image) >= 0);
+  return Flag16(FindOwnHandSlot(client, image) >= 0);
 }
 
 int16_t FindOwnHandSlot(const Client& client, int16_t image) {
@@ -97,8 +97,8 @@ void ShowFlippedTile(Client& client, int16_t image) {
   try {
     TableState& s = client.state;
     const int side = static_cast<int>(IntDiv(s.MJFIRST, 36));
-    const int suitBits = static_cast<int>(VbMod(IntDiv(s.FlippedTile, 16), 16));
-    const int rank = static_cast<int>(VbMod(s.FlippedTile, 16));
+    const int suitBits = static_cast<int>(ModKeepSign(IntDiv(s.FlippedTile, 16), 16));
+    const int rank = static_cast<int>(ModKeepSign(s.FlippedTile, 16));
     struct Placement {
       double width, height, raise;
     };

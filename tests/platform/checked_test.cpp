@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/client_error.h"
-#include "platform/vb_math.h"
+#include "platform/int_math.h"
 
 namespace varlemo {
 namespace {
@@ -30,7 +30,7 @@ TEST(Checked, NarrowingIntoFieldsRaisesInsteadOfWrapping) {
   EXPECT_THROW(ToInt32(2147483648LL), ClientError);
 }
 
-TEST(VbMath, RoundingAndIntegerOperators) {
+TEST(IntMath, RoundingAndIntegerOperators) {
   struct Case {
     double in;
     int16_t out;
@@ -46,10 +46,10 @@ TEST(VbMath, RoundingAndIntegerOperators) {
     EXPECT_EQ(RoundHalfEven16(c.in), c.out) << c.in;
   }
   EXPECT_EQ(IntDiv(-7, 2), -3);
-  EXPECT_EQ(VbMod(-7, 3), -1);
-  EXPECT_EQ(VbMod(7, -3), 1);
+  EXPECT_EQ(ModKeepSign(-7, 3), -1);
+  EXPECT_EQ(ModKeepSign(7, -3), 1);
   EXPECT_THROW(IntDiv(1, 0), ClientError);
-  EXPECT_THROW(VbMod(1, 0), ClientError);
+  EXPECT_THROW(ModKeepSign(1, 0), ClientError);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ inline long IntDiv(long a, long b) {
 }
 
 // The original's Mod: the result keeps the dividend's sign.
-inline long VbMod(long a, long b) {
+inline long ModKeepSign(long a, long b) {
   if (b == 0) throw ClientError("division by zero");
   return a % b;
 }
@@ -27,7 +27,7 @@ inline long VbMod(long a, long b) {
 // Flags travel as 16-bit integers: -1 true, 0 false.
 constexpr int16_t kTrue = -1;
 constexpr int16_t kFalse = 0;
-inline int16_t VbFlag(bool b) {
+inline int16_t Flag16(bool b) {
   return b ? kTrue : kFalse;
 }
 
