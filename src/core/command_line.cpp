@@ -139,7 +139,8 @@ void ReadCommandLine(Client& client, const std::string& line) {
   if (n >= 6) config.ProxyType = SixteenBit(f[5], "proxy type");
   if (n >= 7) config.ProxyServer.host = f[6];
   // An unused proxy may be given as port 0; a proxy in use needs a real port.
-  if (n >= 8) config.ProxyServer.port = Port(f[7], "proxy port", config.ProxyType == 5 ? 1 : 0);
+  if (n >= 8)
+    config.ProxyServer.port = Port(f[7], "proxy port", config.ProxyType == kProxySocks5 ? 1 : 0);
   if (n >= 9) {
     config.ProxyAuth.user = f[8];
     config.ProxyAuth.userLen = CharacterCount(f[8], "proxy user");

@@ -6,6 +6,10 @@
 
 namespace varlemo {
 
+// Proxy types of the command line; any other type makes no connection.
+constexpr int16_t kProxyDirect = 0;
+constexpr int16_t kProxySocks5 = 5;
+
 // A host and port of the game server or the proxy.
 struct HostInfo {
   std::string host;

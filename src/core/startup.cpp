@@ -10,6 +10,7 @@
 #include "core/table_layout.h"
 #include "core/table_panels.h"
 #include "core/window_fit.h"
+#include "link/direct_connect.h"
 #include "link/lobby_window.h"
 #include "link/socks_proxy.h"
 #include "platform/int_math.h"
@@ -21,8 +22,6 @@ constexpr int16_t kTurnSeconds = 8;
 constexpr int16_t kCaptionModeTurnSeconds = 2;
 constexpr int32_t kRelayPort = 8888;
 constexpr int16_t kRelayChannels = 3;
-constexpr int16_t kDirect = 0;
-constexpr int16_t kSocks5 = 5;
 constexpr char kDefaultLobbyCaption[] = "Quenzhall";
 constexpr int kFailureStatus = 1;
 
@@ -50,17 +49,10 @@ void LogInToVideoRelay(Client& client) {
 void Connect(Client& client) {
   LinkState& link = client.link;
   switch (client.config.ProxyType) {
-    case kDirect: {
-      TcpClient& socket = *client.Winsock1;
-      socket.RemoteHost = client.config.GameServer.host;
-      socket.RemotePort = client.config.GameServer.port;
-      socket.Connect(socket.RemoteHost, socket.RemotePort);
-      client.TimerBong->SetEnabled(true);
-      link.ConnectPending = true;
-      link.ConnectTicks = 0;
+    case kProxyDirect:
+      ConnectDirect(client);
       break;
-    }
-    case kSocks5:
+    case kProxySocks5:
       link.ConnectPending = false;
       ConnectViaProxy(client);
       break;

@@ -6,6 +6,7 @@
 #include "core/lobby_exit.h"
 #include "core/picture_store.h"
 #include "core/table_reset.h"
+#include "link/direct_connect.h"
 #include "link/leave_table.h"
 #include "link/socks_proxy.h"
 #include "platform/client_error.h"
@@ -78,20 +79,11 @@ void JoinOnRequest(Client& client) {
   link.GameLinkReady = -1;
   client.state.LoginPending = -1;
   switch (client.config.ProxyType) {
-    case 0: {
-      TcpClient& socket = *client.Winsock1;
-      const HostInfo& server = client.config.GameServer;
-      socket.RemoteHost = server.host;
-      socket.RemotePort = server.port;
-      if (socket.State() != kTcpClosed) socket.Close();
-      socket.Connect(server.host, server.port);
+    case kProxyDirect:
       link.LoginPacket[3] = CmdLogin;  // a reconnect may have left 28 there
-      client.TimerBong->SetEnabled(true);
-      link.ConnectPending = true;
-      link.ConnectTicks = 0;
+      ConnectDirect(client);
       break;
-    }
-    case 5:
+    case kProxySocks5:
       // Through the proxy the packet goes out as it stands, 28 after a reconnect.
       link.ConnectPending = false;
       ConnectViaProxy(client);

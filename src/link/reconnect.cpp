@@ -98,12 +98,12 @@ void ReconnectServer(Client& client, std::array<uint8_t, PacketSize>& packet) {
   TcpClient& socket = *client.Winsock1;
   socket.Close();
   switch (client.config.ProxyType) {
-    case 0:
+    case kProxyDirect:
       socket.Connect(socket.RemoteHost, socket.RemotePort);
       client.link.ConnectPending = true;
       client.link.ConnectTicks = 0;
       break;
-    case 5:
+    case kProxySocks5:
       client.link.ConnectPending = false;
       ConnectViaProxy(client);
       break;
