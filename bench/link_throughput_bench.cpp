@@ -13,26 +13,15 @@
 #include "link/packet_codec.h"
 #include "platform/gbk.h"
 #include "platform/headless/headless_platform.h"
+#include "support/frames.h"
 
 namespace varlemo {
 namespace {
 
+// A server frame with its payload at offset 16 and fixed session bytes.
 Frame Make(int16_t itype, uint8_t seat, std::initializer_list<int16_t> values,
            const std::vector<uint8_t>& payload = {}) {
-  MsgInfo info;
-  info.itype = itype;
-  info.seat = seat;
-  int i = 0;
-  for (int16_t v : values) info.value[i++] = v;
-  Checked<uint8_t, 0, 1> session;
-  session[0] = 0x12;
-  session[1] = 0x34;
-  Frame f{};
-  EncodeFrame(info, "", session, f);
-  f[260] = 0x12;
-  f[261] = 0x34;
-  for (size_t k = 0; k < payload.size(); ++k) f[16 + k] = payload[k];
-  return f;
+  return testing::ServerFrame(itype, seat, values, {{16, payload}}, {0x12, 0x34});
 }
 
 // The frames of one hand as a server sends them to one seat: names, deal, draws and
