@@ -55,7 +55,6 @@ struct Table {
       other.Caption = "玩家";
       other.picture.data = faces[static_cast<size_t>(i % 42)];
     }
-    mirror.SetSyncInterval(1 << 30);
     mirror.Bind(form);
   }
 };

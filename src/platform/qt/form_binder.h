@@ -28,7 +28,7 @@ class FormBinder : public ControlBinder {
  protected:
   QWidget* CreateWidget() override;
   void SyncPlace(ControlBinder* container) override;
-  void SyncKind() override;
+  void SyncKind(unsigned changes) override;
   void SyncVisibility() override;
 
  private:
@@ -45,8 +45,7 @@ class FormBinder : public ControlBinder {
   int alpha_ = 255;
   Qt::WindowStates state_;
   bool visible_ = false;
-  PictureBytes bytes_;
-  QPixmap pixmap_;
+  ShownPicture picture_;
   PaintedImage painted_;
   PictureBytes icon_;
   bool stretch_ = false;

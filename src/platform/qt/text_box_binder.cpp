@@ -23,13 +23,14 @@ QWidget* TextBoxBinder::CreateWidget() {
   return edit;
 }
 
-void TextBoxBinder::SyncKind() {
+void TextBoxBinder::SyncKind(unsigned changes) {
   const Control& control = Model();
   auto* edit = static_cast<QLineEdit*>(Widget());
-  if (Take(text_, control.Caption)) {
+  if ((changes & kChangeText) && Take(text_, control.Caption)) {
     const QSignalBlocker quiet(edit);
     edit->setText(QString::fromStdString(text_));
   }
+  if (!(changes & kChangeLook)) return;
   if (Take(alignment_, control.Alignment))
     edit->setAlignment(HorizontalAlignment(alignment_) | Qt::AlignVCenter);
   const bool fore = Take(foreColor_, control.ForeColor);

@@ -14,7 +14,7 @@ class TextBoxBinder : public ControlBinder {
 
  protected:
   QWidget* CreateWidget() override;
-  void SyncKind() override;
+  void SyncKind(unsigned changes) override;
 
  private:
   std::string text_;
