@@ -3,16 +3,25 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <limits>
 
 namespace varlemo {
 namespace {
 
 namespace fs = std::filesystem;
 
+// The whole file in one read; empty when it cannot be read.
 std::vector<uint8_t> ReadAll(const fs::path& path) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(path, error);
   std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (error || !in ||
+      size > static_cast<std::uintmax_t>(std::numeric_limits<std::streamsize>::max()))
+    return {};
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<size_t>(in.gcount()));
+  return bytes;
 }
 
 bool IsPictureFile(const fs::path& p) {
