@@ -1,9 +1,13 @@
 // Decode-and-dispatch throughput of the link engine on the headless backend with the 50 ms
 // pacing taken out: frames of a recorded hand are taken from the receive ring and handed to
-// the dispatcher (a counting stand-in) as fast as the code allows.
+// the dispatcher (a counting stand-in) as fast as the code allows. A plain loop that only
+// decodes the same frames and counts their commands is the yardstick: compare the frames
+// per second (items_per_second) of the two.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "core/client.h"
@@ -63,6 +67,34 @@ struct Bench {
   int64_t dispatched = 0;
 };
 
+// Puts a whole frame on the ring at once, as a read from the socket does.
+void PutFrame(ByteRing& ring, const Frame& frame) {
+  auto& bytes = ring.bytes.Raw();
+  const auto at = static_cast<size_t>(ring.write);
+  const size_t first = std::min(frame.size(), bytes.size() - at);
+  std::memcpy(bytes.data() + at, frame.data(), first);
+  std::memcpy(bytes.data(), frame.data() + first, frame.size() - first);
+  ring.write = static_cast<int32_t>((at + frame.size()) % bytes.size());
+}
+
+// The yardstick: each frame decoded into a record and its command counted.
+void BM_PlainDecodeLoop(benchmark::State& st) {
+  const std::vector<Frame> hand = RecordedHand();
+  MsgInfo info;
+  std::array<int64_t, 256> commands{};
+  int64_t frames = 0;
+  for (auto _ : st) {
+    for (const Frame& f : hand) {
+      DecodeFrame(f, info);
+      ++commands[static_cast<uint8_t>(info.itype)];
+      ++frames;
+    }
+    benchmark::DoNotOptimize(commands);
+  }
+  st.SetItemsProcessed(frames);
+}
+BENCHMARK(BM_PlainDecodeLoop);
+
 // The receive ring to the dispatcher: ReadServerPacket and DispatchServerCommand per frame.
 void BM_DecodeAndDispatch(benchmark::State& st) {
   Bench b;
@@ -70,10 +102,7 @@ void BM_DecodeAndDispatch(benchmark::State& st) {
   ByteRing& ring = b.client.link.RecvRing;
   for (auto _ : st) {
     for (const Frame& f : hand) {
-      for (uint8_t byte : f) {
-        ring.bytes[ring.write] = byte;
-        ring.write = (ring.write + 1) % RingSize;
-      }
+      PutFrame(ring, f);
       ReadServerPacket(b.client, ring);
       DispatchServerCommand(b.client, b.client.link.rinfo);
     }
