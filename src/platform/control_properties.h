@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/client_error.h"
+
 namespace varlemo {
 
 class Control;
@@ -248,7 +250,11 @@ class ItemList {
   const std::vector<std::string>& Get() const { return items_; }
   size_t size() const { return items_.size(); }
   bool empty() const { return items_.empty(); }
-  const std::string& operator[](size_t i) const { return items_.at(i); }
+  const std::string& operator[](size_t i) const {
+    if (i >= items_.size())
+      ThrowIndexError("items", static_cast<long>(i), 0, static_cast<long>(items_.size()) - 1);
+    return items_[i];
+  }
   const std::string& front() const { return items_.front(); }
   const std::string& back() const { return items_.back(); }
   auto begin() const { return items_.begin(); }
