@@ -1,12 +1,12 @@
 #include "platform/qt/qt_event_loop.h"
 
+#include "platform/local_time.h"
 #include "platform/qt/guarded_call.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QPointer>
 #include <QSocketNotifier>
-#include <QTime>
 #include <QTimer>
 #include <chrono>
 #include <cmath>
@@ -70,7 +70,7 @@ double QtEventLoop::MonotonicSeconds() const {
 }
 
 double QtEventLoop::TimeOfDaySeconds() const {
-  return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+  return LocalSecondsSinceMidnight();
 }
 
 void QtEventLoop::PumpEvents() {
