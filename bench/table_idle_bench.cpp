@@ -8,7 +8,9 @@
 // often a thread was put on a processor (wake-ups). Then the peak resident memory (VmHWM) of
 // both. Needs an X server (run it under xvfb-run).
 //
-//   xvfb-run -a -s "-screen 0 1280x1024x24" bench_table_idle [SECONDS]     (20 by default)
+//   xvfb-run -a -s "-screen 0 1280x1024x24" bench_table_idle [SECONDS [PROGRAM]]
+//
+// SECONDS is 20 by default; PROGRAM, the table program built beside the benchmark.
 
 #include <signal.h>
 #include <unistd.h>
@@ -46,7 +48,7 @@ int main(int argc, char** argv) {
   MapWatch screen;
   if (!screen.Connected()) return Fail("no X server (run it under xvfb-run)");
   RuntimeFolder runtime;
-  TableRun table(runtime);
+  TableRun table(runtime, argc > 2 ? argv[2] : TABLE_PROGRAM_PATH);
   std::string why;
   if (!table.LoggedIn(60, &why)) return Fail(why);
   const auto tableWindow = screen.WaitForWindowOf(table.ProgramPid(), 20);
@@ -59,18 +61,18 @@ int main(int argc, char** argv) {
   if (!screen.WaitForWindowOf(bare.Pid(), 20)) return Fail("the bare window did not show");
   Sleep(kSettleSeconds);
 
-  const SchedulerCount tableBefore = CountOf(table.ProgramPid());
-  const SchedulerCount bareBefore = CountOf(bare.Pid());
+  const ThreadCounts tableBefore = CountsOf(table.ProgramPid());
+  const ThreadCounts bareBefore = CountsOf(bare.Pid());
   Sleep(seconds);
-  const SchedulerCount tableAfter = CountOf(table.ProgramPid());
-  const SchedulerCount bareAfter = CountOf(bare.Pid());
+  const SchedulerCount tableIdle = Between(tableBefore, CountsOf(table.ProgramPid()));
+  const SchedulerCount bareIdle = Between(bareBefore, CountsOf(bare.Pid()));
   const long tablePeak = PeakMemoryKiB(table.ProgramPid());
   const long barePeak = PeakMemoryKiB(bare.Pid());
 
-  const double tableCpu = tableAfter.cpuSeconds - tableBefore.cpuSeconds;
-  const double bareCpu = bareAfter.cpuSeconds - bareBefore.cpuSeconds;
-  const double tableWakeups = static_cast<double>(tableAfter.runs - tableBefore.runs) / seconds;
-  const double bareWakeups = static_cast<double>(bareAfter.runs - bareBefore.runs) / seconds;
+  const double tableCpu = tableIdle.cpuSeconds;
+  const double bareCpu = bareIdle.cpuSeconds;
+  const double tableWakeups = static_cast<double>(tableIdle.runs) / seconds;
+  const double bareWakeups = static_cast<double>(bareIdle.runs) / seconds;
   std::printf("window %s, idle over %.0f s, side by side\n", size.c_str(), seconds);
   std::printf("  %-14s %10s %12s %12s\n", "", "CPU s", "wake-ups/s", "VmHWM MiB");
   std::printf("  %-14s %10.4f %12.1f %12.1f\n", "table program", tableCpu, tableWakeups,

@@ -5,7 +5,9 @@
 // start-up up to the login; the bare window shows a caption in the table's font. Needs an X
 // server (run it under xvfb-run).
 //
-//   xvfb-run -a -s "-screen 0 1280x1024x24" bench_table_startup [PAIRS]     (20 by default)
+//   xvfb-run -a -s "-screen 0 1280x1024x24" bench_table_startup [PAIRS [PROGRAM]]
+//
+// PAIRS is 20 by default; PROGRAM, the table program built beside the benchmark.
 
 #include <netinet/in.h>
 #include <signal.h>
@@ -70,7 +72,8 @@ int main(int argc, char** argv) {
   const int server = SilentServer(&port);
   if (server < 0) return 1;
   RuntimeFolder runtime;
-  const std::vector<std::string> program = {TABLE_PROGRAM_PATH, LobbyCommandLine(port)};
+  const std::vector<std::string> program = {argc > 2 ? argv[2] : TABLE_PROGRAM_PATH,
+                                            LobbyCommandLine(port)};
   const std::vector<std::string> bare = {BARE_WINDOW_PATH, "1040x796", "50"};
 
   // One of each first, not counted: the files are in the cache after it.

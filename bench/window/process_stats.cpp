@@ -7,19 +7,29 @@
 
 namespace varlemo::bench {
 
-SchedulerCount CountOf(pid_t pid) {
-  SchedulerCount count;
+ThreadCounts CountsOf(pid_t pid) {
+  ThreadCounts counts;
   std::error_code error;
   const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
   for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
     std::ifstream in(task.path() / "schedstat");
     long long runNanoseconds = 0, waitNanoseconds = 0, runs = 0;
-    if (in >> runNanoseconds >> waitNanoseconds >> runs) {
-      count.cpuSeconds += static_cast<double>(runNanoseconds) / 1e9;
-      count.runs += runs;
-    }
+    if (in >> runNanoseconds >> waitNanoseconds >> runs)
+      counts[std::stol(task.path().filename().string())] = {
+          static_cast<double>(runNanoseconds) / 1e9, runs};
   }
-  return count;
+  return counts;
+}
+
+SchedulerCount Between(const ThreadCounts& before, const ThreadCounts& after) {
+  SchedulerCount growth;
+  for (const auto& [thread, now] : after) {
+    const auto then = before.find(thread);
+    const SchedulerCount start = then == before.end() ? SchedulerCount{} : then->second;
+    growth.cpuSeconds += now.cpuSeconds - start.cpuSeconds;
+    growth.runs += now.runs - start.runs;
+  }
+  return growth;
 }
 
 long PeakMemoryKiB(pid_t pid) {

@@ -18,7 +18,8 @@ RuntimeFolder::~RuntimeFolder() {
   if (!path_.empty()) std::filesystem::remove_all(path_, error);
 }
 
-TableRun::TableRun(const RuntimeFolder& runtime) : runtime_(runtime) {}
+TableRun::TableRun(const RuntimeFolder& runtime, std::string program)
+    : runtime_(runtime), programPath_(std::move(program)) {}
 
 TableRun::~TableRun() {
   Stop();
@@ -35,8 +36,8 @@ bool TableRun::LoggedIn(double seconds, std::string* why) {
   }
   const std::string port = listening->substr(listening->rfind(' ') + 1);
   lobby_ = std::make_unique<ChildProcess>(
-      std::vector<std::string>{STUB_LOBBY_PATH, "--client", TABLE_PROGRAM_PATH, "--server-port",
-                               port, "--scenario", DEMO_LOBBY_SCENARIO},
+      std::vector<std::string>{STUB_LOBBY_PATH, "--client", programPath_, "--server-port", port,
+                               "--scenario", DEMO_LOBBY_SCENARIO},
       std::vector<std::string>{runtime_.Variable()});
   const auto started = lobby_->WaitForLine("started ", 10);
   if (!started) {

@@ -25,7 +25,8 @@ class RuntimeFolder {
 // the program with a full command line and bringing its window up after the login.
 class TableRun {
  public:
-  explicit TableRun(const RuntimeFolder& runtime);
+  // program: the table program to run (the one built beside the benchmark by default).
+  TableRun(const RuntimeFolder& runtime, std::string program);
   ~TableRun();
 
   // Starts the server, the lobby and the program; false (and why) when they do not come up
@@ -37,6 +38,7 @@ class TableRun {
 
  private:
   const RuntimeFolder& runtime_;
+  std::string programPath_;
   std::unique_ptr<ChildProcess> server_;
   std::unique_ptr<ChildProcess> lobby_;
   pid_t program_ = -1;
