@@ -38,13 +38,30 @@ FilePictureStore::FilePictureStore(const std::string& folder) {
     long id = 0;
     auto [end, err] = std::from_chars(stem.data(), stem.data() + stem.size(), id);
     if (!IsPictureFile(p) || err != std::errc() || end != stem.data() + stem.size()) continue;
-    Add("GIF", id, ReadAll(p));
+    resources_[id] = File{p, nullptr};
     ++resourceCount_;
   }
   for (const auto& entry : fs::directory_iterator(fs::path(folder) / "design", ec)) {
     const fs::path& p = entry.path();
-    if (IsPictureFile(p)) AddDesign(p.stem().string(), ReadAll(p));
+    if (IsPictureFile(p)) designs_[p.stem().string()] = File{p, nullptr};
   }
+}
+
+PictureBytes FilePictureStore::Read(File& file) {
+  if (!file.bytes) file.bytes = std::make_shared<const std::vector<uint8_t>>(ReadAll(file.path));
+  return file.bytes->empty() ? nullptr : file.bytes;
+}
+
+PictureBytes FilePictureStore::Find(std::string_view type, long id) const {
+  if (type == "GIF") {
+    if (auto file = resources_.find(id); file != resources_.end()) return Read(file->second);
+  }
+  return MemoryPictureStore::Find(type, id);
+}
+
+PictureBytes FilePictureStore::FindDesign(std::string_view name) const {
+  if (auto file = designs_.find(name); file != designs_.end()) return Read(file->second);
+  return MemoryPictureStore::FindDesign(name);
 }
 
 std::string PictureFolder(const std::string& programFolder) {

@@ -33,6 +33,10 @@ TEST(FilePictureStore, ReadsNumberedAndNamedPictures) {
   EXPECT_EQ(std::string(store.Find("GIF", 201)->begin(), store.Find("GIF", 201)->end()), "tile");
   ASSERT_TRUE(store.Find("GIF", 870));
   EXPECT_EQ(*store.Find("GIF", 870), large);
+  // Read once, when first asked for: later the same bytes, whatever the file does.
+  std::ofstream(dir / "gif" / "201.png") << "changed";
+  EXPECT_EQ(store.Find("GIF", 201), store.Find("GIF", 201));
+  EXPECT_EQ(std::string(store.Find("GIF", 201)->begin(), store.Find("GIF", 201)->end()), "tile");
   EXPECT_FALSE(store.Find("GIF", 202));
   EXPECT_FALSE(store.Find("BMP", 201));
   EXPECT_TRUE(store.FindDesign("table_1024x768"));
