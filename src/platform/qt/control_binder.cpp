@@ -100,7 +100,16 @@ double ControlBinder::EventUnitsPerPixel() const {
 }
 
 bool ControlBinder::Apply(ControlBinder* container, unsigned changes) {
-  if (!widget_) Adopt(CreateWidget());
+  if (!widget_) {
+    // The widget is made when the control is first shown, inside its container's widget;
+    // until then a pass only forgets what changed.
+    const bool placed = control_.Kind() == ControlKind::Form || (container && container->Widget());
+    if (!control_.Visible || !placed) {
+      Forget();
+      return false;
+    }
+    Adopt(CreateWidget());
+  }
   if (fresh_) changes = kChangeAll;
   bool reparented = false;
   if (control_.Kind() != ControlKind::Form && (changes & kChangeContainer)) {

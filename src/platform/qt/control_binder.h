@@ -36,7 +36,8 @@ class ControlBinder : public ControlBinding {
 
   // Brings the widget in line with what changed in the model (ControlChange bits; all of
   // them when the binder applies afresh); container is the binder of the control's container
-  // (none for forms). Returns true when the widget changed parent.
+  // (none for forms). A control gets its widget when it is first shown and its container
+  // has one. Returns true when the widget changed parent.
   bool Apply(ControlBinder* container, unsigned changes);
   // Whether the next Apply applies everything: the widget is new or was detached.
   bool Fresh() const { return fresh_; }
@@ -74,6 +75,9 @@ class ControlBinder : public ControlBinding {
   // window flags.
   virtual void SyncKind(unsigned changes) = 0;
   virtual void SyncVisibility();
+  // Drops what the model keeps for the binder while the control has no widget: the widget,
+  // when it comes, applies everything afresh.
+  virtual void Forget() {}
 
   // Records a value as applied; true when it differs from the last one or the binder
   // applies everything afresh.

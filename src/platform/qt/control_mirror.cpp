@@ -53,7 +53,7 @@ ControlMirror::~ControlMirror() {
 void ControlMirror::Bind(Form& form) {
   if (std::find(forms_.begin(), forms_.end(), &form) == forms_.end()) forms_.push_back(&form);
   form.SetListener(this);
-  ApplyTree(form);
+  Ready(&form);
   Sync();
 }
 
@@ -125,35 +125,28 @@ void ControlMirror::Apply(Control& control, unsigned changes) {
     DetachTree(control);
     return;
   }
-  ControlBinder* container = Ready(control.Container());
-  ControlBinder& binder = BinderFor(control);
-  if (binder.Apply(container, changes) && container) {
-    container->MarkRestack();
-    QueueRestack(container);
-  }
-  if (binder.NeedsRestack()) QueueRestack(&binder);
-  // What came into the tree with the control.
-  if (changes & kChangeContainer)
-    for (Control* child : control.Children()) ApplyTree(*child);
+  ApplyTo(control, BinderFor(control), Ready(control.Container()), changes);
 }
 
 ControlBinder* ControlMirror::Ready(Control* control) {
   if (!control) return nullptr;
   ControlBinder& binder = BinderFor(*control);
-  if (binder.Fresh()) {
-    ControlBinder* container = Ready(control->Container());
-    if (binder.Apply(container, kChangeAll) && container) {
-      container->MarkRestack();
-      QueueRestack(container);
-    }
-    QueueRestack(&binder);
-  }
+  if (binder.Fresh()) ApplyTo(*control, binder, Ready(control->Container()), kChangeAll);
   return &binder;
 }
 
-void ControlMirror::ApplyTree(Control& control) {
-  Ready(&control);
-  for (Control* child : control.Children()) ApplyTree(*child);
+void ControlMirror::ApplyTo(Control& control, ControlBinder& binder, ControlBinder* container,
+                            unsigned changes) {
+  const bool waiting = !binder.Widget();
+  if (binder.Apply(container, changes) && container) {
+    container->MarkRestack();
+    QueueRestack(container);
+  }
+  if (binder.NeedsRestack()) QueueRestack(&binder);
+  // The controls inside that waited for this widget, and those that came with the control
+  // into the tree, get theirs now.
+  if ((waiting || (changes & kChangeContainer)) && binder.Widget())
+    for (Control* child : control.Children()) Ready(child);
 }
 
 void ControlMirror::DetachTree(Control& control) {

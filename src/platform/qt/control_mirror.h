@@ -17,7 +17,8 @@ namespace varlemo::qt {
 class ControlBinder;
 
 // Shows the control model on Qt widgets: each bound form becomes a top-level window and
-// each control in it a widget, and user input comes back as the controls' events.
+// each control in it a widget, made when the control is first shown, and user input comes
+// back as the controls' events.
 //
 // The mirror listens to the bound forms' controls: a control whose property changes is put
 // once on a list, with what the change affects, and a pass applies the listed changes and
@@ -64,8 +65,7 @@ class ControlMirror : public QObject, public ControlListener {
   // The binder of a control with everything applied; its containers come first.
   ControlBinder* Ready(Control* control);
   void Apply(Control& control, unsigned changes);
-  // The control and everything inside it, applied where not applied yet.
-  void ApplyTree(Control& control);
+  void ApplyTo(Control& control, ControlBinder& binder, ControlBinder* container, unsigned changes);
   void DetachTree(Control& control);
   void QueueRestack(ControlBinder* binder);
   void ReportError(const std::string& what);

@@ -20,6 +20,7 @@ class ListBinder : public ControlBinder {
  protected:
   QWidget* CreateWidget() override;
   void SyncKind(unsigned changes) override;
+  void Forget() override { Model().items.TakeEdits(); }
 
  private:
   void UserSelected(int row);
