@@ -1,6 +1,5 @@
 #include "platform/qt/qt_event_loop.h"
 
-#include "platform/local_time.h"
 #include "platform/qt/guarded_call.h"
 
 #include <QCoreApplication>
@@ -70,7 +69,7 @@ double QtEventLoop::MonotonicSeconds() const {
 }
 
 double QtEventLoop::TimeOfDaySeconds() const {
-  return LocalSecondsSinceMidnight();
+  return localClock_.SecondsSinceMidnight();
 }
 
 void QtEventLoop::PumpEvents() {
