@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QTcpServer>
+#include <QTcpSocket>
 
 #include <cstdlib>
 #include <filesystem>
@@ -34,6 +35,28 @@ TEST(QtBackend, ARefusedConnectReportsTheErrorState) {
   EXPECT_THROW(socket->Connect("127.0.0.1", port), ClientError);  // closed first
   socket->Close();
   EXPECT_EQ(socket->State(), kTcpClosed);
+}
+
+// What was sent reaches the peer even when the socket closes before the loop comes round.
+TEST(QtBackend, BytesSentJustBeforeACloseReachThePeer) {
+  QtTestPlatform platform;
+  QTcpServer server;
+  ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+  auto socket = platform.CreateTcpClient();
+  socket->Connect("127.0.0.1", server.serverPort());
+  ASSERT_TRUE(platform.RunUntil([&] { return socket->State() == kTcpConnected; }, 5));
+  ASSERT_TRUE(platform.RunUntil([&] { return server.hasPendingConnections(); }, 5));
+  QTcpSocket* peer = server.nextPendingConnection();
+  socket->SendData(std::vector<uint8_t>(272, 0x5A));
+  socket->Close();
+  QByteArray got;
+  platform.RunUntil(
+      [&] {
+        got += peer->readAll();
+        return got.size() >= 272;
+      },
+      5);
+  EXPECT_EQ(got, QByteArray(272, 0x5A));
 }
 
 TEST(QtBackend, WatchedDescriptorsRunTheirLatestCallbackUntilUnwatched) {
