@@ -120,6 +120,34 @@ TEST(QtBackend, ATimerThatSwitchesItselfOffIsNotReentered) {
   EXPECT_EQ(maxDepth, 1);
 }
 
+// Off inside its tick and on again at once it keeps ticking; off for good it stops, even
+// while the tick still pumps events.
+TEST(QtBackend, ATimerSwitchedOffInItsTickStopsUnlessSwitchedOnAgain) {
+  QtTestPlatform platform;
+  auto again = platform.Loop().CreateTimer();
+  auto once = platform.Loop().CreateTimer();
+  int againTicks = 0, onceTicks = 0;
+  again->onTimer = [&] {
+    again->SetEnabled(false);
+    ++againTicks;
+    again->SetEnabled(true);
+  };
+  once->onTimer = [&] {
+    once->SetEnabled(false);
+    ++onceTicks;
+    platform.Loop().PumpEventsFor(0.05);
+  };
+  for (Timer* timer : {again.get(), once.get()}) {
+    timer->SetInterval(10);
+    timer->SetEnabled(true);
+  }
+  platform.RunUntil([&] { return againTicks >= 10; }, 5);
+  EXPECT_GE(againTicks, 10);
+  EXPECT_TRUE(again->Enabled());
+  EXPECT_EQ(onceTicks, 1);
+  EXPECT_FALSE(once->Enabled());
+}
+
 TEST(QtBackend, AnErrorInAnEventHandlerStopsAtTheEventAndIsReported) {
   QtTestPlatform platform;
   bool after = false;
