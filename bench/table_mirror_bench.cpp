@@ -147,6 +147,7 @@ BENCHMARK(BM_MainLoopTickAtRest);
 void BM_PassWithOneTileMoved(benchmark::State& state) {
   Table& table = TheTable();
   Control& tile = table.client.ui.MJ_Image(7);
+  tile.Visible = true;
   const double left = tile.Left;
   double shift = 0;
   for (auto _ : state) {
@@ -155,13 +156,15 @@ void BM_PassWithOneTileMoved(benchmark::State& state) {
     table.mirror.Sync();
   }
   tile.Left = left;
+  tile.Visible = false;
   table.mirror.Sync();
 }
 BENCHMARK(BM_PassWithOneTileMoved);
 
-// A chat line more in a log of 16,000 lines, and the pass that shows it.
+// A chat line more in a log of 16,000 lines, and the pass that shows it in the chat window.
 void BM_ChatLineIntoALongLog(benchmark::State& state) {
   Table& table = TheTable();
+  table.client.chatWindows.Talk.Visible = true;
   Control& log = table.client.chatWindows.Text1;
   while (log.items.size() < 16000) log.items.push_back("张三说道: 大家好，这把我要胡了");
   table.mirror.Sync();
@@ -170,6 +173,7 @@ void BM_ChatLineIntoALongLog(benchmark::State& state) {
     table.mirror.Sync();
   }
   log.items.clear();
+  table.client.chatWindows.Talk.Visible = false;
   table.mirror.Sync();
 }
 BENCHMARK(BM_ChatLineIntoALongLog);
