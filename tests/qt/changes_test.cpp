@@ -9,8 +9,6 @@
 namespace varlemo::qt::testing {
 namespace {
 
-using Changes = MirrorTest;
-
 // Counts the events Qt sends to the widgets of a window while it is installed.
 class WidgetEvents : public QObject {
  public:
@@ -36,11 +34,19 @@ void RunScheduledPass() {
   QCoreApplication::processEvents();
 }
 
+class Changes : public MirrorTest {
+ protected:
+  // An image showing a picture of one colour at its natural size.
+  Control& Colored(double left, double top, int width, int height, QColor color) {
+    Control& image = Add(ControlKind::Image, left, top, width, height);
+    image.picture = PictureOf(EncodedPicture(width, height, color));
+    return image;
+  }
+};
+
 TEST_F(Changes, EachKindOfChangeReachesItsWidgetInTheNextPass) {
-  Control& image = Add(ControlKind::Image, 0, 0, 20, 20);
-  image.picture = PictureOf(EncodedPicture(20, 20, Qt::green));
-  Control& cover = Add(ControlKind::Image, 0, 0, 10, 10);
-  cover.picture = PictureOf(EncodedPicture(10, 10, Qt::blue));
+  Control& image = Colored(0, 0, 20, 20, Qt::green);
+  Control& cover = Colored(0, 0, 10, 10, Qt::blue);
   Control& text = Add(ControlKind::TextBox, 100, 0, 80, 20);
   Control& list = Add(ControlKind::ListBox, 200, 0, 80, 60);
   Show();
@@ -116,12 +122,9 @@ TEST_F(Changes, APassTouchesTheChangedWidgetsAloneAndWithNothingListedNone) {
 
 // Changes of one pass end as the last of them says, whatever came between.
 TEST_F(Changes, OrderAndVisibilityChangesKeepTheirOrderWithinAPass) {
-  Control& red = Add(ControlKind::Image, 0, 0, 20, 20);
-  red.picture = PictureOf(EncodedPicture(20, 20, Qt::red));
-  Control& green = Add(ControlKind::Image, 0, 0, 20, 20);
-  green.picture = PictureOf(EncodedPicture(20, 20, Qt::green));
-  Control& blue = Add(ControlKind::Image, 0, 0, 20, 20);
-  blue.picture = PictureOf(EncodedPicture(20, 20, Qt::blue));
+  Control& red = Colored(0, 0, 20, 20, Qt::red);
+  Control& green = Colored(0, 0, 20, 20, Qt::green);
+  Control& blue = Colored(0, 0, 20, 20, Qt::blue);
   Show();
   EXPECT_EQ(ColorAt(5, 5), QColor(Qt::blue));
   red.BringToFront();
@@ -184,8 +187,7 @@ TEST_F(Changes, ListBoxesApplyAddedAndRemovedItemsNotTheWholeList) {
 // A picture is decoded when its control is first shown, once for every control that shows it.
 TEST_F(Changes, PicturesAreDecodedWhenFirstShown) {
   const PictureBytes face = EncodedPicture(8, 8, Qt::green);
-  Control& hidden = Add(ControlKind::Image, 0, 0, 8, 8);
-  hidden.picture = PictureOf(EncodedPicture(8, 8, Qt::red));
+  Control& hidden = Colored(0, 0, 8, 8, Qt::red);
   hidden.Visible = false;
   for (int i = 1; i <= 5; ++i) Add(ControlKind::Image, i * 10, 0, 8, 8).picture = PictureOf(face);
   Show();
