@@ -241,7 +241,8 @@ class ItemList {
     return *this = std::vector<std::string>(items);
   }
   void push_back(std::string item) { insert(items_.size(), std::move(item)); }
-  // Inserts before index (at most the size).
+  // Inserts before index, which is at most the size; removes the item at index. An index
+  // out of range raises the client's index error.
   void insert(size_t index, std::string item);
   void erase(size_t index);
   void clear();
@@ -251,12 +252,11 @@ class ItemList {
   size_t size() const { return items_.size(); }
   bool empty() const { return items_.empty(); }
   const std::string& operator[](size_t i) const {
-    if (i >= items_.size())
-      ThrowIndexError("items", static_cast<long>(i), 0, static_cast<long>(items_.size()) - 1);
+    Check(i, items_.size());
     return items_[i];
   }
-  const std::string& front() const { return items_.front(); }
-  const std::string& back() const { return items_.back(); }
+  const std::string& front() const { return (*this)[0]; }
+  const std::string& back() const { return (*this)[items_.size() - 1]; }
   auto begin() const { return items_.begin(); }
   auto end() const { return items_.end(); }
   friend bool operator==(const ItemList& a, const std::vector<std::string>& b) {
@@ -269,6 +269,11 @@ class ItemList {
   std::vector<ItemEdit> TakeEdits() { return std::exchange(edits_, {}); }
 
  private:
+  // Raises the client's index error unless index < limit.
+  static void Check(size_t index, size_t limit) {
+    if (index >= limit)
+      ThrowIndexError("items", static_cast<long>(index), 0, static_cast<long>(limit) - 1);
+  }
   void Record(ItemEdit edit);
 
   Control* owner_;

@@ -10,13 +10,13 @@ ItemList& ItemList::operator=(std::vector<std::string> items) {
 }
 
 void ItemList::insert(size_t index, std::string item) {
-  if (index > items_.size()) index = items_.size();
+  Check(index, items_.size() + 1);
   items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), item);
   Record({ItemEdit::Kind::Insert, index, std::move(item)});
 }
 
 void ItemList::erase(size_t index) {
-  if (index >= items_.size()) return;
+  Check(index, items_.size());
   items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
   Record({ItemEdit::Kind::Remove, index, {}});
 }

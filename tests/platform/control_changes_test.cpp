@@ -178,6 +178,10 @@ TEST(ItemList, ListenedListsJournalTheirEditsAndReloadWhenThatIsShorter) {
   alone.items.push_back("x");
   EXPECT_TRUE(alone.items.TakeEdits().empty());
   EXPECT_THROW(alone.items[1], ClientError);
+  EXPECT_THROW(alone.items.insert(2, "far"), ClientError);
+  EXPECT_THROW(alone.items.erase(1), ClientError);
+  alone.items.clear();
+  EXPECT_THROW(alone.items.front(), ClientError);
 }
 
 }  // namespace
