@@ -104,10 +104,7 @@ void QtCamera::Close() {
 }
 
 bool QtCamera::Due() {
-  if (!running_) return false;
-  if (sinceLast_.isValid() && sinceLast_.elapsed() < kMinGapMs) return false;
-  sinceLast_.start();
-  return true;
+  return running_ && (!sinceLast_.isValid() || sinceLast_.elapsed() >= kMinGapMs);
 }
 
 void QtCamera::OnVideoFrame(const QVideoFrame& frame) {
@@ -122,6 +119,8 @@ void QtCamera::Deliver(const QImage& image) {
           ? image
           : image.scaled(kWidth, kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   onFrame(FrameOfImage(scaled));
+  // Timed from the end of a frame's delivery, so that no two are ever closer than the gap.
+  sinceLast_.start();
 }
 
 }  // namespace varlemo::qt
