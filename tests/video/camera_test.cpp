@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QCameraDevice>
+#include <QElapsedTimer>
 #include <QMediaDevices>
 #include <cstdlib>
 

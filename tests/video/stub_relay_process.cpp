@@ -30,6 +30,9 @@ void StubRelayProcess::Kill() {
 }
 
 std::string StubRelayProcess::Output() {
+  // Also without an event loop running: take what the pipe holds now.
+  while (process_.state() == QProcess::Running && process_.waitForReadyRead(0)) {
+  }
   output_ += process_.readAll().toStdString();
   return output_;
 }

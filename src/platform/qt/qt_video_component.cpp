@@ -67,6 +67,7 @@ void QtVideoComponent::Logout() {
   const std::vector<uint8_t> bye = session_.TakeOutgoing();
   if (socket_.state() == QAbstractSocket::ConnectedState && !bye.empty()) {
     socket_.write(reinterpret_cast<const char*>(bye.data()), static_cast<qint64>(bye.size()));
+    socket_.flush();  // now: the program may end right after its logout
     closing_ = true;
     socket_.disconnectFromHost();  // after what is queued has gone
     closing_ = false;
