@@ -12,13 +12,11 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QThread>
 #include <string>
 
+#include "display_lobby.h"
 #include "video/stub_relay_process.h"
 
 namespace varlemo::e2e {
@@ -28,43 +26,6 @@ namespace {
 // (8, 20) in the window at the screen's corner, the camera over the own avatar at (10, 666)
 // of the design, 85 x 83 pixels.
 const QRect kCamera(8 + 14, 20 + 670, 77, 70);
-
-struct Lobby {
-  explicit Lobby(const QStringList& fields) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_RUNTIME_DIR", runtime.path());
-    env.insert("VARLEMO_CAMERA", "pattern");
-    env.remove("QT_QPA_PLATFORM");  // the X server of the test
-    process.setProcessEnvironment(env);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(STUB_LOBBY_PATH, QStringList{"--client", TABLE_PROGRAM_PATH} + fields);
-  }
-  ~Lobby() {
-    if (process.state() != QProcess::NotRunning) {
-      process.kill();
-      process.waitForFinished(2000);
-    }
-  }
-  void Say(const char* commands) { process.write(commands); }
-  std::string Output() {
-    process.waitForReadyRead(10);
-    output += process.readAll().toStdString();
-    return output;
-  }
-  bool WaitFor(const std::string& text, int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (output.find(text) == std::string::npos) {
-      if (clock.elapsed() > milliseconds) return false;
-      process.waitForReadyRead(100);
-      output += process.readAll().toStdString();
-    }
-    return true;
-  }
-  QTemporaryDir runtime;
-  QProcess process;
-  std::string output;
-};
 
 bool WaitForRelay(video_test::StubRelayProcess& relay, const std::string& text, int ms) {
   QElapsedTimer clock;
@@ -95,8 +56,9 @@ TEST(VideoProgram, LogsInToTheRelayShowsTheOwnCameraAndLogsOutAtTheEnd) {
   const std::string host = "127.0.0.70";
   video_test::StubRelayProcess relay(host, {"zhang3"});
   // No game server answers on this host: the program keeps running without one.
-  Lobby lobby(
-      {"--user", "player1", "--server-host", QString::fromStdString(host), "--server-port", "1"});
+  DisplayLobby lobby(
+      {"--user", "player1", "--server-host", QString::fromStdString(host), "--server-port", "1"},
+      {{"VARLEMO_CAMERA", "pattern"}});
   ASSERT_TRUE(WaitForRelay(relay, "login player1", 30000)) << relay.Output() << lobby.Output();
   lobby.Say("wait-window 30\npost 274 61728 0\n");  // bring the table window up
 
