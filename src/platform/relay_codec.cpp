@@ -5,13 +5,15 @@
 namespace varlemo {
 namespace {
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool IsUtf8(const uint8_t* p, size_t n) {
+// An account name: strict UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF)
+// without control characters, so that a name printed in a log line stays one line.
+bool IsNameText(const uint8_t* p, size_t n) {
   size_t i = 0;
   while (i < n) {
     const uint8_t c = p[i];
     size_t extra = 0;
     uint32_t min = 0, cp = 0;
+    if (c < 0x20 || c == 0x7F) return false;
     if (c < 0x80) {
       ++i;
       continue;
@@ -100,7 +102,7 @@ class FieldReader {
     if (!Byte(length)) return Fail(error, "truncated name");
     if (length > kMaxRelayName) return Fail(error, "name longer than 64 bytes");
     if (n_ - pos_ < length) return Fail(error, "truncated name");
-    if (!IsUtf8(p_ + pos_, length)) return Fail(error, "name is not UTF-8");
+    if (!IsNameText(p_ + pos_, length)) return Fail(error, "name is not UTF-8 text");
     out.assign(reinterpret_cast<const char*>(p_ + pos_), length);
     pos_ += length;
     return true;
@@ -131,8 +133,8 @@ class FieldReader {
 
 void PutName(std::vector<uint8_t>& out, const std::string& name) {
   if (name.size() > kMaxRelayName) throw ClientError("relay name longer than 64 bytes");
-  if (!IsUtf8(reinterpret_cast<const uint8_t*>(name.data()), name.size()))
-    throw ClientError("relay name is not UTF-8");
+  if (!IsNameText(reinterpret_cast<const uint8_t*>(name.data()), name.size()))
+    throw ClientError("relay name is not UTF-8 text");
   out.push_back(static_cast<uint8_t>(name.size()));
   out.insert(out.end(), name.begin(), name.end());
 }

@@ -10,8 +10,8 @@ namespace varlemo {
 
 // The video relay's messages, spoken over TCP between each client and the relay. A message
 // is a 4-byte big-endian length (1..kMaxRelayMessage) followed by that many bytes: a type
-// byte and its fields. A name is a length byte and UTF-8 (at most kMaxRelayName bytes), a
-// channel one byte (1..kRelayChannels).
+// byte and its fields. A name is a length byte and UTF-8 text without control characters (at
+// most kMaxRelayName bytes), a channel one byte (1..kRelayChannels).
 //
 // Client to relay: Login name; Logout; Request channel name; Close channel; Info channel blob;
 // Mode channel int16; Frame channel bytes. Relay to client: State s (2 logged in, 0 refused or

@@ -115,6 +115,7 @@ TEST(RelayCodec, MalformedInputIsRefused) {
       {"bytes after the fields", Framed({2, 0})},
       {"name not UTF-8", Framed({1, 2, 0xC3, 0x28})},
       {"overlong UTF-8", Framed({1, 2, 0xC0, 0xAF})},
+      {"a line break in a name", Framed({3, 1, 3, 'a', '\n', 'b'})},
       {"login state 1", Framed({129, 1})},
       {"channel state 7", Framed({130, 1, 7, 1, 'a'})},
       {"linked without a name", Framed({130, 1, 15, 0})},

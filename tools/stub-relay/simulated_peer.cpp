@@ -47,10 +47,13 @@ void SimulatedPeer::Deliver(const RelayMessage& m) {
       }
       break;
     }
-    case RelayType::PeerInfo:
-      Print(m.channel, "INFO " + std::to_string(m.payload.size()) + " bytes \"" +
-                           std::string(m.payload.begin(), m.payload.end()) + "\"");
+    case RelayType::PeerInfo: {
+      // Only printable ASCII of what a client sent reaches the output.
+      std::string text;
+      for (uint8_t b : m.payload) text += b >= 0x20 && b < 0x7F ? static_cast<char>(b) : '?';
+      Print(m.channel, "INFO " + std::to_string(m.payload.size()) + " bytes \"" + text + "\"");
       break;
+    }
     case RelayType::PeerMode:
       Print(m.channel, "MODE " + std::to_string(m.mode));
       break;
