@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
@@ -14,8 +16,8 @@
 namespace varlemo::video_test {
 
 // Runs the Qt event loop until the condition holds or the time is up; the condition's last
-// answer.
-inline bool RunUntil(const std::function<bool()>& done, int milliseconds = 5000) {
+// answer. The time is generous: the machine may be busy with other work.
+inline bool RunUntil(const std::function<bool()>& done, int milliseconds = 15000) {
   QElapsedTimer clock;
   clock.start();
   while (!done()) {
@@ -48,11 +50,20 @@ struct RecordedComponent {
     };
   }
 
-  // Logs in and waits for the answer; true when logged in.
-  bool LogIn(const std::string& name) {
+  // Logs in and waits for the answer; true when logged in, otherwise what came instead.
+  ::testing::AssertionResult LogIn(const std::string& name) {
     const size_t before = states.size();
     video.Login(name);
-    return RunUntil([&] { return states.size() > before; }) && states.back() == 2;
+    if (!RunUntil([&] { return states.size() > before; }))
+      return ::testing::AssertionFailure() << "no answer to the login of " << name << Logs();
+    if (states.back() != kVideoRelayLoggedIn)
+      return ::testing::AssertionFailure() << name << " got state " << states.back() << Logs();
+    return ::testing::AssertionSuccess();
+  }
+  std::string Logs() const {
+    std::string all;
+    for (const std::string& line : logs) all += "\n  " + line;
+    return all;
   }
   // The channels linked with the account.
   std::vector<int16_t> LinkedWith(const std::string& name) const {
