@@ -43,7 +43,7 @@ void LogInToVideoRelay(Client& client) {
   relay.SetRelayHost(client.config.GameServer.host);
   relay.SetRelayPort(kRelayPort);
   relay.SetChannelCount(kRelayChannels);
-  relay.RelayLogin(client.state.custom[0].userName);
+  relay.Login(client.state.custom[0].userName);
 }
 
 void Connect(Client& client) {

@@ -117,7 +117,7 @@ void PlaceVideo(Client& client) {
   for (long k = 1; k <= 3; ++k) {
     const Control& frame = ui.ImgKuang(k);
     Control& view = ui.vshow1(k);
-    video.SetViewProperty(static_cast<int>(k), 1, kTrue);
+    video.SetViewSwitchB(view, true);
     view.Top = frame.Top + ScaledY(s, 5);
     view.Left = frame.Left + ScaledX(s, 5);
     view.Width = frame.Width - ScaledX(s, 10);

@@ -103,17 +103,17 @@ void StartLocalCamera(Client& client) {
   TableState& s = client.state;
   TableControls& ui = client.ui;
   VideoComponent& video = client.platform.Video();
-  video.OpenCapture();
+  video.Initialize(ui.vcap1);
   // The own camera picture covers the own avatar, a little shorter.
   const Control& avatar = ui.Tou(0);
   ui.vcap1.Top = avatar.Top;
   ui.vcap1.Left = avatar.Left;
   ui.vcap1.Height = avatar.Height - ScaledY(s, 7);
   ui.vcap1.Width = avatar.Width;
-  video.SetCameraProperty(4, kTrue);
-  video.SetCameraProperty(2, kTrue);
-  video.SetCameraProperty(5, 2);
-  video.SetCameraProperty(1, kFalse);
+  video.SetCaptureSwitchA(true);
+  video.SetCaptureSwitchB(true);
+  video.SetCaptureMode(2);
+  video.SetCaptureSwitchC(false);
   ui.vcap1.Visible = false;
   if (video.StartCapture() == 0) {
     s.CameraOn = kTrue;

@@ -41,10 +41,10 @@ void Form_Unload(Client& client, int16_t& /*cancel*/) {
   if (client.sound.MusicOn != 0) StopMusic(client);
   if (client.sound.SoundOn != 0) StopWave(client);
   VideoComponent& video = client.platform.Video();
-  video.RelayLogout();
+  video.Logout();
   if (client.state.CameraOn == -1) {
     video.StopCapture();
-    video.CloseCapture();
+    video.Close();
   }
   for (Form* window : WindowsUnloadedAtShutdown(client)) window->Unload();
   client.platform.EndProgram(kNormalEnd);

@@ -11,7 +11,8 @@
 namespace varlemo {
 
 // A picture as the controls hold it: which resource it came from and its encoded bytes
-// (PNG or JPEG). Copying a picture between controls shares the bytes.
+// (PNG or JPEG; the frame a video view shows is a BMP frame). Copying a picture between
+// controls shares the bytes.
 struct Picture {
   int resourceId = 0;      // 0 when the picture is not a numbered resource
   std::string designName;  // name of a window-design picture, empty otherwise

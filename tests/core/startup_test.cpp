@@ -87,12 +87,12 @@ TEST(StartUp, RunsItsStepsInOrderAndLeavesTheWindowMinimisedAndConnecting) {
   auto at = [&](const std::string& call) {
     return std::find(calls.begin(), calls.end(), call) - calls.begin();
   };
-  ASSERT_LT(at("RelayLogin alice"), static_cast<long>(calls.size()));
-  EXPECT_LT(at("view 3: 1 = -1"), at("RelayHost = 127.0.0.1"));
+  ASSERT_LT(at("Login alice"), static_cast<long>(calls.size()));
+  EXPECT_LT(at("ViewSwitchB vshow1(3) = true"), at("RelayHost = 127.0.0.1"));
   EXPECT_EQ(at("RelayPort = 8888"), at("RelayHost = 127.0.0.1") + 1);
   EXPECT_EQ(at("ChannelCount = 3"), at("RelayHost = 127.0.0.1") + 2);
-  EXPECT_EQ(at("RelayLogin alice"), at("RelayHost = 127.0.0.1") + 3);
-  EXPECT_LT(at("RelayLogin alice"), at("OpenCapture"));
+  EXPECT_EQ(at("Login alice"), at("RelayHost = 127.0.0.1") + 3);
+  EXPECT_LT(at("Login alice"), at("Initialize vcap1"));
   EXPECT_EQ(s.CameraOn, -1);
 
   EXPECT_EQ(c.ui.Sysmsg(0).items, std::vector<std::string>{"正在连接服务器..."});

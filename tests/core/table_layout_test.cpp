@@ -274,7 +274,8 @@ TEST(TableLayout, VideoViewsAreSwitchedOnBeforeTheyArePlaced) {
   LaidOutTable t;
   const auto& calls = t.platform.video.calls;
   for (int k = 1; k <= 3; ++k)
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "view " + std::to_string(k) + ": 1 = -1"),
+    EXPECT_NE(std::find(calls.begin(), calls.end(),
+                        "ViewSwitchB vshow1(" + std::to_string(k) + ") = true"),
               calls.end())
         << k;
 }
@@ -285,8 +286,9 @@ TEST(TablePanels, CameraStartOrderAndOutcome) {
     EXPECT_EQ(t.platform.video.calls.size(), 9u);
     const std::vector<std::string> camera(t.platform.video.calls.begin() + 3,
                                           t.platform.video.calls.end());
-    EXPECT_EQ(camera, (std::vector<std::string>{"OpenCapture", "camera 4 = -1", "camera 2 = -1",
-                                                "camera 5 = 2", "camera 1 = 0", "StartCapture"}));
+    EXPECT_EQ(camera, (std::vector<std::string>{"Initialize vcap1", "CaptureSwitchA = true",
+                                                "CaptureSwitchB = true", "CaptureMode = 2",
+                                                "CaptureSwitchC = false", "StartCapture"}));
     EXPECT_EQ(t.state().CameraOn, 0);
     EXPECT_FALSE(t->ui.vcap1.Visible);
     EXPECT_FALSE(t->ui.PicLocal(0).Visible);

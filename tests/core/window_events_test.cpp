@@ -71,8 +71,7 @@ TEST_F(WindowEvents, ClosingTheWindowShutsDownInOrderAndEnds) {
   EXPECT_EQ(f.t.platform.exitStatus, 0);
   EXPECT_FALSE(f.t.platform.Lobby().FindWindow("Table T"));
   EXPECT_TRUE(f.t.platform.sound.Playing().empty());
-  EXPECT_EQ(f.t.platform.video.calls,
-            (std::vector<std::string>{"RelayLogout", "StopCapture", "CloseCapture"}));
+  EXPECT_EQ(f.t.platform.video.calls, (std::vector<std::string>{"Logout", "StopCapture", "Close"}));
   EXPECT_FALSE(chat.Talk.loaded);
   EXPECT_FALSE(chat.huifu.loaded);
   EXPECT_EQ(f.t->link.SendRing.Waiting(), 0);  // no leave packet
@@ -88,7 +87,7 @@ TEST_F(WindowEvents, ACloseRequestOverTheLobbyLinkUnloadsTheWindow) {
     ASSERT_TRUE(g.t.platform.Lobby().PostMessage("Table T", close));
     EXPECT_TRUE(g.Run(0.1));
     EXPECT_EQ(g.t.platform.exitStatus, 0);
-    EXPECT_EQ(g.t.platform.video.calls.back(), "RelayLogout");
+    EXPECT_EQ(g.t.platform.video.calls.back(), "Logout");
   }
 }
 

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <map>
 
+#include "display_lobby.h"
 #include "stub_server_process.h"
 
 namespace varlemo::e2e {
@@ -77,46 +78,13 @@ void PrintTo(const Screen& screen, std::ostream* out) {
 
 class TableScreenshot : public ::testing::TestWithParam<Screen> {};
 
-// Runs the stand-in lobby with the program; commands go to the lobby's standard input.
-struct Lobby {
-  explicit Lobby(int port, const Screen& screen) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_RUNTIME_DIR", runtime.path());
-    env.remove("QT_QPA_PLATFORM");  // the X server of the test
-    if (*screen.pretend) env.insert("VARLEMO_SCREEN", screen.pretend);
-    process.setProcessEnvironment(env);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(STUB_LOBBY_PATH, {"--client", TABLE_PROGRAM_PATH, "--server-port",
-                                    QString::number(port), "--password", "pa55-word"});
-  }
-  ~Lobby() {
-    if (process.state() != QProcess::NotRunning) {
-      process.kill();
-      process.waitForFinished(2000);
-    }
-  }
-  void Say(const char* commands) { process.write(commands); }
-  // Reads the lobby's output until it holds the text or the time is up.
-  bool WaitFor(const std::string& text, int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (output.find(text) == std::string::npos) {
-      if (clock.elapsed() > milliseconds) return false;
-      process.waitForReadyRead(100);
-      output += process.readAll().toStdString();
-    }
-    return true;
-  }
-
-  QTemporaryDir runtime;
-  QProcess process;
-  std::string output;
-};
-
 TEST_P(TableScreenshot, TheTableIsDrawn) {
   const Screen& screen = GetParam();
   StubServerProcess server("table_program.txt");
-  Lobby lobby(server.Port(), screen);
+  std::map<QString, QString> pretend;
+  if (*screen.pretend) pretend["VARLEMO_SCREEN"] = screen.pretend;
+  DisplayLobby lobby({"--server-port", QString::number(server.Port()), "--password", "pa55-word"},
+                     pretend);
   lobby.Say("wait-window 30\nexpect 771 30\n");
   ASSERT_TRUE(lobby.WaitFor("expected 771 arrived", 40000)) << lobby.output;
 
