@@ -30,9 +30,6 @@ double LeadingNumber(const std::string& text);
 // that is not a number); the caller's failure path then ends start-up.
 void ReadCommandLine(Client& client, const std::string& line);
 
-// Builds the login frame from the account name and the credential.
-std::array<uint8_t, 272> BuildLoginPacket(const std::string& account, const SecretText& credential);
-
 // The original's command line: the program's arguments joined by single spaces, trimmed.
 std::string JoinArguments(const std::vector<std::string>& arguments);
 

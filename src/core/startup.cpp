@@ -14,6 +14,7 @@
 #include "link/lobby_window.h"
 #include "link/socks_proxy.h"
 #include "platform/int_math.h"
+#include "protocol/client_frames.h"
 
 namespace varlemo {
 namespace {
@@ -134,7 +135,7 @@ void StartUp(Client& client, const std::string& line) {
   SetStatusLine(client, 0, "正在连接服务器...");
   client.TimerBong->SetEnabled(false);
   client.link.GameLinkReady = kTrue;
-  client.link.LoginPacket = BuildLoginPacket(s.custom[0].userName, client.config.Password);
+  client.link.LoginPacket = BuildLoginPacket(s.custom[0].userName, client.config.Password.Reveal());
   Connect(client);
 
   ui.MainForm.Visible = true;  // still minimised: the dispatcher restores it later

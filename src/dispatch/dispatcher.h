@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/msg_info.h"
+#include "protocol/msg_info.h"
 
 namespace varlemo {
 

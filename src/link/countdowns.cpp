@@ -9,6 +9,7 @@
 #include "input/table_keys.h"
 #include "link/main_loop_steps.h"
 #include "link/packet_codec.h"
+#include "protocol/client_frames.h"
 
 namespace varlemo {
 namespace {
@@ -71,11 +72,8 @@ void ReadyExpired(Client& client) {
     IgnoreErrors(p, "ResetSeatsAndBuffers", [&] { ResetSeatsAndBuffers(client); });
     s.NewHandReady = -1;
   }
-  MsgInfo ready;
-  ready.itype = CmdGameStatus;
-  ready.seat = s.custom[0].seat;
-  ready.value[3] = 1;
-  IgnoreErrors(p, "ready message", [&] { SendGameMessage(client, ready); });
+  IgnoreErrors(p, "ready message",
+               [&] { SendGameMessage(client, ReadyMessage(s.custom[0].seat)); });
   s.ReadyCountdownOn = false;
 }
 

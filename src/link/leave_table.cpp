@@ -8,6 +8,7 @@
 #include "core/utilities.h"
 #include "link/packet_codec.h"
 #include "media/speak_box.h"
+#include "protocol/client_frames.h"
 
 namespace varlemo {
 namespace {
@@ -21,14 +22,6 @@ constexpr double kPumpSliceSeconds = 0.05;
 
 bool Connected(const Client& client) {
   return client.Winsock1->State() == kTcpConnected;
-}
-
-// The leave frame: command 16 with the own seat bit and nothing else, no session bytes.
-std::vector<uint8_t> LeavePacket(const Client& client) {
-  std::vector<uint8_t> packet(PacketSize, 0);
-  packet[3] = CmdGameStatus;
-  packet[6] = client.state.custom[0].seat;
-  return packet;
 }
 
 void CloseRemoteSeatVideo(Client& client, long seat) {
@@ -127,13 +120,13 @@ void DeleteHandHistory(Client& client) {
 }  // namespace
 
 void SendLeaveTable(Client& client) {
-  const std::vector<uint8_t> packet = LeavePacket(client);
+  const Frame packet = BuildLeavePacket(client.state.custom[0].seat);
   for (long seat = 1; seat <= 3; ++seat) CloseRemoteSeatVideo(client, seat);
   RemoteVideo& video = client.remoteVideo;
   video.LastFrame1.clear();
   video.LastFrame2.clear();
   video.LastFrame3.clear();
-  if (Connected(client)) client.Winsock1->SendData(packet);
+  if (Connected(client)) client.Winsock1->SendData({packet.begin(), packet.end()});
   StopLinkActivity(client);
   client.link.LinkCheckOn = false;
   client.TimerBong->SetEnabled(false);

@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "link/msg_info.h"
 #include "platform/client_error.h"
+#include "protocol/frame_layout.h"
+#include "protocol/msg_info.h"
 
 namespace varlemo {
 

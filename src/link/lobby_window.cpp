@@ -10,6 +10,7 @@
 #include "link/leave_table.h"
 #include "link/socks_proxy.h"
 #include "platform/client_error.h"
+#include "protocol/commands.h"
 
 namespace varlemo {
 

@@ -11,6 +11,7 @@
 #include "link/leave_table.h"
 #include "link/lobby_window.h"
 #include "link/socks_proxy.h"
+#include "protocol/client_frames.h"
 
 namespace varlemo {
 namespace {
@@ -91,9 +92,7 @@ void LoadReconnectWindow(Client& client) {
 void ReconnectServer(Client& client, std::array<uint8_t, PacketSize>& packet) {
   client.ui.Sysmsg(1).items.clear();
   SetStatusLine(client, 0, "正在重新连接服务器...");
-  packet[3] = CmdReconnect;
-  packet[260] = client.link.SessionBytes[0];
-  packet[261] = client.link.SessionBytes[1];
+  packet = BuildReconnectPacket(packet, client.link.SessionBytes);
   client.link.GameLinkReady = -1;
   TcpClient& socket = *client.Winsock1;
   socket.Close();

@@ -120,20 +120,5 @@ TEST(CommandLine, RoomNameFontFollowsScaleAndLength) {
   }
 }
 
-TEST(LoginPacket, AccountAndCredentialInTheirFields) {
-  auto frame = BuildLoginPacket("alice", SecretText("pw"));
-  EXPECT_EQ(frame[3], 18);
-  EXPECT_EQ(frame[16], 'a');
-  EXPECT_EQ(frame[20], 'e');
-  EXPECT_EQ(frame[21], 0);
-  EXPECT_EQ(frame[32], 'p');
-  EXPECT_EQ(frame[33], 'w');
-  EXPECT_EQ(frame[34], 0);
-  EXPECT_NO_THROW(BuildLoginPacket(std::string(16, 'a'), SecretText(std::string(228, 'b'))));
-  EXPECT_THROW(BuildLoginPacket(std::string(17, 'a'), SecretText("x")), ClientError);
-  EXPECT_THROW(BuildLoginPacket("a", SecretText(std::string(229, 'b'))), ClientError);
-  EXPECT_THROW(BuildLoginPacket("张三", SecretText("x")), ClientError);
-}
-
 }  // namespace
 }  // namespace varlemo

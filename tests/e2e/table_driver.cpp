@@ -5,6 +5,7 @@
 #include "core/table_layout.h"
 #include "core/table_panels.h"
 #include "link/socks_proxy.h"
+#include "protocol/commands.h"
 #include "support/test_client.h"
 
 namespace varlemo::e2e {
