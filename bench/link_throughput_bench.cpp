@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "core/client.h"
 #include "core/picture_store.h"
 #include "dispatch/dispatcher.h"
+#include "link/client.h"
 #include "link/main_loop.h"
 #include "link/packet_codec.h"
 #include "platform/gbk.h"
@@ -55,7 +55,7 @@ struct Bench {
   Bench() : client(platform, pictures) {
     client.state.custom[0].seat = 1;
     client.link.GameLinkReady = -1;
-    client.hooks.dispatchServerCommand = [this](Client&, MsgInfo&) { ++dispatched; };
+    client.linkPorts.serverMessage = [this](MsgInfo&) { ++dispatched; };
   }
   headless::HeadlessPlatform platform;
   MemoryPictureStore pictures;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/client.h"
+#include "core/table_core.h"
 #include "platform/client_error.h"
 #include "platform/gbk.h"
 
@@ -91,7 +91,7 @@ double LeadingNumber(const std::string& text) {
   return std::isfinite(v) ? v : 0;
 }
 
-void ReadCommandLine(Client& client, const std::string& line) {
+void ReadCommandLine(TableCore& client, const std::string& line) {
   const LobbyCommandLine parsed = SplitCommandLine(line);
   SessionConfig& config = client.config;
   TableState& state = client.state;

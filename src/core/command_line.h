@@ -8,7 +8,7 @@
 
 namespace varlemo {
 
-class Client;
+class TableCore;
 
 // The fields of a lobby command line: up to 13 texts, each ended by "$". Fields after the
 // last "$" are not given. In watch mode the text after field 5 is the watched player's id.
@@ -28,7 +28,7 @@ double LeadingNumber(const std::string& text);
 // not convert (a port outside 1..65535, a type that is not a number, an account name over
 // 16 bytes or a credential over 228 bytes, a non-ASCII character in either, a watched id
 // that is not a number); the caller's failure path then ends start-up.
-void ReadCommandLine(Client& client, const std::string& line);
+void ReadCommandLine(TableCore& client, const std::string& line);
 
 // The original's command line: the program's arguments joined by single spaces, trimmed.
 std::string JoinArguments(const std::vector<std::string>& arguments);

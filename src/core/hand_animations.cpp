@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "core/client.h"
+#include "core/lobby.h"
 #include "core/lobby_exit.h"
 #include "core/sound.h"
+#include "core/table_core.h"
 #include "core/table_scale.h"
 #include "core/tiles.h"
 #include "core/utilities.h"
-#include "link/lobby_window.h"
 
 namespace varlemo {
 namespace {
@@ -20,7 +20,7 @@ constexpr int16_t kLyingBack[4] = {8, 44, 80, 116};
 constexpr long kFirstTumblingFrame = 6;
 constexpr int kTumblingFrames = 10;
 
-void PlayIfSoundOn(Client& client, int16_t id) {
+void PlayIfSoundOn(TableCore& client, int16_t id) {
   if (client.sound.SoundOn == kTrue) PlayWave(client, client.sound.SoundFiles[id], 0);
 }
 
@@ -49,7 +49,7 @@ long DieFace(int16_t value) {
 
 // One roll: 21 to 25 steps of random tumbling frames on both dice, the last step ending
 // on the two faces; each step pumps events for a moment.
-void RollOnce(Client& client, int16_t first, int16_t second) {
+void RollOnce(TableCore& client, int16_t first, int16_t second) {
   TableControls& ui = client.ui;
   RandomSource& random = *client.random;
   const int steps = 20 + RandomBelow(random, 5);
@@ -65,14 +65,14 @@ void RollOnce(Client& client, int16_t first, int16_t second) {
   }
 }
 
-void ShowDice(Client& client, bool visible) {
+void ShowDice(TableCore& client, bool visible) {
   client.ui.Sai_Image(0).Visible = visible;
   client.ui.Sai_Image(1).Visible = visible;
 }
 
 }  // namespace
 
-void PickSeatWind(Client& client, uint8_t ownIndex) {
+void PickSeatWind(TableCore& client, uint8_t ownIndex) {
   TableState& s = client.state;
   TableControls& ui = client.ui;
   PlayIfSoundOn(client, SndDeal);
@@ -94,7 +94,7 @@ void PickSeatWind(Client& client, uint8_t ownIndex) {
   for (long i = 0; i <= 3; ++i) ui.MJ_Image(i).Visible = false;
 }
 
-void ShowCompass(Client& client) {
+void ShowCompass(TableCore& client) {
   SeatHand& own = client.state.custom[0];
   if (own.seat == 0) own.seat = 1;
   try {
@@ -106,7 +106,7 @@ void ShowCompass(Client& client) {
   client.ui.ZhiNan.Visible = true;
 }
 
-void BuildWall(Client& client) {
+void BuildWall(TableCore& client) {
   try {
     TableControls& ui = client.ui;
     TableState& s = client.state;
@@ -133,7 +133,7 @@ void BuildWall(Client& client) {
 }
 
 // The dealer does not change the animation: both rolls always run.
-void RollDice(Client& client, int16_t /*dealerPos*/, Checked<int16_t, 0, 11>& dice) {
+void RollDice(TableCore& client, int16_t /*dealerPos*/, Checked<int16_t, 0, 11>& dice) {
   TableState& s = client.state;
   TableControls& ui = client.ui;
   ui.Label3.Caption.clear();

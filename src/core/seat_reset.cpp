@@ -1,8 +1,7 @@
 #include "core/seat_reset.h"
 
-#include "core/client.h"
+#include "core/table_core.h"
 #include "core/tile_sizes.h"
-#include "link/link_state.h"
 
 namespace varlemo {
 namespace {
@@ -42,22 +41,9 @@ void ResetHandLists(TableState& s) {
   s.GameRunning = kFalse;
 }
 
-// Drops every whole frame on a ring. The stream has no frame marks, so the bytes of a
-// frame that is still arriving are kept, moved to the start of the ring, where the rest
-// of the frame will follow them.
-void DropWholeFrames(ByteRing& ring) {
-  const int32_t partial = ring.Waiting() % PacketSize;
-  const int32_t first = (ring.write - partial + RingSize) % RingSize;
-  Checked<uint8_t, 0, PacketSize - 1> kept;
-  for (int32_t k = 0; k < partial; ++k) kept[k] = ring.bytes[(first + k) % RingSize];
-  for (int32_t k = 0; k < partial; ++k) ring.bytes[k] = kept[k];
-  ring.read = 0;
-  ring.write = partial;
-}
-
 }  // namespace
 
-void ResetHand(Client& client) {
+void ResetHand(TableCore& client) {
   TableState& s = client.state;
   TableControls& ui = client.ui;
   s.LastDiscardImage = -1;
@@ -81,15 +67,8 @@ void ResetHand(Client& client) {
   if (s.WatchMode == 0) ui.Zhuang.Caption.clear();
 }
 
-void ResetSeats(Client& client) {
+void ResetSeats(TableCore& client) {
   ResetSeatRecords(client.state);
-  ResetHandLists(client.state);
-}
-
-void ResetSeatsAndBuffers(Client& client) {
-  ResetSeatRecords(client.state);
-  DropWholeFrames(client.link.RecvRing);
-  DropWholeFrames(client.link.SendRing);
   ResetHandLists(client.state);
 }
 

@@ -1,6 +1,6 @@
 #include "core/table_reset.h"
 
-#include "core/client.h"
+#include "core/table_core.h"
 #include "core/table_scale.h"
 #include "core/tile_sizes.h"
 
@@ -22,7 +22,7 @@ long WallImage(long side, long column, long row) {
   return kImagesPerSide * side + 3 * column + row;
 }
 
-void HideHandMarkers(Client& client) {
+void HideHandMarkers(TableCore& client) {
   TableControls& ui = client.ui;
   for (long i = 0; i <= 143; ++i) ui.MJ_Image(i).Visible = false;
   ui.Time_Img.Visible = false;
@@ -39,7 +39,7 @@ void HideHandMarkers(Client& client) {
 }
 
 // Places one column of a side, each tile from the one laid before it (read back).
-void PlaceColumn(Client& client, long side, long column) {
+void PlaceColumn(TableCore& client, long side, long column) {
   const TableState& s = client.state;
   const WallSide& w = kWallSides[side];
   Control& head = client.ui.MJ_Image(WallImage(side, column, 0));
@@ -70,14 +70,14 @@ void PlaceColumn(Client& client, long side, long column) {
   }
 }
 
-void BringRowsToFront(Client& client, long side, long column, std::initializer_list<long> rows) {
+void BringRowsToFront(TableCore& client, long side, long column, std::initializer_list<long> rows) {
   for (long row : rows) client.ui.MJ_Image(WallImage(side, column, row)).BringToFront();
 }
 
 // Lays the wall: every row 0 lies in front of rows 1 and 2 of its column; on the bottom,
 // top and right sides a column lies in front of the columns before it; the left side lies
 // in front of the others, its column 0 frontmost.
-void LayWall(Client& client) {
+void LayWall(TableCore& client) {
   TableState& s = client.state;
   for (long side = 0; side <= 3; ++side)
     for (long j = 0; j < kImagesPerSide; ++j) {
@@ -121,7 +121,7 @@ void SetSeatOrigins(TableState& s) {
 }
 
 // Eight groups of four flower slots, two per seat, each group a column going down.
-void LayFlowerSlots(Client& client) {
+void LayFlowerSlots(TableCore& client) {
   const TableState& s = client.state;
   struct Group {
     double width, height, left, top, step;
@@ -143,7 +143,7 @@ void LayFlowerSlots(Client& client) {
   }
 }
 
-void LaySideBetPictures(Client& client) {
+void LaySideBetPictures(TableCore& client) {
   const TableState& s = client.state;
   TableControls& ui = client.ui;
   struct SideBet {
@@ -163,7 +163,7 @@ void LaySideBetPictures(Client& client) {
 
 }  // namespace
 
-void ResetTable(Client& client) {
+void ResetTable(TableCore& client) {
   HideHandMarkers(client);
   SetBaseTileSizes(client.state);
   LayWall(client);

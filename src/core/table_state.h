@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/player_info.h"
 #include "core/seat_hand.h"
-#include "dispatch/player_info.h"
 #include "platform/client_error.h"
 
 namespace varlemo {

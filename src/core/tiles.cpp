@@ -1,7 +1,7 @@
 #include "core/tiles.h"
 
-#include "core/client.h"
 #include "core/lobby_exit.h"
+#include "core/table_core.h"
 #include "platform/int_math.h"
 
 namespace varlemo {
@@ -37,7 +37,7 @@ int RelPosOf(uint8_t ownSeatBit, uint8_t seatBit) {
   return (BitToIndex(ownSeatBit) - BitToIndex(seatBit)) & 3;
 }
 
-void SortHandTiles(Client& client, uint8_t pos, int16_t count) {
+void SortHandTiles(TableCore& client, uint8_t pos, int16_t count) {
   TableState& s = client.state;
   SeatHand& seat = s.custom[pos];
   const long first = seat.handStart;
@@ -61,18 +61,18 @@ void SortHandTiles(Client& client, uint8_t pos, int16_t count) {
   }
 }
 
-int16_t IsOwnHandImage(const Client& client, int16_t image) {
+int16_t IsOwnHandImage(const TableCore& client, int16_t image) {
   return Flag16(FindOwnHandSlot(client, image) >= 0);
 }
 
-int16_t FindOwnHandSlot(const Client& client, int16_t image) {
+int16_t FindOwnHandSlot(const TableCore& client, int16_t image) {
   const SeatHand& own = client.state.custom[0];
   for (long i = own.handStart; i < own.handStart + own.handCount; ++i)
     if (own.mj[i].ind == image) return static_cast<int16_t>(i);
   return -1;
 }
 
-void ShowTilePicture(Client& client, int16_t image, int16_t face) {
+void ShowTilePicture(TableCore& client, int16_t image, int16_t face) {
   if (image >= kTileImages || face >= kTileFaces) return;
   Picture picture;
   if (!SaveResGif(client.pictures, ResId(client.images.ResTile[face]), "GIF", picture)) return;
@@ -82,7 +82,7 @@ void ShowTilePicture(Client& client, int16_t image, int16_t face) {
   tile.Visible = true;
 }
 
-void SortTiles(Client& client, std::span<int16_t> list, uint8_t n) {
+void SortTiles(TableCore& client, std::span<int16_t> list, uint8_t n) {
   try {
     if (n > list.size()) throw ClientError("tile list shorter than its count");
     for (int i = 0; i + 1 < n; ++i)
@@ -93,7 +93,7 @@ void SortTiles(Client& client, std::span<int16_t> list, uint8_t n) {
   }
 }
 
-void ShowFlippedTile(Client& client, int16_t image) {
+void ShowFlippedTile(TableCore& client, int16_t image) {
   try {
     TableState& s = client.state;
     const int side = static_cast<int>(IntDiv(s.MJFIRST, 36));

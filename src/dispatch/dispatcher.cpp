@@ -1,12 +1,10 @@
 #include "dispatch/dispatcher.h"
 
-#include "core/client.h"
+#include "link/client.h"
 
 namespace varlemo {
 
-// The command handlers are not part of the client yet: a decoded message goes to the hook.
-void DispatchServerCommand(Client& client, MsgInfo& rinfo) {
-  if (client.hooks.dispatchServerCommand) client.hooks.dispatchServerCommand(client, rinfo);
-}
+// The command handlers are not built yet: a message changes nothing.
+void DispatchServerCommand(Client& /*client*/, MsgInfo& /*rinfo*/) {}
 
 }  // namespace varlemo

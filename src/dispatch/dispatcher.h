@@ -6,8 +6,8 @@ namespace varlemo {
 
 class Client;
 
-// Applies one decoded server message to the table. The main loop calls it right after
-// every ReadServerPacket, with rinfo.
+// Applies one decoded server message to the table. The main loop reaches it through the
+// link's serverMessage port, right after every ReadServerPacket, with rinfo.
 void DispatchServerCommand(Client& client, MsgInfo& rinfo);
 
 }  // namespace varlemo

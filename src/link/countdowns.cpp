@@ -1,12 +1,11 @@
 #include <string>
 
-#include "core/client.h"
 #include "core/ignore_errors.h"
 #include "core/seat_reset.h"
 #include "core/sound.h"
 #include "core/table_reset.h"
-#include "input/auto_play.h"
-#include "input/table_keys.h"
+#include "link/buffer_reset.h"
+#include "link/client.h"
 #include "link/main_loop_steps.h"
 #include "link/packet_codec.h"
 #include "protocol/client_frames.h"
@@ -48,13 +47,13 @@ void TurnTimedOut(Client& client) {
   if (s.BossMode == 0) {
     IgnoreErrors(p, "time-out count", [&] { s.TimeoutCount = ToInt16(s.TimeoutCount + 1L); });
     if (s.TimeoutLimit > 0 && s.TimeoutCount >= s.TimeoutLimit)
-      IgnoreErrors(p, "boss key", [&] { Pic1_KeyDown(client, kKeyF1, 0); });
+      IgnoreErrors(p, "boss key", [&] { client.linkPorts.bossKey(); });
   }
   HideCountdown(client);
   s.CountdownSeconds = s.TurnSeconds;
   s.TurnCountdownOn = false;
   if (s.custom[0].handCount > 0)
-    IgnoreErrors(p, "AutoPassAndDiscard", [&] { AutoPassAndDiscard(client); });
+    IgnoreErrors(p, "turn time-out", [&] { client.linkPorts.turnTimedOut(); });
 }
 
 // The next hand is due: reset the table unless the player already did, then send ready.

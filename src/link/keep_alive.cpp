@@ -1,6 +1,6 @@
 #include "link/keep_alive.h"
 
-#include "core/client.h"
+#include "link/client.h"
 #include "link/packet_codec.h"
 #include "protocol/client_frames.h"
 

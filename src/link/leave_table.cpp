@@ -4,10 +4,9 @@
 #include <system_error>
 #include <vector>
 
-#include "core/client.h"
 #include "core/utilities.h"
+#include "link/client.h"
 #include "link/packet_codec.h"
-#include "media/speak_box.h"
 #include "protocol/client_frames.h"
 
 namespace varlemo {
@@ -166,7 +165,7 @@ void ResetSession(Client& client) {
   ui.Label3.Caption.clear();
   s.TimeoutCount = 0;
   s.FirstStart = -1;  // the next start shows the start picture, not the continue picture
-  CloseSpeakBoxes(client);
+  client.bubbles.closeAll();
   DeleteHandHistory(client);
   s.NewHandReady = 0;
   s.juNum = 0;

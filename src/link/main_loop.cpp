@@ -2,13 +2,13 @@
 
 #include <limits>
 
-#include "core/client.h"
 #include "core/ignore_errors.h"
+#include "core/lobby.h"
 #include "core/lobby_exit.h"
 #include "core/seat_reset.h"
 #include "core/status_lines.h"
 #include "core/table_reset.h"
-#include "dispatch/dispatcher.h"
+#include "link/client.h"
 #include "link/leave_table.h"
 #include "link/lobby_window.h"
 #include "link/main_loop_steps.h"
@@ -82,14 +82,12 @@ void SendStep(Client& client) {
   if (link.SendTicks >= 1 && link.SendPending) {
     IgnoreErrors(client.platform, "send", [&] {
       ByteRing& ring = link.SendRing;
-      if (ring.Waiting() < PacketSize) {
+      if (!ring.HasFrame()) {
         link.SendPending = false;
       } else if (client.Winsock1->State() == kTcpConnected) {
-        std::vector<uint8_t> frame(PacketSize);
-        for (int k = 0; k < PacketSize; ++k)
-          frame[static_cast<size_t>(k)] = ring.bytes[(ring.read + k) % RingSize];
-        client.Winsock1->SendData(frame);
-        ring.read = (ring.read + PacketSize) % RingSize;
+        const Frame frame = ring.PeekFrame();
+        client.Winsock1->SendData({frame.begin(), frame.end()});
+        ring.DropFrame();
       }
     });
   }
@@ -104,14 +102,14 @@ void ReceiveStep(Client& client) {
     if (client.state.GameRunning != 0) Watchdog(client);
     // Bytes that found the ring full wait in the socket; they come in as room frees up.
     IgnoreErrors(p, "receive", [&] { PullArrivedBytes(client); });
-    if (ring.Waiting() >= PacketSize) {
+    if (ring.HasFrame()) {
       IgnoreErrors(p, "ReadServerPacket", [&] { ReadServerPacket(client, ring); });
       if (client.state.GameRunning != 0) link.NoDataTicks = 0;
-      IgnoreErrors(p, "DispatchServerCommand", [&] { DispatchServerCommand(client, link.rinfo); });
+      IgnoreErrors(p, "server message", [&] { client.linkPorts.serverMessage(link.rinfo); });
       IgnoreErrors(p, "receive", [&] { PullArrivedBytes(client); });
     }
     // A backlog drains one frame per tick; an idle link is looked at every second tick.
-    link.RecvTicks = ring.Waiting() >= PacketSize ? 1 : 0;
+    link.RecvTicks = ring.HasFrame() ? 1 : 0;
   }
   if (link.RecvTicks >= 2) link.RecvTicks = 0;
 }

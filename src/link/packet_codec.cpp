@@ -1,7 +1,7 @@
 #include "link/packet_codec.h"
 
-#include "core/client.h"
 #include "core/tiles.h"
+#include "link/client.h"
 #include "link/incoming_chat.h"
 #include "platform/gbk.h"
 
@@ -27,10 +27,7 @@ void SendGameMessage(Client& client, const MsgInfo& info) {
                         std::string(CommandName(info.itype)) + ") dropped");
     return;
   }
-  for (uint8_t byte : frame) {
-    ring.bytes[ring.write] = byte;
-    ring.write = (ring.write + 1) % RingSize;
-  }
+  ring.Push(frame);
   link.SendPending = true;
   link.SendTicks = 0;
 }
@@ -43,14 +40,14 @@ void ReadServerPacket(Client& client, ByteRing& ring) {
   struct Advance {
     ByteRing& ring;
     int32_t start;
-    ~Advance() { ring.read = (start + PacketSize) % RingSize; }
+    ~Advance() {
+      ring.read = start;
+      ring.DropFrame();
+    }
   } advance{ring, start};
 
-  Frame frame;
-  for (int k = 0; k < PacketSize; ++k) {
-    frame[static_cast<size_t>(k)] = ring.bytes[(start + k) % RingSize];
-    link.RawPacket[k] = frame[static_cast<size_t>(k)];
-  }
+  const Frame frame = ring.PeekFrame();
+  for (int k = 0; k < PacketSize; ++k) link.RawPacket[k] = frame[static_cast<size_t>(k)];
   MsgInfo& info = link.rinfo;
   DecodeFrame(frame, info);
 

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "core/client.h"
 #include "core/lobby_exit.h"
 #include "core/picture_store.h"
 #include "core/seat_reset.h"
 #include "core/status_lines.h"
 #include "core/table_reset.h"
+#include "link/client.h"
+#include "link/game_connection.h"
 #include "link/leave_table.h"
 #include "link/lobby_window.h"
-#include "link/socks_proxy.h"
 #include "protocol/client_frames.h"
 
 namespace varlemo {
@@ -94,21 +94,8 @@ void ReconnectServer(Client& client, std::array<uint8_t, PacketSize>& packet) {
   SetStatusLine(client, 0, "正在重新连接服务器...");
   packet = BuildReconnectPacket(packet, client.link.SessionBytes);
   client.link.GameLinkReady = -1;
-  TcpClient& socket = *client.Winsock1;
-  socket.Close();
-  switch (client.config.ProxyType) {
-    case kProxyDirect:
-      socket.Connect(socket.RemoteHost, socket.RemotePort);
-      client.link.ConnectPending = true;
-      client.link.ConnectTicks = 0;
-      break;
-    case kProxySocks5:
-      client.link.ConnectPending = false;
-      ConnectViaProxy(client);
-      break;
-    default:
-      break;
-  }
+  client.Winsock1->Close();
+  OpenGameConnection(client);
 }
 
 void frmReconnect_Form_Load(Client& client) {

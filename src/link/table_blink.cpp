@@ -1,7 +1,7 @@
 #include <string>
 
-#include "core/client.h"
 #include "core/ignore_errors.h"
+#include "link/client.h"
 #include "link/main_loop_steps.h"
 
 namespace varlemo {

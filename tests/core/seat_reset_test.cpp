@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
+#include <vector>
 
 #include "core/seat_reset.h"
 #include "core/table_reset.h"
 #include "laid_out_table.h"
+#include "link/buffer_reset.h"
 #include "link/packet_codec.h"
 #include "support/frames.h"
 
@@ -99,7 +102,9 @@ void ExpectEmptySeats(const TableState& s) {
 }
 
 TEST(SeatReset, NewHandSequenceEmptiesSlotsRecordsAndLists) {
-  for (auto seatReset : {&ResetSeats, &ResetSeatsAndBuffers}) {
+  const std::vector<std::function<void(Client&)>> seatResets = {
+      [](Client& c) { ResetSeats(c); }, [](Client& c) { ResetSeatsAndBuffers(c); }};
+  for (const auto& seatReset : seatResets) {
     LaidOutTable t;
     PlayHalfAHand(t);
     ResetHand(*t);
@@ -201,18 +206,12 @@ TEST(SeatReset, DroppingBufferedFramesKeepsTheFrameStillArriving) {
     Arrive(recv, ServerFrame(CmdDraw, 2, {0x12}));
     const Frame arriving = ServerFrame(CmdDraw, 4, {0x29});
     const size_t split = 100;
-    for (size_t k = 0; k < split; ++k) {
-      recv.bytes[recv.write] = arriving[k];
-      recv.write = (recv.write + 1) % RingSize;
-    }
+    recv.Push(std::span(arriving).first(split));
 
     ResetSeatsAndBuffers(*t);
     EXPECT_EQ(recv.Waiting(), static_cast<int32_t>(split)) << start;
 
-    for (size_t k = split; k < PacketSize; ++k) {
-      recv.bytes[recv.write] = arriving[k];
-      recv.write = (recv.write + 1) % RingSize;
-    }
+    recv.Push(std::span(arriving).subspan(split));
     ASSERT_EQ(recv.Waiting(), PacketSize) << start;
     ReadServerPacket(*t, recv);
     EXPECT_EQ(t->link.rinfo.itype, CmdDraw) << start;

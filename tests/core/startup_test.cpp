@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/client.h"
+#include "link/client.h"
 #include "link/lobby_window.h"
 #include "main_form_fixture.h"
 

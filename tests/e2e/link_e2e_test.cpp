@@ -34,7 +34,7 @@ TEST(LinkEndToEnd, LogsInAndShowsAChatLineFromTheServer) {
   EXPECT_EQ(c.chatWindows.Text1.items, std::vector<std::string>{"张三说道: 大家好"});
   EXPECT_EQ(c.ui.Sysmsg(1).items, std::vector<std::string>{"张三说道: 大家好"});
   std::vector<int> commands;
-  for (const MsgInfo& m : s.driver.neighbours().dispatched) commands.push_back(m.itype);
+  for (const MsgInfo& m : s.driver.ports().dispatched) commands.push_back(m.itype);
   EXPECT_EQ(commands, (std::vector<int>{CmdLogin, CmdChat}));
   EXPECT_EQ(s.driver.platform().lobby.Posted().back(), 0x303);
 }
@@ -47,7 +47,7 @@ TEST(LinkEndToEnd, SendsAKeepAliveEveryFiveSeconds) {
 TEST(LinkEndToEnd, ABurstLargerThanTheRingIsDispatchedInOrder) {
   Session s("burst.txt");
   s.RunScenario(15);
-  auto& dispatched = s.driver.neighbours().dispatched;
+  auto& dispatched = s.driver.ports().dispatched;
   // The server has gone; what it sent before is still being taken, one frame per tick.
   s.driver.platform().RunUntil([&] { return dispatched.size() >= 301; }, 30);
   ASSERT_EQ(dispatched.size(), 301u);

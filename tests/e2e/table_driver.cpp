@@ -20,10 +20,10 @@ TableDriver::TableDriver()
   c.ui.Pic1.Height = 768 * kTwipsPerPixel;
   InitTableLayout(c);
   InitTablePanels(c);
-  neighbours_.Install(*client_);
-  auto record = client_->hooks.dispatchServerCommand;
-  client_->hooks.dispatchServerCommand = [record](Client& c, MsgInfo& info) {
-    record(c, info);
+  ports_.Install(*client_);
+  auto record = c.linkPorts.serverMessage;
+  c.linkPorts.serverMessage = [record, &c](MsgInfo& info) {
+    record(info);
     if (info.itype != CmdReconnectResult) {
       c.link.SessionBytes[0] = c.link.RawPacket[260];
       c.link.SessionBytes[1] = c.link.RawPacket[261];

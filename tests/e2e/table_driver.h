@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "core/client.h"
 #include "core/picture_store.h"
+#include "link/client.h"
 #include "qt_test_platform.h"
-#include "support/neighbour_recorder.h"
+#include "support/port_recorder.h"
 
 namespace varlemo::e2e {
 
@@ -29,13 +29,13 @@ class TableDriver {
 
   Client& client() { return *client_; }
   QtTestPlatform& platform() { return platform_; }
-  testing::NeighbourRecorder& neighbours() { return neighbours_; }
+  testing::PortRecorder& ports() { return ports_; }
 
  private:
   QtTestPlatform platform_;
   std::unique_ptr<PictureStore> pictures_;
   std::unique_ptr<Client> client_;
-  testing::NeighbourRecorder neighbours_;
+  testing::PortRecorder ports_;
 
   void BuildLoginPacket(const std::string& account, const std::string& credential);
 };

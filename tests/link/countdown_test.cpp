@@ -60,11 +60,11 @@ TEST(TurnCountdown, KeepsItsPaceWhenTicksComeLate) {
   f.state().CountdownSeconds = 9;
   f.client().sound.SoundOn = 0;
   // A tick that blocks for 3 s (a dispatcher's wait, say) does not count as three seconds.
-  f.client().hooks.dispatchServerCommand = [&](Client& c, MsgInfo&) { c.Loop().Sleep(3.0); };
+  f.client().linkPorts.serverMessage = [&](MsgInfo&) { f.loop().Sleep(3.0); };
   f.peer().Deliver(LinkFixture::NumberedFrames(0, 1), 1.1);
   f.loop().RunFor(4.0);
   EXPECT_EQ(f.client().ui.Number.Caption, "6");  // steps at 0.05, 1.05, then 4.2 after the wait
-  EXPECT_TRUE(f.t.neighbours.calls.empty());
+  EXPECT_TRUE(f.t.ports.calls.empty());
   EXPECT_TRUE(f.t.platform.sound.events.empty());  // sound off
 }
 
@@ -89,9 +89,8 @@ TEST(TurnCountdown, TimeOutsPressTheBossKeyOnlyAtTheLimit) {
     f.state().TimeoutLimit = c.limit;
     f.state().custom[0].handCount = 13;
     std::vector<int> pressed;
-    f.client().hooks.pic1KeyDown = [&](Client& cl, int key, int shift) {
-      EXPECT_EQ(key, kKeyF1);
-      EXPECT_EQ(shift, 0);
+    f.client().linkPorts.bossKey = [&] {
+      Client& cl = f.client();
       pressed.push_back(cl.state.TimeoutCount);
       cl.state.BossMode = -1;  // what the boss key does
       cl.state.TurnSeconds = 0;
@@ -99,7 +98,7 @@ TEST(TurnCountdown, TimeOutsPressTheBossKeyOnlyAtTheLimit) {
     for (int i = 0; i < 5; ++i) f.TimeOutOneTurn(2);
     EXPECT_EQ(pressed, c.bossKeyAfter) << c.limit;
     EXPECT_EQ(f.state().TimeoutCount, c.limit == 0 ? 5 : 3) << c.limit;
-    EXPECT_EQ(f.t.neighbours.Count("AutoPassAndDiscard"), 5u);
+    EXPECT_EQ(f.t.ports.Count("AutoPassAndDiscard"), 5u);
     EXPECT_EQ(f.state().ActionPhase, 3);
     EXPECT_FALSE(f.state().TurnCountdownOn);
     EXPECT_FALSE(f.client().ui.Number.Visible);
@@ -116,7 +115,7 @@ TEST(TurnCountdown, AfterTheBossKeyATurnTimesOutAtItsFirstStep) {
   f.state().TurnCountdownOn = true;
   f.state().CountdownSeconds = f.state().TurnSeconds;
   f.loop().RunFor(0.06);
-  EXPECT_EQ(f.t.neighbours.Count("AutoPassAndDiscard"), 1u);
+  EXPECT_EQ(f.t.ports.Count("AutoPassAndDiscard"), 1u);
   EXPECT_EQ(f.state().TimeoutCount, 0);  // not counted in boss mode
 }
 
@@ -125,7 +124,7 @@ TEST(TurnCountdown, ATimeOutWithoutTilesOrWhileAClickIsHandledPlaysNothing) {
   f.TimeOutOneTurn(1);  // no concealed tiles
   EXPECT_EQ(f.state().ActionPhase, 3);
   EXPECT_FALSE(f.client().ui.Number.Visible);
-  EXPECT_EQ(f.t.neighbours.Count("AutoPassAndDiscard"), 0u);
+  EXPECT_EQ(f.t.ports.Count("AutoPassAndDiscard"), 0u);
 
   f.state().custom[0].handCount = 13;
   f.state().TurnCountdownOn = true;
@@ -133,7 +132,7 @@ TEST(TurnCountdown, ATimeOutWithoutTilesOrWhileAClickIsHandledPlaysNothing) {
   f.state().ActionPhase = 2;  // the player's click is being handled
   f.client().ui.Number.Visible = true;
   f.loop().RunFor(2.0);
-  EXPECT_EQ(f.t.neighbours.Count("AutoPassAndDiscard"), 0u);
+  EXPECT_EQ(f.t.ports.Count("AutoPassAndDiscard"), 0u);
   EXPECT_TRUE(f.state().TurnCountdownOn);
   EXPECT_TRUE(f.client().ui.Number.Visible);
 }

@@ -47,7 +47,7 @@ struct ChatFixture {
   std::vector<std::string>& Log() { return t->chatWindows.Text1.items; }
   // The bubbles asked for, then the voices that started playing.
   std::vector<std::string> Calls() {
-    std::vector<std::string> calls = t.neighbours.calls;
+    std::vector<std::string> calls = t.ports.calls;
     for (const headless::SoundEvent& e : t.platform.sound.events)
       if (e.kind == headless::SoundEvent::Play) calls.push_back("voice " + e.file);
     return calls;
@@ -207,7 +207,7 @@ TEST(IncomingChat, AnUnpairedLeadByteShowsAsOneMark) {
 
 TEST(IncomingChat, AFailureEndsATypedLineButOnlySkipsAStepOfAPhrase) {
   ChatFixture typed;
-  typed.t->hooks.filterChat = [](Client&, const std::string&) -> std::string {
+  typed.t->linkPorts.filterChat = [](const std::string&) -> std::string {
     throw ClientError("filter");
   };
   typed.Receive(kLeft, 0, "张三说道: hi");
@@ -217,8 +217,8 @@ TEST(IncomingChat, AFailureEndsATypedLineButOnlySkipsAStepOfAPhrase) {
   EXPECT_EQ(typed.t->link.RecvRing.read, PacketSize);  // the frame is consumed all the same
 
   ChatFixture phrase;
-  phrase.t->hooks.createSpeakBox = [](Client&, int16_t) { throw ClientError("bubble"); };
-  phrase.t->hooks.filterChat = typed.t->hooks.filterChat;
+  phrase.t->bubbles.create = [](int16_t) { throw ClientError("bubble"); };
+  phrase.t->linkPorts.filterChat = typed.t->linkPorts.filterChat;
   phrase.Receive(kLeft, 1, "张三: p3", 97, 3);
   EXPECT_EQ(phrase.Calls(), (std::vector<std::string>{"ShowSpeakBox 1 p3 210 8 4 2000",
                                                       "voice /voices/v002013a3.wav"}));

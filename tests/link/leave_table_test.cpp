@@ -190,7 +190,7 @@ TEST(ResetSession, TakesTheClientBackToAFreshStart) {
   EXPECT_EQ(s.juNum, 0);
   EXPECT_EQ(s.Reconnected, -1);  // every later leave of this run waits longer
   EXPECT_EQ(ui.MainForm.windowState, WindowState::Minimized);
-  EXPECT_EQ(f.t.neighbours.calls, std::vector<std::string>{"CloseSpeakBoxes"});
+  EXPECT_EQ(f.t.ports.calls, std::vector<std::string>{"CloseSpeakBoxes"});
   EXPECT_FALSE(f.HistoryExists());
   EXPECT_TRUE(std::filesystem::exists(f.scratch.path + "/chat.ini"));
 

@@ -14,7 +14,7 @@ struct WatchFixture : LinkFixture {
     client().link.LinkCheckOn = true;
     client().state.LoginOK = -1;
   }
-  std::vector<std::string>& calls() { return t.neighbours.calls; }
+  std::vector<std::string>& calls() { return t.ports.calls; }
 };
 
 TEST(LinkCheck, ADropDuringAGameLoadsTheReconnectWindowOnce) {
@@ -36,7 +36,7 @@ TEST(LinkCheck, ADropDuringAGameLoadsTheReconnectWindowOnce) {
   EXPECT_FALSE(window.Visible);
   EXPECT_TRUE(window.TimerReconnect->Enabled());
   EXPECT_TRUE(f.calls().empty());
-  EXPECT_EQ(f.t.neighbours.Lobby().lookups, 1);
+  EXPECT_EQ(f.t.ports.Lobby().lookups, 1);
   EXPECT_EQ(f.client().state.LoginOK, 0);
   EXPECT_FALSE(f.client().link.LinkCheckOn);
   EXPECT_EQ(f.client().state.LobbyHwnd, 1);
@@ -47,7 +47,7 @@ TEST(LinkCheck, ADropOutsideAGameStopsTheReadyCountdownOnEveryTick) {
   f.client().state.ReadyCountdownOn = true;
   f.peer().CloseFromPeer();
   f.Ticks(4);
-  EXPECT_EQ(f.t.neighbours.Lobby().lookups, 4);
+  EXPECT_EQ(f.t.ports.Lobby().lookups, 4);
   EXPECT_FALSE(f.client().frmReconnect.loaded);
   EXPECT_FALSE(f.client().state.ReadyCountdownOn);
   EXPECT_TRUE(f.client().link.LinkCheckOn);
@@ -57,7 +57,7 @@ TEST(LinkCheck, ADropWithTheLobbyGoneEndsTheProgram) {
   for (int16_t gameRunning : {0, -1}) {
     WatchFixture f;
     f.client().state.GameRunning = gameRunning;
-    f.t.neighbours.CloseLobby();
+    f.t.ports.CloseLobby();
     f.peer().CloseFromPeer();
     EXPECT_THROW(f.Ticks(2), ProgramEnded);
     EXPECT_EQ(f.t.platform.exitStatus, 1);
@@ -92,9 +92,9 @@ TEST(Watchdog, LeavesTheTableAfter3000SilentReceiveSteps) {
   EXPECT_EQ(c.Winsock1->State(), kTcpClosed);
   EXPECT_EQ(c.state.AnNiuPressed[2], -1);
   EXPECT_EQ(c.state.GameRunning, 0);
-  EXPECT_FALSE(f.t.neighbours.Lobby().minimized);
-  ASSERT_FALSE(f.t.neighbours.Lobby().received.empty());
-  EXPECT_EQ(f.t.neighbours.Lobby().received.back().message,
+  EXPECT_FALSE(f.t.ports.Lobby().minimized);
+  ASSERT_FALSE(f.t.ports.Lobby().received.empty());
+  EXPECT_EQ(f.t.ports.Lobby().received.back().message,
             (WindowMessage{WM_SYSCOMMAND, SC_RESTORE, 0}));
   EXPECT_EQ(c.ui.Sysmsg(0).items, std::vector<std::string>{"已经与服务器断开连接，请重新入座！"});
   EXPECT_EQ(c.ui.MainForm.windowState, WindowState::Minimized);
@@ -109,10 +109,10 @@ TEST(Watchdog, WithTheLobbyGoneEndsTheProgram) {
   f.client().state.GameRunning = -1;
   f.client().link.DataArrived = true;
   f.client().link.NoDataTicks = 2999;
-  f.t.neighbours.CloseLobby();
+  f.t.ports.CloseLobby();
   EXPECT_THROW(f.Ticks(2), ProgramEnded);
   EXPECT_EQ(f.client().Winsock1->State(), kTcpConnected);  // no session reset
-  EXPECT_EQ(f.t.neighbours.Count("CloseSpeakBoxes"), 0u);
+  EXPECT_EQ(f.t.ports.Count("CloseSpeakBoxes"), 0u);
 }
 
 TEST(Watchdog, SleepsOutsideAGame) {

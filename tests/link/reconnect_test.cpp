@@ -118,8 +118,8 @@ TEST(Reconnect, AServerThatNeverComesBackEndsTheProgramAfterSixteenAttempts) {
   EXPECT_EQ(f.peer().ConnectRequests().size(), 1u + 16u);
   EXPECT_EQ(f.window().ReconnectTries, 16);
   EXPECT_EQ(f.Boxes(), std::vector<std::string>{"重连失败，请检查您的网络！"});
-  ASSERT_FALSE(f.t.neighbours.Lobby().received.empty());
-  EXPECT_EQ(f.t.neighbours.Lobby().received.back().message,
+  ASSERT_FALSE(f.t.ports.Lobby().received.empty());
+  EXPECT_EQ(f.t.ports.Lobby().received.back().message,
             (WindowMessage{WM_SYSCOMMAND, SC_RESTORE, 0}));
   EXPECT_EQ(f.t.platform.exitStatus, 1);
 }
@@ -228,7 +228,7 @@ TEST(Reconnect, CancellingWhileDisconnectedLeavesTheTable) {
   EXPECT_FALSE(f.window().loaded);
   EXPECT_FALSE(f.window().TimerCount->Enabled() || f.window().TimerReconnect->Enabled());
   EXPECT_EQ(c.ui.MainForm.windowState, WindowState::Minimized);
-  EXPECT_EQ(f.t.neighbours.Lobby().received.back().message,
+  EXPECT_EQ(f.t.ports.Lobby().received.back().message,
             (WindowMessage{WM_SYSCOMMAND, SC_RESTORE, 0}));
   EXPECT_EQ(c.state.NewHandReady, 0);
   EXPECT_EQ(c.state.AnNiuPressed[2], -1);

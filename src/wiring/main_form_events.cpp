@@ -1,24 +1,38 @@
-#include "core/client.h"
+#include <vector>
+
 #include "core/ignore_errors.h"
-#include "core/main_form.h"
+#include "core/lobby.h"
+#include "core/side_windows.h"
 #include "core/skin_frame.h"
 #include "core/sound.h"
+#include "link/client.h"
 #include "link/lobby_window.h"
-#include "media/speak_box.h"
-#include "media/window_lists.h"
+#include "wiring/main_form.h"
 
 namespace varlemo {
 
 namespace {
 constexpr int16_t kTurnSeconds = 8;
 constexpr int kNormalEnd = 0;
+
+// The windows the table window's shutdown unloads, in this order: frm_Local, frm_Remote1,
+// frm_Remote2, frm_Remote3, frmExit, frmOtherExit, frmReconnect, Hero, huifu, Information,
+// Score, Talk, VosSet, tishi (the bubble windows stay). Only the windows the client holds
+// are listed.
+std::vector<Form*> WindowsUnloadedAtShutdown(Client& client) {
+  RemoteVideo& video = client.remoteVideo;
+  ChatWindows& chat = client.chatWindows;
+  return {&video.frm_Remote1,  &video.frm_Remote2, &video.frm_Remote3,   &client.frmReconnect,
+          &client.boards.Hero, &chat.huifu,        &client.boards.Score, &chat.Talk};
+}
+
 }  // namespace
 
 void Form_Resize(Client& client) {
   Form& form = client.ui.MainForm;
   TableState& s = client.state;
   if (form.windowState == WindowState::Minimized) {
-    HideSpeakBoxes(client);
+    client.bubbles.hideAll();
     UnloadVisibleVideoWindows(client);
     return;
   }
@@ -33,7 +47,7 @@ void Form_Resize(Client& client) {
   IgnoreErrors(client.platform, "MinimizeLobbyWindow", [&] { MinimizeLobbyWindow(client); });
   s.TimeoutCount = 0;
   if (s.juNum > 0)
-    IgnoreErrors(client.platform, "speech bubbles", [&] { SettleSpeakBoxes(client); });
+    IgnoreErrors(client.platform, "speech bubbles", [&] { client.bubbles.settleAll(); });
 }
 
 void Form_Unload(Client& client, int16_t& /*cancel*/) {

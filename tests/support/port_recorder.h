@@ -3,14 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "core/client.h"
+#include "link/client.h"
 #include "platform/headless/memory_lobby_link.h"
 
 namespace varlemo::testing {
 
-// Stands in for the procedures of the subsystems that the link engine calls, recording each
-// call in order ("ResetTable", "PostLobbyMessage 22", ...) and every dispatched message.
-struct NeighbourRecorder {
+// Takes over the ports through which the link reaches the layers above it, recording each
+// call in order under the name of the procedure WireClient connects the port to
+// ("DispatchServerCommand 17", "AutoPassAndDiscard", "ShowSpeakBox 1 ...") and keeping every
+// dispatched message.
+struct PortRecorder {
   std::vector<std::string> calls;
   std::vector<MsgInfo> dispatched;
 

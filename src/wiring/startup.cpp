@@ -1,18 +1,19 @@
+#include "wiring/main_form.h"
+
 #include <exception>
 #include <string>
 
-#include "core/client.h"
 #include "core/command_line.h"
 #include "core/image_tables.h"
-#include "core/main_form.h"
+#include "core/lobby.h"
 #include "core/sound.h"
 #include "core/status_lines.h"
 #include "core/table_layout.h"
 #include "core/table_panels.h"
 #include "core/window_fit.h"
-#include "link/direct_connect.h"
+#include "link/client.h"
+#include "link/game_connection.h"
 #include "link/lobby_window.h"
-#include "link/socks_proxy.h"
 #include "platform/int_math.h"
 #include "protocol/client_frames.h"
 
@@ -45,21 +46,6 @@ void LogInToVideoRelay(Client& client) {
   relay.SetRelayPort(kRelayPort);
   relay.SetChannelCount(kRelayChannels);
   relay.RelayLogin(client.state.custom[0].userName);
-}
-
-void Connect(Client& client) {
-  LinkState& link = client.link;
-  switch (client.config.ProxyType) {
-    case kProxyDirect:
-      ConnectDirect(client);
-      break;
-    case kProxySocks5:
-      link.ConnectPending = false;
-      ConnectViaProxy(client);
-      break;
-    default:
-      break;  // any other type: no connection; the status line keeps its text
-  }
 }
 
 void ApplyCaptionRule(Client& client) {
@@ -136,7 +122,7 @@ void StartUp(Client& client, const std::string& line) {
   client.TimerBong->SetEnabled(false);
   client.link.GameLinkReady = kTrue;
   client.link.LoginPacket = BuildLoginPacket(s.custom[0].userName, client.config.Password.Reveal());
-  Connect(client);
+  OpenGameConnection(client);
 
   ui.MainForm.Visible = true;  // still minimised: the dispatcher restores it later
   ApplyCaptionRule(client);
