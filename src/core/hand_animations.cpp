@@ -7,16 +7,16 @@
 #include "core/sound.h"
 #include "core/table_core.h"
 #include "core/table_scale.h"
+#include "core/tile_geometry.h"
 #include "core/tiles.h"
 #include "core/utilities.h"
 
 namespace varlemo {
 namespace {
 
-constexpr int16_t kStandingBack = 7;
-// The own view's wind tiles, North down to East: seat index 0 North, 1 West, 2 South, 3 East.
-constexpr int16_t kOwnNorthWind = 147;
-constexpr int16_t kLyingBack[4] = {8, 44, 80, 116};
+// The wind tiles are honours 1..4, East to North; seat index 0 is North, 1 West, 2 South,
+// 3 East.
+constexpr long kNorthWind = 4;
 constexpr long kFirstTumblingFrame = 6;
 constexpr int kTumblingFrames = 10;
 
@@ -82,14 +82,15 @@ void PickSeatWind(TableCore& client, uint8_t ownIndex) {
   const double y = tableHeight / 2 - s.TileHeight[0];
   for (long i = 0; i <= 3; ++i) {
     ui.MJ_Image(i).Move(x0 + i * s.TileWidth[0], y, s.TileWidth[0], s.TileHeight[0]);
-    ShowTilePicture(client, static_cast<int16_t>(i), kStandingBack);
+    ShowTilePicture(client, static_cast<int16_t>(i), static_cast<int16_t>(StandingBackFace(0)));
     ui.MJ_Image(i).Visible = true;
   }
   SleepSeconds(client.Loop(), 0.5f);
   client.random->Randomize(client.Loop().TimeOfDaySeconds());
   const int turned = RandomBelow(*client.random, 4);
+  constexpr long kOwnStandingView = 4;
   ShowTilePicture(client, static_cast<int16_t>(turned),
-                  static_cast<int16_t>(kOwnNorthWind - ownIndex));
+                  static_cast<int16_t>(TileFace(kOwnStandingView, 0, kNorthWind - ownIndex)));
   SleepSeconds(client.Loop(), 0.5f);
   for (long i = 0; i <= 3; ++i) ui.MJ_Image(i).Visible = false;
 }
@@ -114,12 +115,13 @@ void BuildWall(TableCore& client) {
     // The first column of each side loads its lying back; the others copy it.
     for (long side = 0; side <= 3; ++side)
       for (long row = 2; row >= 0; --row)
-        ShowTilePicture(client, static_cast<int16_t>(36 * side + row), kLyingBack[side]);
-    for (long column = 1; column <= 11; ++column) {
+        ShowTilePicture(client, static_cast<int16_t>(WallPos(side, 0, row)),
+                        static_cast<int16_t>(LyingBackFace(side)));
+    for (long column = 1; column < kWallColumns; ++column) {
       for (long side = 0; side <= 3; ++side)
         for (long row = 2; row >= 0; --row) {
-          Control& tile = ui.MJ_Image(36 * side + 3 * column + row);
-          tile.picture = ui.MJ_Image(36 * side + row).picture;
+          Control& tile = ui.MJ_Image(WallPos(side, column, row));
+          tile.picture = ui.MJ_Image(WallPos(side, 0, row)).picture;
           tile.Visible = true;
         }
       WaitSeconds(client.Loop(), 0.01f);

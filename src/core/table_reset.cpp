@@ -2,25 +2,19 @@
 
 #include "core/table_core.h"
 #include "core/table_scale.h"
+#include "core/tile_geometry.h"
 #include "core/tile_sizes.h"
 
 namespace varlemo {
 namespace {
 
-constexpr long kColumns = 12;
-constexpr long kImagesPerSide = 36;
-
 enum Side : long { kBottom = 0, kLeft = 1, kTop = 2, kRight = 3 };
 
-// Where row 0 of column 0 lies and how far each row lies below the one before.
-struct WallSide {
-  double left, top, rowStep;
+// Where row 0 of column 0 of each side lies.
+struct WallCorner {
+  double left, top;
 };
-constexpr WallSide kWallSides[4] = {{699, 476, 22}, {178, 425, 20}, {342, 192, 16}, {765, 244, 20}};
-
-long WallImage(long side, long column, long row) {
-  return kImagesPerSide * side + 3 * column + row;
-}
+constexpr WallCorner kWallCorners[4] = {{699, 476}, {178, 425}, {342, 192}, {765, 244}};
 
 void HideHandMarkers(TableCore& client) {
   TableControls& ui = client.ui;
@@ -41,13 +35,13 @@ void HideHandMarkers(TableCore& client) {
 // Places one column of a side, each tile from the one laid before it (read back).
 void PlaceColumn(TableCore& client, long side, long column) {
   const TableState& s = client.state;
-  const WallSide& w = kWallSides[side];
-  Control& head = client.ui.MJ_Image(WallImage(side, column, 0));
+  const WallCorner& w = kWallCorners[side];
+  Control& head = client.ui.MJ_Image(WallPos(side, column, 0));
   if (column == 0) {
     head.Top = ScaledY(s, w.top);
     head.Left = ScaledX(s, w.left);
   } else {
-    const Control& prev = client.ui.MJ_Image(WallImage(side, column - 1, 0));
+    const Control& prev = client.ui.MJ_Image(WallPos(side, column - 1, 0));
     switch (side) {
       case kBottom:
         head.Move(prev.Left - prev.Width, prev.Top);
@@ -64,14 +58,14 @@ void PlaceColumn(TableCore& client, long side, long column) {
     }
   }
   for (long row = 1; row <= 2; ++row) {
-    const Control& above = client.ui.MJ_Image(WallImage(side, column, row - 1));
-    client.ui.MJ_Image(WallImage(side, column, row))
-        .Move(above.Left, above.Top + ScaledY(s, w.rowStep));
+    const Control& above = client.ui.MJ_Image(WallPos(side, column, row - 1));
+    client.ui.MJ_Image(WallPos(side, column, row))
+        .Move(above.Left, above.Top + ScaledY(s, kViewTiles[side].wallRowStep));
   }
 }
 
 void BringRowsToFront(TableCore& client, long side, long column, std::initializer_list<long> rows) {
-  for (long row : rows) client.ui.MJ_Image(WallImage(side, column, row)).BringToFront();
+  for (long row : rows) client.ui.MJ_Image(WallPos(side, column, row)).BringToFront();
 }
 
 // Lays the wall: every row 0 lies in front of rows 1 and 2 of its column; on the bottom,
@@ -80,8 +74,8 @@ void BringRowsToFront(TableCore& client, long side, long column, std::initialize
 void LayWall(TableCore& client) {
   TableState& s = client.state;
   for (long side = 0; side <= 3; ++side)
-    for (long j = 0; j < kImagesPerSide; ++j) {
-      Control& tile = client.ui.MJ_Image(kImagesPerSide * side + j);
+    for (long j = 0; j < kWallImagesPerSide; ++j) {
+      Control& tile = client.ui.MJ_Image(WallPos(side, 0, 0) + j);
       tile.Width = s.TileWidth[side];
       tile.Height = s.TileHeight[side];
     }
@@ -92,12 +86,12 @@ void LayWall(TableCore& client) {
     else
       BringRowsToFront(client, side, 0, {2, 1, 0});
   }
-  for (long column = 1; column < kColumns; ++column)
+  for (long column = 1; column < kWallColumns; ++column)
     for (long side = 0; side <= 3; ++side) {
       PlaceColumn(client, side, column);
       if (side != kLeft) BringRowsToFront(client, side, column, {2, 1, 0});
     }
-  for (long column = kColumns - 1; column >= 0; --column)
+  for (long column = kWallColumns - 1; column >= 0; --column)
     BringRowsToFront(client, kLeft, column, {2, 1, 0});
 }
 

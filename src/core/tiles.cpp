@@ -28,9 +28,9 @@ bool TileSortsBefore(int a, int b) {
 }
 
 int16_t TileFaceOf(int code, int view) {
-  if (TileSuitBits(code) == 0 && code != 0) return static_cast<int16_t>(180 + view * 9 + code - 1);
-  return static_cast<int16_t>(view * 36 + BitToIndex(static_cast<uint8_t>(TileSuitBits(code))) * 9 +
-                              TileRank(code) - 1);
+  if (TileSuitBits(code) == 0 && code != 0) return static_cast<int16_t>(FlowerFace(view, code));
+  return static_cast<int16_t>(
+      TileFace(view, BitToIndex(static_cast<uint8_t>(TileSuitBits(code))), TileRank(code)));
 }
 
 int RelPosOf(uint8_t ownSeatBit, uint8_t seatBit) {
@@ -96,25 +96,19 @@ void SortTiles(TableCore& client, std::span<int16_t> list, uint8_t n) {
 void ShowFlippedTile(TableCore& client, int16_t image) {
   try {
     TableState& s = client.state;
-    const int side = static_cast<int>(IntDiv(s.MJFIRST, 36));
+    const long side = WallSideOf(s.MJFIRST);
     const int suitBits = static_cast<int>(ModKeepSign(IntDiv(s.FlippedTile, 16), 16));
     const int rank = static_cast<int>(ModKeepSign(s.FlippedTile, 16));
-    struct Placement {
-      double width, height, raise;
-    };
-    static constexpr Placement kBySide[4] = {
-        {36, 50, 22}, {48, 35, 20}, {30, 36, 16}, {48, 35, 20}};
     if (side < 0 || side > 3) throw ClientError("wall tail outside the wall");
-    const Placement& p = kBySide[side];
+    const ViewTile& p = kViewTiles[side];
     Control& flipped = client.ui.MJ_Image(image);
     const Control& tail = client.ui.MJ_Image(s.MJFIRST);
     flipped.Width = p.width * s.ScaleX;
     flipped.Height = p.height * s.ScaleY;
-    flipped.Top = tail.Top - p.raise * s.ScaleY;
+    flipped.Top = tail.Top - p.wallRowStep * s.ScaleY;
     flipped.Left = tail.Left;
-    ShowTilePicture(
-        client, image,
-        ToInt16(side * 36L + BitToIndex(static_cast<uint8_t>(suitBits)) * 9 + rank - 1));
+    ShowTilePicture(client, image,
+                    ToInt16(TileFace(side, BitToIndex(static_cast<uint8_t>(suitBits)), rank)));
     if (s.MJFIRST % 2 == 0) flipped.BringToFront();
     flipped.Visible = true;
   } catch (const ClientError& e) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <span>
 
+#include "core/tile_geometry.h"
+
 namespace varlemo {
 
 class TableCore;
@@ -13,9 +15,6 @@ constexpr int SuitBamboo = 2;
 constexpr int SuitCharacter = 4;
 constexpr int SuitDot = 8;
 constexpr int TileRedDragon = 0x15;
-
-constexpr int kTileImages = 144;
-constexpr int kTileFaces = 225;
 
 // Halvings until the value is 1 or less: the index of the highest bit, 0 for 0 and 1.
 uint8_t BitToIndex(uint8_t bits);
