@@ -121,8 +121,8 @@ int main(int argc, char** argv) {
   Client client(platform, pictures);
   client.linkPorts.serverMessage = [&client](MsgInfo& info) {
     if (info.itype != CmdLogin) return;
-    client.state.LoginOK = -1;
-    client.state.LoginPending = 0;
+    client.state.login.LoginOK = -1;
+    client.state.login.LoginPending = 0;
     client.TimerKeepAlive->SetEnabled(true);
   };
   client.link.GameLinkReady = -1;
@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
   // Connect and log in first; then measure the table at rest.
   QTimer::singleShot(1000, [] { QCoreApplication::exit(0); });
   QCoreApplication::exec();
-  if (client.state.LoginOK == 0) {
+  if (client.state.login.LoginOK == 0) {
     std::fprintf(stderr, "the client did not log in\n");
     return 1;
   }

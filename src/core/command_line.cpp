@@ -95,7 +95,7 @@ void ReadCommandLine(TableCore& client, const std::string& line) {
   const LobbyCommandLine parsed = SplitCommandLine(line);
   SessionConfig& config = client.config;
   TableState& state = client.state;
-  state.WatchMode = parsed.watchMode ? -1 : 0;
+  state.login.WatchMode = parsed.watchMode ? -1 : 0;
   const auto& f = parsed.fields;
   const size_t n = f.size();
 
@@ -133,8 +133,8 @@ void ReadCommandLine(TableCore& client, const std::string& line) {
     config.ProxyAuth.password = SecretText(f[9]);
   }
   if (n >= 11) config.CaptionMode = LeadingNumber(f[10]) == 1.0 ? -1 : 0;
-  if (n >= 12) state.LobbyCaption = f[11];
-  if (n >= 13) state.TableCaption = f[12];
+  if (n >= 12) state.login.LobbyCaption = f[11];
+  if (n >= 13) state.login.TableCaption = f[12];
 }
 
 std::string JoinArguments(const std::vector<std::string>& arguments) {

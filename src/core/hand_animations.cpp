@@ -25,20 +25,20 @@ void PlayIfSoundOn(TableCore& client, int16_t id) {
 }
 
 void ClearHandLists(TableState& s) {
-  s.HiddenGangImages.Fill(0);
-  s.HiddenGangTiles.Fill(0);
-  s.HiddenGangPos.Fill(0);
-  s.HiddenGangCount = 0;
-  s.TallyCount = 0;
-  s.WallRevealTiles.Fill(0);
-  s.WallRevealImages.Fill(0);
-  s.WallRevealCount = 0;
-  s.OwnFlowerPending = 0;
-  s.DrawCount = 0;
+  s.hand.HiddenGangImages.Fill(0);
+  s.hand.HiddenGangTiles.Fill(0);
+  s.hand.HiddenGangPos.Fill(0);
+  s.hand.HiddenGangCount = 0;
+  s.results.TallyCount = 0;
+  s.hand.WallRevealTiles.Fill(0);
+  s.hand.WallRevealImages.Fill(0);
+  s.hand.WallRevealCount = 0;
+  s.hand.OwnFlowerPending = 0;
+  s.hand.DrawCount = 0;
   for (long pos = 0; pos <= 3; ++pos) s.custom[pos].flowerCount = 0;
-  for (long pos = 1; pos <= 3; ++pos) s.FlowerPending[pos] = 0;
-  s.ChiLockPending = 0;
-  s.HandLocked = 0;
+  for (long pos = 1; pos <= 3; ++pos) s.hand.FlowerPending[pos] = 0;
+  s.claim.ChiLockPending = 0;
+  s.claim.HandLocked = 0;
 }
 
 // The dice store holds the six faces first. A value the server should never send shows
@@ -78,10 +78,10 @@ void PickSeatWind(TableCore& client, uint8_t ownIndex) {
   PlayIfSoundOn(client, SndDeal);
   const double tableWidth = ui.Pic1.Width / kTwipsPerPixel;
   const double tableHeight = ui.Pic1.Height / kTwipsPerPixel;
-  const double x0 = tableWidth / 2 - 2 * s.TileWidth[0];
-  const double y = tableHeight / 2 - s.TileHeight[0];
+  const double x0 = tableWidth / 2 - 2 * s.hand.TileWidth[0];
+  const double y = tableHeight / 2 - s.hand.TileHeight[0];
   for (long i = 0; i <= 3; ++i) {
-    ui.MJ_Image(i).Move(x0 + i * s.TileWidth[0], y, s.TileWidth[0], s.TileHeight[0]);
+    ui.MJ_Image(i).Move(x0 + i * s.hand.TileWidth[0], y, s.hand.TileWidth[0], s.hand.TileHeight[0]);
     ShowTilePicture(client, static_cast<int16_t>(i), static_cast<int16_t>(StandingBackFace(0)));
     ui.MJ_Image(i).Visible = true;
   }
@@ -126,7 +126,7 @@ void BuildWall(TableCore& client) {
         }
       WaitSeconds(client.Loop(), 0.01f);
     }
-    s.LobbyHwnd = FindLobbyWindow(client);
+    s.login.LobbyHwnd = FindLobbyWindow(client);
     PostLobbyMessage(client, LM_HANDSTART);
     ClearHandLists(s);
   } catch (const ClientError& e) {

@@ -10,7 +10,7 @@ constexpr int32_t kFoundWindow = 1;
 
 void SendLobbyCommand(TableCore& client, int32_t command) {
   LobbyLink& link = client.platform.Lobby();
-  const std::string& caption = client.state.LobbyCaption;
+  const std::string& caption = client.state.login.LobbyCaption;
   if (!link.FindWindow(caption)) {
     client.platform.Log("the lobby window is gone; ending");
     client.platform.EndProgram(1);
@@ -22,7 +22,7 @@ void SendLobbyCommand(TableCore& client, int32_t command) {
 }  // namespace
 
 int32_t FindLobbyWindow(TableCore& client) {
-  return client.platform.Lobby().FindWindow(client.state.LobbyCaption) ? kFoundWindow : 0;
+  return client.platform.Lobby().FindWindow(client.state.login.LobbyCaption) ? kFoundWindow : 0;
 }
 
 void RestoreLobbyWindow(TableCore& client) {
@@ -35,7 +35,7 @@ void MinimizeLobbyWindow(TableCore& client) {
 
 void PostLobbyMessage(TableCore& client, int32_t msg) {
   LobbyLink& link = client.platform.Lobby();
-  const std::string& caption = client.state.LobbyCaption;
+  const std::string& caption = client.state.login.LobbyCaption;
   if (!link.FindWindow(caption)) return;
   link.PostMessage(caption, {msg, 0, 0});
 }

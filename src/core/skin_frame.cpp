@@ -22,15 +22,15 @@ void ShowLook(ControlSet<0, 3>& button, long look) {
 }
 
 void BothNormal(TableCore& client) {
-  client.state.FrameButtonsNormal = kTrue;
+  client.state.buttons.FrameButtonsNormal = kTrue;
   ShowLook(client.ui.ImgClose, kNormal);
   ShowLook(client.ui.ImgMin, kNormal);
 }
 
 void Hover(TableCore& client, ControlSet<0, 3>& button) {
-  if (client.state.FrameButtonsNormal == kFalse) return;
+  if (client.state.buttons.FrameButtonsNormal == kFalse) return;
   ShowLook(button, kHover);
-  client.state.FrameButtonsNormal = kFalse;
+  client.state.buttons.FrameButtonsNormal = kFalse;
 }
 
 }  // namespace
@@ -116,11 +116,11 @@ void LbMove_MouseDown(TableCore& client, MouseButton button) {
 
 void LbMove_MouseMove(TableCore& client) {
   client.ui.LbMove.MousePointer = kArrowPointer;
-  if (client.state.FrameButtonsNormal == kFalse) BothNormal(client);
+  if (client.state.buttons.FrameButtonsNormal == kFalse) BothNormal(client);
 }
 
 void Form_MouseMove(TableCore& client) {
-  if (client.state.FrameButtonsNormal == kFalse) BothNormal(client);
+  if (client.state.buttons.FrameButtonsNormal == kFalse) BothNormal(client);
 }
 
 void InstallSkinFrameEvents(TableCore& client) {

@@ -44,15 +44,15 @@ void PlaceCommandButtons(TableCore& client) {
     b.BringToFront();
   }
   for (long i = 0; i <= 8; ++i) {
-    s.AnNiuPressed[i] = kFalse;
-    s.AnNiuHover[i] = kFalse;
+    s.buttons.AnNiuPressed[i] = kFalse;
+    s.buttons.AnNiuHover[i] = kFalse;
     button(i).Width = ScaledX(s, i == 0 ? 50 : 60);
     button(i).Height = ScaledY(s, 30);
     // Each button shows the normal look of its own pair; the continue pair at 6..7 waits.
     const long look = i <= 2 ? 2 * i : 2 * i + 2;
     LoadResPicture(client.pictures, button(i), ResId(client.images.ResButton[look]));
   }
-  s.AnNiuPressed[2] = kTrue;
+  s.buttons.AnNiuPressed[2] = kTrue;
 
   const double stepX = ScaledX(s, 70);
   const double stepY = ScaledY(s, 32);
@@ -78,8 +78,8 @@ void GrowPlayerLabels(TableCore& client) {
     }
     ui.Level(0).font.size = 8;
   }
-  s.WindPickPending = 0;
-  s.HandInProgress = 0;
+  s.seating.WindPickPending = 0;
+  s.hand.HandInProgress = 0;
   PlacePlayerLabels(client);
 }
 

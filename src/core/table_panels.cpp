@@ -116,13 +116,13 @@ void StartLocalCamera(TableCore& client) {
   video.SetCameraProperty(1, kFalse);
   ui.vcap1.Visible = false;
   if (video.StartCapture() == 0) {
-    s.CameraOn = kTrue;
+    s.login.CameraOn = kTrue;
     ui.PicLocal(0).Visible = true;
     ui.vcap1.Visible = true;
     ui.vcap1.BringToFront();
     ui.PicLocal(0).BringToFront();
   } else {
-    s.CameraOn = kFalse;
+    s.login.CameraOn = kFalse;
     AddStatusText(client, "您没有视频设备或您的视频源正在使用。");
   }
 }

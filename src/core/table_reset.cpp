@@ -76,8 +76,8 @@ void LayWall(TableCore& client) {
   for (long side = 0; side <= 3; ++side)
     for (long j = 0; j < kWallImagesPerSide; ++j) {
       Control& tile = client.ui.MJ_Image(WallPos(side, 0, 0) + j);
-      tile.Width = s.TileWidth[side];
-      tile.Height = s.TileHeight[side];
+      tile.Width = s.hand.TileWidth[side];
+      tile.Height = s.hand.TileHeight[side];
     }
   for (long side = 0; side <= 3; ++side) {
     PlaceColumn(client, side, 0);

@@ -10,8 +10,8 @@ namespace varlemo {
 // pixels.
 inline void SetBaseTileSizes(TableState& s) {
   for (long v = 0; v <= 3; ++v) {
-    s.TileWidth[v] = StoredX(s, kViewTiles[v].width);
-    s.TileHeight[v] = StoredY(s, kViewTiles[v].height);
+    s.hand.TileWidth[v] = StoredX(s, kViewTiles[v].width);
+    s.hand.TileHeight[v] = StoredY(s, kViewTiles[v].height);
   }
 }
 

@@ -53,7 +53,7 @@ void SortHandTiles(TableCore& client, uint8_t pos, int16_t count) {
         std::swap(seat.mj[i].value, seat.mj[j].value);
 
   const int view = pos == 0 ? 4 : pos;
-  const bool onlyChanged = pos == 0 && s.WildTile > 0;
+  const bool onlyChanged = pos == 0 && s.hand.WildTile > 0;
   for (long i = first; i <= last; ++i) {
     const MjCard& slot = seat.mj[i];
     if (onlyChanged && slot.value == before[i]) continue;
@@ -96,20 +96,20 @@ void SortTiles(TableCore& client, std::span<int16_t> list, uint8_t n) {
 void ShowFlippedTile(TableCore& client, int16_t image) {
   try {
     TableState& s = client.state;
-    const long side = WallSideOf(s.MJFIRST);
-    const int suitBits = static_cast<int>(ModKeepSign(IntDiv(s.FlippedTile, 16), 16));
-    const int rank = static_cast<int>(ModKeepSign(s.FlippedTile, 16));
+    const long side = WallSideOf(s.hand.MJFIRST);
+    const int suitBits = static_cast<int>(ModKeepSign(IntDiv(s.hand.FlippedTile, 16), 16));
+    const int rank = static_cast<int>(ModKeepSign(s.hand.FlippedTile, 16));
     if (side < 0 || side > 3) throw ClientError("wall tail outside the wall");
     const ViewTile& p = kViewTiles[side];
     Control& flipped = client.ui.MJ_Image(image);
-    const Control& tail = client.ui.MJ_Image(s.MJFIRST);
+    const Control& tail = client.ui.MJ_Image(s.hand.MJFIRST);
     flipped.Width = p.width * s.ScaleX;
     flipped.Height = p.height * s.ScaleY;
     flipped.Top = tail.Top - p.wallRowStep * s.ScaleY;
     flipped.Left = tail.Left;
     ShowTilePicture(client, image,
                     ToInt16(TileFace(side, BitToIndex(static_cast<uint8_t>(suitBits)), rank)));
-    if (s.MJFIRST % 2 == 0) flipped.BringToFront();
+    if (s.hand.MJFIRST % 2 == 0) flipped.BringToFront();
     flipped.Visible = true;
   } catch (const ClientError& e) {
     RestoreLobbyAndEnd(client, e.what());

@@ -92,8 +92,8 @@ void WriteDebugLog(TableCore& client, const std::string& text, int16_t which) {
   const std::string base = client.platform.ProgramFolder() + "/" + caption;
   const std::string files[2] = {base + "log.txt", base + "log2.txt"};
   const std::string now = GeneralDateTime();
-  if (!client.state.LogHeaderDone) {
-    client.state.LogHeaderDone = true;
+  if (!client.state.login.LogHeaderDone) {
+    client.state.login.LogHeaderDone = true;
     for (const std::string& file : files)
       AppendTo(file, DebugLogHeader(now, client.state.custom[0].seat));
   }

@@ -143,7 +143,7 @@ void ShowIncomingChat(Client& client) {
   });
   step("status lines", [&] { AddStatusText(client, FirstChars(line, kStatusChars)); });
   step("chat button", [&] {
-    if (rinfo.seat > 0) state.ChatFlashCount = 8;
+    if (rinfo.seat > 0) state.chat.ChatFlashCount = 8;
   });
 }
 

@@ -47,10 +47,10 @@ void StopLinkActivity(Client& client) {
   link.DataArrived = false;
   link.ConnectPending = false;
   link.BlinkOn = false;
-  s.TurnCountdownOn = false;
-  s.ReadyCountdownOn = false;
+  s.countdown.TurnCountdownOn = false;
+  s.countdown.ReadyCountdownOn = false;
   link.LinkCheckTicks = 0;
-  s.BubbleShown = 0;
+  s.claim.BubbleShown = 0;
 }
 
 // Closes the socket; one that still says it is connected is waited for, with events running,
@@ -58,7 +58,7 @@ void StopLinkActivity(Client& client) {
 void CloseGameSocket(Client& client) {
   TcpClient& socket = *client.Winsock1;
   socket.Close();
-  client.state.LoginPending = 0;
+  client.state.login.LoginPending = 0;
   EventLoop& loop = client.Loop();
   const double start = loop.MonotonicSeconds();
   while (socket.State() == kTcpConnected) {
@@ -131,16 +131,16 @@ void SendLeaveTable(Client& client) {
   client.TimerBong->SetEnabled(false);
   client.TimerKeepAlive->SetEnabled(false);
   WaitSeconds(client.Loop(),
-              client.state.Reconnected ? kLeaveWaitAfterReconnectSeconds : kLeaveWaitSeconds);
+              client.state.login.Reconnected ? kLeaveWaitAfterReconnectSeconds : kLeaveWaitSeconds);
 }
 
 void ResetSession(Client& client) {
   TableState& s = client.state;
   TableControls& ui = client.ui;
   LinkState& link = client.link;
-  s.GameRunning = 0;
+  s.login.GameRunning = 0;
   link.LinkCheckOn = false;
-  s.AnNiuPressed[2] = -1;  // the start button counts as pressed until the next join
+  s.buttons.AnNiuPressed[2] = -1;  // the start button counts as pressed until the next join
   StopLinkActivity(client);
   client.TimerBong->SetEnabled(false);
   client.TimerKeepAlive->SetEnabled(false);
@@ -159,16 +159,16 @@ void ResetSession(Client& client) {
   // Whatever was unread or unsent is dropped.
   link.RecvRing.Clear();
   link.SendRing.Clear();
-  s.PlayerCount = 0;
-  s.GameRunning = 0;
+  s.seating.PlayerCount = 0;
+  s.login.GameRunning = 0;
   ui.QZ_Image.Visible = false;
   ui.Label3.Caption.clear();
-  s.TimeoutCount = 0;
-  s.FirstStart = -1;  // the next start shows the start picture, not the continue picture
+  s.countdown.TimeoutCount = 0;
+  s.login.FirstStart = -1;  // the next start shows the start picture, not the continue picture
   client.bubbles.closeAll();
   DeleteHandHistory(client);
-  s.NewHandReady = 0;
-  s.juNum = 0;
+  s.login.NewHandReady = 0;
+  s.hand.juNum = 0;
   ui.MainForm.SetWindowState(WindowState::Minimized);
   ui.imgCircle.picture = {};
 }

@@ -27,17 +27,17 @@ void StopLinkCheck(Client& client) {
 // The lobby asks for the state: playing or not.
 void AnswerStateQuery(Client& client) {
   if (!FindLobbyWindow(client)) return;
-  PostLobbyMessage(client, client.state.GameRunning ? LM_PLAYING : LM_IDLE);
+  PostLobbyMessage(client, client.state.login.GameRunning ? LM_PLAYING : LM_IDLE);
 }
 
 // The lobby asks the client to leave: only when it is neither logging in nor playing.
 void LeaveOnRequest(Client& client) {
   if (!FindLobbyWindow(client)) return;
-  if (client.state.LoginPending) {
+  if (client.state.login.LoginPending) {
     PostLobbyMessage(client, LM_LOGGING);
     return;
   }
-  if (client.state.GameRunning) {
+  if (client.state.login.GameRunning) {
     PostLobbyMessage(client, LM_PLAYING);
     return;
   }
@@ -63,12 +63,12 @@ void LeaveOnForcedOff(Client& client) {
 void JoinOnRequest(Client& client) {
   LinkState& link = client.link;
   link.GameLinkReady = -1;
-  client.state.LoginPending = -1;
+  client.state.login.LoginPending = -1;
   // A reconnect may have left command 28 in the login packet: the direct way logs in afresh,
   // through the proxy the packet goes out as it stands.
   if (client.config.ProxyType == kProxyDirect) link.LoginPacket[frame_layout::kCommand] = CmdLogin;
   OpenGameConnection(client);
-  client.state.AnNiuPressed[2] = 0;
+  client.state.buttons.AnNiuPressed[2] = 0;
   LoadResPicture(client.pictures, client.ui.AnNiu(2), ResId(client.images.ResButton[4]));
   client.ui.Time_Img.Visible = false;
   client.ui.Number.Visible = false;

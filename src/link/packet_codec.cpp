@@ -53,7 +53,7 @@ void ReadServerPacket(Client& client, ByteRing& ring) {
 
   switch (info.itype) {
     case CmdHandStart:
-      state.RoundWindPic = static_cast<int16_t>(frame[16] + 344);
+      state.hand.RoundWindPic = static_cast<int16_t>(frame[16] + 344);
       break;
     case CmdFlowerReplace:
       if (info.value[3] == 0 && info.seat == state.custom[0].seat) info.itype = CmdOwnFlowerEcho;
@@ -62,7 +62,7 @@ void ReadServerPacket(Client& client, ByteRing& ring) {
       std::string name;
       for (size_t k = 0; k < kNameBytes && frame[kNameOffset + k] != 0; ++k)
         name += static_cast<char>(frame[kNameOffset + k]);
-      state.SeatNames[BitToIndex(info.seat)] += GbkToUtf8(name);
+      state.seating.SeatNames[BitToIndex(info.seat)] += GbkToUtf8(name);
       break;
     }
     case CmdChat:

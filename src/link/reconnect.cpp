@@ -133,7 +133,7 @@ void frmReconnect_TimerCount_Timer(Client& client) {
     RestoreLobbyWindow(client);
     client.platform.EndProgram(1);
   }
-  if (client.state.GameRunning == 0) {
+  if (client.state.login.GameRunning == 0) {
     window.TimerCount->SetEnabled(false);  // no game any more: the window idles
     return;
   }
@@ -160,7 +160,7 @@ void frmReconnect_pbCancel_Click(Client& client) {
   if (client.Winsock1->State() != kTcpConnected) {
     client.ui.MainForm.SetWindowState(WindowState::Minimized);
     RestoreLobbyWindow(client);
-    client.state.NewHandReady = 0;
+    client.state.login.NewHandReady = 0;
     ResetSession(client);
     ResetSeats(client);
     ResetTable(client);

@@ -131,7 +131,7 @@ void ConnectViaProxy(Client& client) {
     case ConnectWait::Superseded:
       return;  // the newer connect goes on with the socket
   }
-  client.state.LoginPending = -1;
+  client.state.login.LoginPending = -1;
   link.SocksState = kNotStarted;
   ResetProxyReply(client);
   link.SocksState = kGreetingDue;

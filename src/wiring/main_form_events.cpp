@@ -39,14 +39,14 @@ void Form_Resize(Client& client) {
   // To the front without staying on top.
   form.SetTopMost(true);
   form.SetTopMost(false);
-  if (s.BossMode != 0) {
-    s.TurnSeconds = kTurnSeconds;
-    s.BossMode = 0;
+  if (s.countdown.BossMode != 0) {
+    s.countdown.TurnSeconds = kTurnSeconds;
+    s.countdown.BossMode = 0;
   }
   // From here errors are ignored; a vanished lobby window still ends the program.
   IgnoreErrors(client.platform, "MinimizeLobbyWindow", [&] { MinimizeLobbyWindow(client); });
-  s.TimeoutCount = 0;
-  if (s.juNum > 0)
+  s.countdown.TimeoutCount = 0;
+  if (s.hand.juNum > 0)
     IgnoreErrors(client.platform, "speech bubbles", [&] { client.bubbles.settleAll(); });
 }
 
@@ -56,7 +56,7 @@ void Form_Unload(Client& client, int16_t& /*cancel*/) {
   if (client.sound.SoundOn != 0) StopWave(client);
   VideoComponent& video = client.platform.Video();
   video.RelayLogout();
-  if (client.state.CameraOn == -1) {
+  if (client.state.login.CameraOn == -1) {
     video.StopCapture();
     video.CloseCapture();
   }

@@ -30,14 +30,14 @@ constexpr int kFailureStatus = 1;
 void SetStartValues(Client& client) {
   TableState& s = client.state;
   LinkState& link = client.link;
-  s.BannerFailed = 0;
+  s.login.BannerFailed = 0;
   link.SendPending = link.DataArrived = link.ConnectPending = link.BlinkOn = link.LinkCheckOn =
       false;
-  s.TurnCountdownOn = s.ReadyCountdownOn = false;
+  s.countdown.TurnCountdownOn = s.countdown.ReadyCountdownOn = false;
   link.LinkCheckTicks = 0;
-  s.BubbleShown = 0;
-  s.ChatAllowed = kTrue;
-  s.LoginPending = 0;
+  s.claim.BubbleShown = 0;
+  s.chat.ChatAllowed = kTrue;
+  s.login.LoginPending = 0;
 }
 
 void LogInToVideoRelay(Client& client) {
@@ -51,10 +51,10 @@ void LogInToVideoRelay(Client& client) {
 void ApplyCaptionRule(Client& client) {
   TableState& s = client.state;
   if (client.config.CaptionMode != 0) {
-    SetTableWindowCaption(client, s.TableCaption);
-    s.TurnSeconds = kCaptionModeTurnSeconds;
+    SetTableWindowCaption(client, s.login.TableCaption);
+    s.countdown.TurnSeconds = kCaptionModeTurnSeconds;
   } else {
-    s.LobbyCaption = kDefaultLobbyCaption;
+    s.login.LobbyCaption = kDefaultLobbyCaption;
   }
 }
 
@@ -72,7 +72,7 @@ std::string LobbyCaptionOf(const std::string& line) {
 // names the field that failed, never its text.
 [[noreturn]] void StartUpFailed(Client& client, const std::string& line, const std::string& why) {
   Platform& platform = client.platform;
-  client.state.LobbyCaption = LobbyCaptionOf(line);
+  client.state.login.LobbyCaption = LobbyCaptionOf(line);
   const bool lobby = FindLobbyWindow(client) != 0;
   platform.Log("varlemo-table: start-up failed: " + why +
                (lobby ? "; back to the lobby" : "; no lobby window to go back to"));
@@ -92,23 +92,23 @@ void StartUp(Client& client, const std::string& line) {
   TableControls& ui = client.ui;
   Platform& platform = client.platform;
 
-  s.FirstStart = kTrue;
-  s.TurnSeconds = kTurnSeconds;
-  s.FrameButtonsNormal = kTrue;
+  s.login.FirstStart = kTrue;
+  s.countdown.TurnSeconds = kTurnSeconds;
+  s.buttons.FrameButtonsNormal = kTrue;
   FitTableWindow(client);
   SetStartValues(client);
   StartSound(client, ui.MainForm);
-  s.NewHandReady = 0;
+  s.login.NewHandReady = 0;
   client.link.NoDataTicks = 0;
-  s.ChatFlashCount = 0;
-  s.PlayerCount = 0;
-  s.GameStarted = 0;
+  s.chat.ChatFlashCount = 0;
+  s.seating.PlayerCount = 0;
+  s.login.GameStarted = 0;
   InitImageTables(client.images, s.ScaleX);
   InitTableLayout(client);
-  s.juNum = 0;
-  s.HandInProgress = 0;
-  s.LastDiscardImage = -1;
-  s.BlinkImage = -1;
+  s.hand.juNum = 0;
+  s.hand.HandInProgress = 0;
+  s.hand.LastDiscardImage = -1;
+  s.hand.BlinkImage = -1;
   client.config.CaptionMode = 0;
 
   if (line.empty()) {
@@ -128,9 +128,9 @@ void StartUp(Client& client, const std::string& line) {
   ApplyCaptionRule(client);
   InitTablePanels(client);
   s.custom[0].seat = 0;
-  s.Reconnected = 0;
-  s.TableClosed = 0;
-  s.LogHeaderDone = false;
+  s.login.Reconnected = 0;
+  s.login.TableClosed = 0;
+  s.login.LogHeaderDone = false;
   InstallLobbyWindowProc(client);
 }
 

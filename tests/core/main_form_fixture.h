@@ -44,7 +44,7 @@ struct MainFormFixture {
     LoadTableDesignPictures(*t.store, t->ui);
     t.platform.screen = screen;
     t.platform.commandLine = line;
-    t.state().LobbyCaption.clear();  // as at program start; the command line gives it
+    t.state().login.LobbyCaption.clear();  // as at program start; the command line gives it
     if (!lobby.empty()) t.platform.Lobby().AddWindow(lobby);
   }
 

@@ -82,7 +82,7 @@ struct FrameEvents : ::testing::Test {
   static void Move(Control& c) { c.events.mouseMove(MouseButton::None, 0, 10, 10); }
   std::string Close() { return NameOf(ui().ImgClose(0).picture); }
   std::string Min() { return NameOf(ui().ImgMin(0).picture); }
-  int16_t Normal() { return f.t.state().FrameButtonsNormal; }
+  int16_t Normal() { return f.t.state().buttons.FrameButtonsNormal; }
 
   MainFormFixture f{{1280, 1024}};
   int closeRequests = 0;

@@ -42,20 +42,20 @@ TEST_F(WindowEvents, MinimisingHidesTheBubblesAndClosesTheVideoWindowsOnly) {
 
 TEST_F(WindowEvents, ComingBackRaisesTheWindowMinimisesTheLobbyAndLeavesBossMode) {
   TableState& s = f.t.state();
-  s.BossMode = -1;
-  s.TurnSeconds = 0;
-  s.TimeoutCount = 3;
+  s.countdown.BossMode = -1;
+  s.countdown.TurnSeconds = 0;
+  s.countdown.TimeoutCount = 3;
   const unsigned raises = window().raiseRequests;
   window().SetWindowState(WindowState::Normal);
   EXPECT_EQ(window().raiseRequests, raises + 2);
   EXPECT_FALSE(window().topMost);
   EXPECT_TRUE(lobby().minimized);
-  EXPECT_EQ(s.BossMode, 0);
-  EXPECT_EQ(s.TurnSeconds, 8);
-  EXPECT_EQ(s.TimeoutCount, 0);
+  EXPECT_EQ(s.countdown.BossMode, 0);
+  EXPECT_EQ(s.countdown.TurnSeconds, 8);
+  EXPECT_EQ(s.countdown.TimeoutCount, 0);
   EXPECT_TRUE(calls.empty());  // no hand yet: the bubbles are left alone
 
-  s.juNum = 1;
+  s.hand.juNum = 1;
   window().SetWindowState(WindowState::Minimized);
   calls.clear();
   window().SetWindowState(WindowState::Normal);

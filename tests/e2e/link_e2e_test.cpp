@@ -65,8 +65,9 @@ TEST(LinkEndToEnd, AfterADropDuringAGameTheClientReconnectsAndCarriesOn) {
   Session s("reconnect.txt");
   Client& c = s.driver.client();
   QtTestPlatform& platform = s.driver.platform();
-  ASSERT_TRUE(platform.RunUntil([&] { return c.state.LoginOK != 0; }, 10)) << s.server.Output();
-  c.state.GameRunning = -1;  // a hand is under way
+  ASSERT_TRUE(platform.RunUntil([&] { return c.state.login.LoginOK != 0; }, 10))
+      << s.server.Output();
+  c.state.login.GameRunning = -1;  // a hand is under way
   // The server closes the connection; the reconnect window makes its attempts, hidden.
   ASSERT_TRUE(platform.RunUntil([&] { return c.frmReconnect.loaded; }, 5)) << s.server.Output();
   EXPECT_FALSE(c.frmReconnect.Visible);

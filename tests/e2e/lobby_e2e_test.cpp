@@ -37,12 +37,12 @@ TEST(LobbyEndToEnd, TheLobbysLeaveJoinAndForcedOffReachTheTableAndTheServer) {
   platform.programFolder = runtime.path;
   platform.UseWindowLink();
   Client& c = driver.client();
-  c.state.LobbyCaption = kLobbyCaption;
+  c.state.login.LobbyCaption = kLobbyCaption;
   c.state.custom[0].seat = 2;
   c.ui.MainForm.Caption = kTableCaption;
   InstallLobbyWindowProc(c);
   driver.Connect("127.0.0.1", server.Port(), "player1", "secret");
-  ASSERT_TRUE(platform.RunUntil([&] { return c.state.LoginOK != 0; }, 10)) << server.Output();
+  ASSERT_TRUE(platform.RunUntil([&] { return c.state.login.LoginOK != 0; }, 10)) << server.Output();
 
   StubLobbyProcess lobby(kLobbyCaption, kTableCaption, "lobby_leave.txt");
   platform.RunUntil([&] { return lobby.Finished() && server.Finished(); }, 40);

@@ -29,8 +29,8 @@ TableDriver::TableDriver()
       c.link.SessionBytes[1] = c.link.RawPacket[261];
     }
     if (info.itype == CmdLogin) {
-      c.state.LoginPending = 0;
-      c.state.LoginOK = -1;
+      c.state.login.LoginPending = 0;
+      c.state.login.LoginOK = -1;
       c.TimerKeepAlive->SetEnabled(true);
     }
   };

@@ -121,7 +121,7 @@ TEST(IncomingChat, LinesBySpeakerAndKind) {
     EXPECT_EQ(f.t->chatWindows.Text1.TopIndex, 0) << c.name;
     EXPECT_EQ(f.t->ui.Sysmsg(0).items, std::vector<std::string>{c.logged}) << c.name;
     EXPECT_EQ(f.Calls(), c.calls) << c.name;
-    EXPECT_EQ(f.t.state().ChatFlashCount, c.flash) << c.name;
+    EXPECT_EQ(f.t.state().chat.ChatFlashCount, c.flash) << c.name;
     EXPECT_EQ(f.t->link.rinfo.seat, c.relPos) << c.name;
     EXPECT_TRUE(f.t->chatWindows.Talk.loaded) << c.name;
     EXPECT_FALSE(f.t->chatWindows.Talk.Visible) << c.name;
@@ -213,7 +213,7 @@ TEST(IncomingChat, AFailureEndsATypedLineButOnlySkipsAStepOfAPhrase) {
   typed.Receive(kLeft, 0, "张三说道: hi");
   EXPECT_TRUE(typed.Log().empty());
   EXPECT_TRUE(typed.t->ui.Sysmsg(0).items.empty());
-  EXPECT_EQ(typed.t.state().ChatFlashCount, 0);
+  EXPECT_EQ(typed.t.state().chat.ChatFlashCount, 0);
   EXPECT_EQ(typed.t->link.RecvRing.read, PacketSize);  // the frame is consumed all the same
 
   ChatFixture phrase;
@@ -223,7 +223,7 @@ TEST(IncomingChat, AFailureEndsATypedLineButOnlySkipsAStepOfAPhrase) {
   EXPECT_EQ(phrase.Calls(), (std::vector<std::string>{"ShowSpeakBox 1 p3 210 8 4 2000",
                                                       "voice /voices/v002013a3.wav"}));
   EXPECT_EQ(phrase.Log(), std::vector<std::string>{"张三: p3"});  // logged unfiltered
-  EXPECT_EQ(phrase.t.state().ChatFlashCount, 8);
+  EXPECT_EQ(phrase.t.state().chat.ChatFlashCount, 8);
 }
 
 }  // namespace

@@ -144,12 +144,12 @@ TEST(ReadServerPacket, HeaderSeatAndRawCopy) {
 TEST(ReadServerPacket, PlayerNames) {
   TestClient t;
   Receive(t, ServerFrame(CmdPlayerName, 4, {}, {{16, {0x61, 0x62, 0x63, 0x00, 0x78, 0x79, 0x7A}}}));
-  EXPECT_EQ(t.state().SeatNames[2], "abc");
+  EXPECT_EQ(t.state().seating.SeatNames[2], "abc");
   std::vector<uint8_t> sixteen(16, 'n');
   Receive(t, ServerFrame(CmdPlayerName, 1, {}, {{16, sixteen}, {32, {'x'}}}));
-  EXPECT_EQ(t.state().SeatNames[0], std::string(16, 'n'));
+  EXPECT_EQ(t.state().seating.SeatNames[0], std::string(16, 'n'));
   Receive(t, ServerFrame(CmdPlayerName, 4, {}, {{16, {0xC4, 0xE3}}}));
-  EXPECT_EQ(t.state().SeatNames[2], "abc你");  // a second frame before a reset appends
+  EXPECT_EQ(t.state().seating.SeatNames[2], "abc你");  // a second frame before a reset appends
 }
 
 TEST(ReadServerPacket, OwnFlowerEchoAndRoundWind) {
@@ -167,7 +167,7 @@ TEST(ReadServerPacket, OwnFlowerEchoAndRoundWind) {
   }
   TestClient t;
   Receive(t, ServerFrame(CmdHandStart, 1, {}, {{16, {3}}}));
-  EXPECT_EQ(t.state().RoundWindPic, 347);
+  EXPECT_EQ(t.state().hand.RoundWindPic, 347);
 }
 
 TEST(ReadServerPacket, ConsumesExactlyOneFrameAcrossTheRingEnd) {

@@ -79,7 +79,7 @@ TEST(ConnectStep, LogsInOnceConnectedAndSendsWhatWasQueued) {
   EXPECT_EQ(peer.SentChunks()[1], login);
   EXPECT_EQ(t.ports.LobbyMessages().back(), LM_ONLINE);
   EXPECT_EQ(t.ports.LobbyMessages().size(), 7u);  // six joins, then online
-  EXPECT_EQ(c.state.LoginPending, -1);
+  EXPECT_EQ(c.state.login.LoginPending, -1);
   EXPECT_TRUE(c.link.LinkCheckOn);
   EXPECT_FALSE(c.link.ConnectPending);
 

@@ -93,7 +93,7 @@ TEST(Proxy, ConnectingReturnsOnceTheProxyAnswersWithTheGreetingSent) {
   EXPECT_EQ(f.peer().SentChunks(), std::vector<Bytes>{SocksGreeting()});
   EXPECT_EQ(f.t->link.GameLinkReady, 0);
   EXPECT_EQ(f.t->link.SocksState, 2);
-  EXPECT_EQ(f.t->state.LoginPending, -1);
+  EXPECT_EQ(f.t->state.login.LoginPending, -1);
   EXPECT_TRUE(f.t->link.LinkCheckOn);
   EXPECT_FALSE(f.t->TimerBong->Enabled());  // the main loop starts with the tunnel
 }
@@ -239,7 +239,7 @@ TEST(Proxy, AProxyThatNeverAnswersOrRefusesFailsWithinSeconds) {
 
 TEST(Proxy, AJoinDuringTheWaitTakesOverAndALeaveEndsItQuietly) {
   ProxyClient f;
-  f.t->state.LobbyCaption = testing::PortRecorder::kLobbyCaption;
+  f.t->state.login.LobbyCaption = testing::PortRecorder::kLobbyCaption;
   f.t->ui.MainForm.Caption = "kestoq";
   InstallLobbyWindowProc(*f.t);
   f.peer().autoAccept = false;
@@ -254,7 +254,7 @@ TEST(Proxy, AJoinDuringTheWaitTakesOverAndALeaveEndsItQuietly) {
 
   // A forced leave while the next connect waits: the socket is closed, no box, no greeting.
   ProxyClient g;
-  g.t->state.LobbyCaption = testing::PortRecorder::kLobbyCaption;
+  g.t->state.login.LobbyCaption = testing::PortRecorder::kLobbyCaption;
   g.t->ui.MainForm.Caption = "kestoq";
   InstallLobbyWindowProc(*g.t);
   g.peer().autoAccept = false;

@@ -7,8 +7,8 @@ namespace varlemo::testing {
 
 void PortRecorder::Install(Client& client) {
   link_ = dynamic_cast<headless::MemoryLobbyLink*>(&client.platform.Lobby());
-  if (link_ && client.state.LobbyCaption.empty()) {
-    client.state.LobbyCaption = kLobbyCaption;
+  if (link_ && client.state.login.LobbyCaption.empty()) {
+    client.state.login.LobbyCaption = kLobbyCaption;
     link_->AddWindow(kLobbyCaption);
   }
   auto record = [this](std::string call) { calls.push_back(std::move(call)); };
