@@ -1,10 +1,11 @@
 #include "dispatch/dispatcher.h"
 
-#include "link/client.h"
+#include "dispatch/command_groups.h"
 
 namespace varlemo {
 
-// The command handlers are not built yet: a message changes nothing.
-void DispatchServerCommand(Client& /*client*/, MsgInfo& /*rinfo*/) {}
+void DispatchServerCommand(Client& client, MsgInfo& rinfo) {
+  if (const CommandHandler handler = ServerCommands().Find(rinfo.itype)) handler(client, rinfo);
+}
 
 }  // namespace varlemo
