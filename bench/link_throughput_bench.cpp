@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/picture_store.h"
-#include "dispatch/dispatcher.h"
 #include "link/client.h"
 #include "link/main_loop.h"
 #include "link/packet_codec.h"
@@ -63,19 +62,16 @@ struct Bench {
   int64_t dispatched = 0;
 };
 
-// The receive ring to the dispatcher: ReadServerPacket and DispatchServerCommand per frame.
+// The receive ring to the dispatcher: ReadServerPacket and the main loop's port per frame.
 void BM_DecodeAndDispatch(benchmark::State& st) {
   Bench b;
   const std::vector<Frame> hand = RecordedHand();
   ByteRing& ring = b.client.link.RecvRing;
   for (auto _ : st) {
     for (const Frame& f : hand) {
-      for (uint8_t byte : f) {
-        ring.bytes[ring.write] = byte;
-        ring.write = (ring.write + 1) % RingSize;
-      }
+      ring.Push(f);
       ReadServerPacket(b.client, ring);
-      DispatchServerCommand(b.client, b.client.link.rinfo);
+      b.client.linkPorts.serverMessage(b.client.link.rinfo);
     }
     b.client.chatWindows.Text1.items.clear();
   }

@@ -17,7 +17,7 @@ std::string Trim(const std::string& s) {
   return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
-// A whole number as the original's integer conversion reads it: optional spaces and sign,
+// A whole number as the integer conversion of a field reads it: optional spaces and sign,
 // digits, an optional fraction rounded half to even. Anything else is an error.
 long WholeNumber(const std::string& field, const char* what) {
   const std::string t = Trim(field);

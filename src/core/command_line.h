@@ -21,7 +21,9 @@ struct LobbyCommandLine {
 // Splits the trimmed command line into its fields.
 LobbyCommandLine SplitCommandLine(const std::string& line);
 
-// The numeric value of a text's leading number, as the original's Val reads it.
+// The numeric value of a text's leading number (a `Val`-style reading): spaces anywhere are
+// skipped, "&H" and "&O" start hexadecimal and octal numbers, and a text without a leading
+// number is 0.
 double LeadingNumber(const std::string& text);
 
 // Stores the fields where start-up keeps them. Throws ClientError for a field that does
@@ -30,7 +32,7 @@ double LeadingNumber(const std::string& text);
 // that is not a number); the caller's failure path then ends start-up.
 void ReadCommandLine(TableCore& client, const std::string& line);
 
-// The original's command line: the program's arguments joined by single spaces, trimmed.
+// The lobby's command line: the program's arguments joined by single spaces, trimmed.
 std::string JoinArguments(const std::vector<std::string>& arguments);
 
 }  // namespace varlemo

@@ -164,11 +164,11 @@ TEST(ReadyCountdown, ExpiryResetsTheTableFirstUnlessTheStartButtonWasPressed) {
     // The ready message is queued once, after the reset.
     ByteRing& ring = c.link.SendRing;
     ASSERT_EQ(ring.Waiting(), newHandReady == 0 ? PacketSize : 2 * PacketSize);
-    const int32_t last = (ring.write - PacketSize + RingSize) % RingSize;
-    EXPECT_EQ(ring.bytes[last + 3], CmdGameStatus);
-    EXPECT_EQ(ring.bytes[last + 6], 1);
-    EXPECT_EQ(ring.bytes[last + 14], 0);
-    EXPECT_EQ(ring.bytes[last + 15], 1);
+    const int32_t last = ring.Waiting() - PacketSize;  // the frame queued last
+    EXPECT_EQ(ring.Peek(last + 3), CmdGameStatus);
+    EXPECT_EQ(ring.Peek(last + 6), 1);
+    EXPECT_EQ(ring.Peek(last + 14), 0);
+    EXPECT_EQ(ring.Peek(last + 15), 1);
     f.loop().RunFor(5.0);
     EXPECT_EQ(ring.Waiting(), newHandReady == 0 ? PacketSize : 2 * PacketSize);
   }

@@ -14,11 +14,10 @@ using testing::TestClient;
 // Sends one message and returns the frame it queued.
 Frame Sent(TestClient& t, const MsgInfo& info) {
   ByteRing& ring = t->link.SendRing;
-  const int32_t start = ring.write;
+  const int32_t queued = ring.Waiting();
   SendGameMessage(*t, info);
   Frame f{};
-  for (int k = 0; k < PacketSize; ++k)
-    f[static_cast<size_t>(k)] = ring.bytes[(start + k) % RingSize];
+  for (int k = 0; k < PacketSize; ++k) f[static_cast<size_t>(k)] = ring.Peek(queued + k);
   return f;
 }
 
