@@ -14,8 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/client.h"
 #include "core/picture_store.h"
+#include "link/client.h"
 #include "link/packet_codec.h"
 #include "platform/client_error.h"
 #include "platform/platform.h"
@@ -119,11 +119,11 @@ int main(int argc, char** argv) {
   BenchPlatform platform;
   MemoryPictureStore pictures;
   Client client(platform, pictures);
-  client.hooks.dispatchServerCommand = [](Client& c, MsgInfo& info) {
+  client.linkPorts.serverMessage = [&client](MsgInfo& info) {
     if (info.itype != CmdLogin) return;
-    c.state.LoginOK = -1;
-    c.state.LoginPending = 0;
-    c.TimerKeepAlive->SetEnabled(true);
+    client.state.login.LoginOK = -1;
+    client.state.login.LoginPending = 0;
+    client.TimerKeepAlive->SetEnabled(true);
   };
   client.link.GameLinkReady = -1;
   client.link.LoginPacket[3] = CmdLogin;
@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
   // Connect and log in first; then measure the table at rest.
   QTimer::singleShot(1000, [] { QCoreApplication::exit(0); });
   QCoreApplication::exec();
-  if (client.state.LoginOK == 0) {
+  if (client.state.login.LoginOK == 0) {
     std::fprintf(stderr, "the client did not log in\n");
     return 1;
   }

@@ -6,9 +6,8 @@
 
 #include <vector>
 
-#include "core/client.h"
 #include "core/picture_store.h"
-#include "dispatch/dispatcher.h"
+#include "link/client.h"
 #include "link/main_loop.h"
 #include "link/packet_codec.h"
 #include "platform/gbk.h"
@@ -55,7 +54,7 @@ struct Bench {
   Bench() : client(platform, pictures) {
     client.state.custom[0].seat = 1;
     client.link.GameLinkReady = -1;
-    client.hooks.dispatchServerCommand = [this](Client&, MsgInfo&) { ++dispatched; };
+    client.linkPorts.serverMessage = [this](MsgInfo&) { ++dispatched; };
   }
   headless::HeadlessPlatform platform;
   MemoryPictureStore pictures;
@@ -63,19 +62,16 @@ struct Bench {
   int64_t dispatched = 0;
 };
 
-// The receive ring to the dispatcher: ReadServerPacket and DispatchServerCommand per frame.
+// The receive ring to the dispatcher: ReadServerPacket and the main loop's port per frame.
 void BM_DecodeAndDispatch(benchmark::State& st) {
   Bench b;
   const std::vector<Frame> hand = RecordedHand();
   ByteRing& ring = b.client.link.RecvRing;
   for (auto _ : st) {
     for (const Frame& f : hand) {
-      for (uint8_t byte : f) {
-        ring.bytes[ring.write] = byte;
-        ring.write = (ring.write + 1) % RingSize;
-      }
+      ring.Push(f);
       ReadServerPacket(b.client, ring);
-      DispatchServerCommand(b.client, b.client.link.rinfo);
+      b.client.linkPorts.serverMessage(b.client.link.rinfo);
     }
     b.client.chatWindows.Text1.items.clear();
   }

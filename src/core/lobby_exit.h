@@ -4,16 +4,16 @@
 
 namespace varlemo {
 
-class Client;
+class TableCore;
 
 // The handler of the procedures that trap errors: brings the lobby window back and ends
 // the program. The reason goes to the operator's log.
-[[noreturn]] void RestoreLobbyAndEnd(Client& client, const std::string& reason);
+[[noreturn]] void RestoreLobbyAndEnd(TableCore& client, const std::string& reason);
 // Ends the program without a message; the reason goes to the operator's log.
-[[noreturn]] void EndWithoutMessage(Client& client, const std::string& reason);
+[[noreturn]] void EndWithoutMessage(TableCore& client, const std::string& reason);
 // An error that the running handler (named by `where`) does not trap: its message is shown
 // and the program ends.
-[[noreturn]] void EndOnUntrappedError(Client& client, const std::string& where,
+[[noreturn]] void EndOnUntrappedError(TableCore& client, const std::string& where,
                                       const std::string& message);
 
 }  // namespace varlemo

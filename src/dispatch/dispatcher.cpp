@@ -1,12 +1,11 @@
 #include "dispatch/dispatcher.h"
 
-#include "core/client.h"
+#include "dispatch/command_groups.h"
 
 namespace varlemo {
 
-// The command handlers are not part of the client yet: a decoded message goes to the hook.
 void DispatchServerCommand(Client& client, MsgInfo& rinfo) {
-  if (client.hooks.dispatchServerCommand) client.hooks.dispatchServerCommand(client, rinfo);
+  if (const CommandHandler handler = ServerCommands().Find(rinfo.itype)) handler(client, rinfo);
 }
 
 }  // namespace varlemo

@@ -1,12 +1,10 @@
 #include "input/auto_play.h"
 
-#include "core/client.h"
+#include "link/client.h"
 
 namespace varlemo {
 
-// The automatic player is not part of the client yet: the time-out goes to the hook.
-void AutoPassAndDiscard(Client& client) {
-  if (client.hooks.autoPassAndDiscard) client.hooks.autoPassAndDiscard(client);
-}
+// The automatic play is not built yet: a time-out changes nothing.
+void AutoPassAndDiscard(Client& /*client*/) {}
 
 }  // namespace varlemo

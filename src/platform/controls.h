@@ -46,7 +46,7 @@ enum class ControlKind {
 
 enum class MouseButton { None = 0, Left = 1, Right = 2, Middle = 4 };
 
-// Colours as 0x00BBGGRR, the original's layout.
+// Colours as 0x00BBGGRR: red in the low byte, blue in the third.
 constexpr uint32_t RGBColor(int r, int g, int b) {
   return static_cast<uint32_t>(r) | (static_cast<uint32_t>(g) << 8) |
          (static_cast<uint32_t>(b) << 16);
@@ -136,7 +136,7 @@ class Control {
   bool BackTransparent = false;
   Font font;
   std::string ToolTipText;
-  int MousePointer = 0;  // 0 default, 99 custom (MouseIcon), others as the original
+  int MousePointer = 0;  // 0 default, 99 custom (MouseIcon), others the system pointers
   Picture MouseIcon;
   int Alignment = 0;      // 0 left, 1 right, 2 centre
   bool AutoSize = false;  // labels: shown at the size of their text, from Left and Top
@@ -226,7 +226,7 @@ class ControlArray {
     return i >= 0 && i < static_cast<long>(items_.size()) && items_[static_cast<size_t>(i)];
   }
 
-  // Loads element i (an error when it is loaded already, as in the original).
+  // Loads element i; loading an element that is loaded already is an error.
   T& Load(long i) {
     if (i <= 0) ThrowIndexError(name_.c_str(), i, 1, 32767);
     if (IsLoaded(i)) throw ClientError(name_ + " element already loaded");

@@ -1,7 +1,8 @@
 // Screenshots of the real table program on an X server (run under xvfb-run): the table as the
 // lobby's command line opens it, at 1280 x 1024 with the skinned frame and at 800 x 600 at
-// the reduced scale. The pictures are saved for people to look at; the test checks that the
-// table background, the wall area and the command buttons show something.
+// the reduced scale, with a chat line from the server in the status lines. The pictures are
+// saved for people to look at; the test checks that the table background, the wall area and
+// the command buttons show something, and that the chat line came into the status lines.
 
 #include <gtest/gtest.h>
 
@@ -10,15 +11,12 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QThread>
 #include <cmath>
 #include <map>
 
-#include "display_lobby.h"
+#include "lobby_run.h"
 #include "stub_server_process.h"
 
 namespace varlemo::e2e {
@@ -37,31 +35,59 @@ constexpr DesignRect kRegions[] = {
     {"wall area", 178, 192, 600, 310},
     {"command buttons", 648, 699, 270, 62},
 };
+// The insides of the two status lines under the table.
+constexpr DesignRect kStatusLines[] = {
+    {"first status line", 316, 699, 270, 8},
+    {"second status line", 316, 712, 270, 8},
+};
 
-// How a region looks: the spread of its grey levels and the share of its commonest colour.
+// How a region looks: the spread of its grey levels, the share of its commonest colour and
+// the share of pixels far from that colour (the ink of a text).
 struct Look {
   double deviation = 0;
   double commonest = 1;
+  double ink = 0;
   bool Blank() const { return deviation < 3 || commonest > 0.5; }
 };
+
+// Pixels whose grey levels lie this far apart differ to the eye.
+constexpr int kVisibleGreyStep = 48;
 
 Look LookOf(const QImage& image, const QRect& area) {
   std::map<QRgb, int> counts;
   double sum = 0, squares = 0;
   int n = 0, most = 0;
+  QRgb ground = 0;
   for (int y = area.top(); y <= area.bottom(); ++y) {
     for (int x = area.left(); x <= area.right(); ++x) {
       const QRgb pixel = image.pixel(x, y);
       const double grey = qGray(pixel);
       sum += grey;
       squares += grey * grey;
-      most = std::max(most, ++counts[pixel]);
+      if (++counts[pixel] > most) {
+        most = counts[pixel];
+        ground = pixel;
+      }
       ++n;
     }
   }
   if (n == 0) return {};
+  int ink = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      ink += std::abs(qGray(image.pixel(x, y)) - qGray(ground)) > kVisibleGreyStep;
   const double mean = sum / n;
-  return {std::sqrt(std::max(squares / n - mean * mean, 0.0)), static_cast<double>(most) / n};
+  return {std::sqrt(std::max(squares / n - mean * mean, 0.0)), static_cast<double>(most) / n,
+          static_cast<double>(ink) / n};
+}
+
+// The share of the area's pixels that differ to the eye between two pictures.
+double Changed(const QImage& before, const QImage& after, const QRect& area) {
+  int changed = 0, n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x, ++n)
+      changed += std::abs(qGray(before.pixel(x, y)) - qGray(after.pixel(x, y))) > kVisibleGreyStep;
+  return n == 0 ? 0 : static_cast<double>(changed) / n;
 }
 
 struct Screen {
@@ -70,59 +96,87 @@ struct Screen {
   QSize window;         // the table window, at the top-left corner of the screen
   QPoint table;         // where the table picture starts in it
   double scale;
+
+  QRect Area(const DesignRect& r) const {
+    return QRect(table.x() + static_cast<int>(r.left * scale),
+                 table.y() + static_cast<int>(r.top * scale), static_cast<int>(r.width * scale),
+                 static_cast<int>(r.height * scale));
+  }
 };
 
 void PrintTo(const Screen& screen, std::ostream* out) {
   *out << screen.name;
 }
 
-class TableScreenshot : public ::testing::TestWithParam<Screen> {};
+class TableScreenshot : public ::testing::TestWithParam<Screen> {
+ protected:
+  QImage Shot() {
+    QScreen* display = QGuiApplication::primaryScreen();
+    if (!display) return {};
+    const Screen& screen = GetParam();
+    return display->grabWindow(0, 0, 0, screen.window.width(), screen.window.height()).toImage();
+  }
+};
 
-TEST_P(TableScreenshot, TheTableIsDrawn) {
+TEST_P(TableScreenshot, TheTableIsDrawnAndTheStatusLinesShowTheChat) {
   const Screen& screen = GetParam();
-  StubServerProcess server("table_program.txt");
+  StubServerProcess server("table_screenshot.txt");
   std::map<QString, QString> pretend;
   if (*screen.pretend) pretend["VARLEMO_SCREEN"] = screen.pretend;
-  DisplayLobby lobby({"--server-port", QString::number(server.Port()), "--password", "pa55-word"},
-                     pretend);
+  LobbyRun lobby({"--server-port", QString::number(server.Port()), "--password", "pa55-word"}, "",
+                 LobbyRun::Display::X, pretend);
   lobby.Say("wait-window 30\nexpect 771 30\n");
   ASSERT_TRUE(lobby.WaitFor("expected 771 arrived", 40000)) << lobby.output;
+  ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
 
-  // The window is drawn a little after it appears; look until every region shows.
-  QScreen* display = QGuiApplication::primaryScreen();
-  ASSERT_NE(display, nullptr);
-  QImage shot;
-  std::vector<std::pair<std::string, Look>> looks;
+  // The window is drawn a little after it appears; look until every region shows. The status
+  // lines hold what start-up wrote there.
+  QImage before;
+  std::vector<std::pair<const DesignRect*, Look>> looks;
   QElapsedTimer clock;
   clock.start();
   bool drawn = false;
   while (!drawn && clock.elapsed() < 15000) {
     QThread::msleep(250);
-    shot = display->grabWindow(0, 0, 0, screen.window.width(), screen.window.height()).toImage();
-    ASSERT_EQ(shot.size(), screen.window);
+    before = Shot();
+    ASSERT_EQ(before.size(), screen.window);
     looks.clear();
     drawn = true;
     for (const DesignRect& r : kRegions) {
-      const QRect area(screen.table.x() + static_cast<int>(r.left * screen.scale),
-                       screen.table.y() + static_cast<int>(r.top * screen.scale),
-                       static_cast<int>(r.width * screen.scale),
-                       static_cast<int>(r.height * screen.scale));
-      looks.emplace_back(r.name, LookOf(shot, area));
+      looks.emplace_back(&r, LookOf(before, screen.Area(r)));
       drawn = drawn && !looks.back().second.Blank();
     }
+  }
+  for (const auto& [region, look] : looks) {
+    EXPECT_FALSE(look.Blank()) << region->name << ": grey deviation " << look.deviation
+                               << ", commonest colour " << look.commonest;
+  }
+
+  // The chat line comes some seconds after the login: the second line takes it and the text
+  // it held moves up into the first.
+  QImage after = before;
+  clock.restart();
+  auto bothChanged = [&] {
+    for (const DesignRect& line : kStatusLines)
+      if (Changed(before, after, screen.Area(line)) < 0.02) return false;
+    return true;
+  };
+  while (!bothChanged() && clock.elapsed() < 15000) {
+    QThread::msleep(250);
+    after = Shot();
   }
   const QString folder = VARLEMO_SCREENSHOT_DIR;
   ASSERT_TRUE(QDir().mkpath(folder));
   const QString path = folder + "/table_" + screen.name + ".png";
-  ASSERT_TRUE(shot.save(path)) << path.toStdString();
-  for (const auto& [name, look] : looks) {
-    EXPECT_FALSE(look.Blank()) << name << ": grey deviation " << look.deviation
-                               << ", commonest colour " << look.commonest << " ("
-                               << path.toStdString() << ")";
+  ASSERT_TRUE(after.save(path)) << path.toStdString();
+  for (const DesignRect& line : kStatusLines) {
+    const QRect area = screen.Area(line);
+    EXPECT_GE(Changed(before, after, area), 0.02) << line.name << " (" << path.toStdString() << ")";
+    EXPECT_GE(LookOf(after, area).ink, 0.03) << line.name << " (" << path.toStdString() << ")";
   }
 
   lobby.Say("post 16 0 0\nwait-exit 20\n");
-  lobby.process.closeWriteChannel();
+  lobby.EndInput();
   ASSERT_TRUE(lobby.WaitFor("client ended with status 0", 30000)) << lobby.output;
   EXPECT_TRUE(server.WaitFinished(10000)) << server.Output();
   EXPECT_EQ(server.ExitCode(), 0) << server.Output();

@@ -16,7 +16,7 @@
 #include <QThread>
 #include <string>
 
-#include "display_lobby.h"
+#include "lobby_run.h"
 #include "video/stub_relay_process.h"
 
 namespace varlemo::e2e {
@@ -56,10 +56,10 @@ TEST(VideoProgram, LogsInToTheRelayShowsTheOwnCameraAndLogsOutAtTheEnd) {
   const std::string host = "127.0.0.70";
   video_test::StubRelayProcess relay(host, {"zhang3"});
   // No game server answers on this host: the program keeps running without one.
-  DisplayLobby lobby(
+  LobbyRun lobby(
       {"--user", "player1", "--server-host", QString::fromStdString(host), "--server-port", "1"},
-      {{"VARLEMO_CAMERA", "pattern"}});
-  ASSERT_TRUE(WaitForRelay(relay, "login player1", 30000)) << relay.Output() << lobby.Output();
+      "", LobbyRun::Display::X, {{"VARLEMO_CAMERA", "pattern"}});
+  ASSERT_TRUE(WaitForRelay(relay, "login player1", 30000)) << relay.Output() << lobby.output;
   lobby.Say("wait-window 30\npost 274 61728 0\n");  // bring the table window up
 
   // The camera picture moves: two looks at it differ, and each holds a picture.
@@ -81,7 +81,7 @@ TEST(VideoProgram, LogsInToTheRelayShowsTheOwnCameraAndLogsOutAtTheEnd) {
   EXPECT_TRUE(moving) << "no moving camera picture at the own avatar; see " << path.toStdString();
 
   lobby.Say("post 16 0 0\nwait-exit 20\n");
-  lobby.process.closeWriteChannel();
+  lobby.EndInput();
   ASSERT_TRUE(lobby.WaitFor("client ended with status 0", 30000)) << lobby.output;
   EXPECT_TRUE(WaitForRelay(relay, "logout player1", 5000)) << relay.Output();
 }

@@ -38,10 +38,10 @@ struct LinkFixture {
   }
   std::vector<int> DispatchedNumbers() const {
     std::vector<int> out;
-    for (const MsgInfo& m : t.neighbours.dispatched) out.push_back(m.value[0]);
+    for (const MsgInfo& m : t.ports.dispatched) out.push_back(m.value[0]);
     return out;
   }
-  size_t Dispatched() const { return t.neighbours.dispatched.size(); }
+  size_t Dispatched() const { return t.ports.dispatched.size(); }
 
   TestClient t;
 };
