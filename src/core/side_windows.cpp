@@ -6,7 +6,8 @@ namespace varlemo {
 
 std::vector<Form*> WindowsHiddenByDragBar(TableCore& client) {
   ChatWindows& chat = client.chatWindows;
-  return {&chat.Talk, &chat.huifu, &client.boards.Score, &client.boards.Hero};
+  return {&chat.Talk, &chat.huifu, &client.boards.Score, &client.boards.Hero,
+          &client.dialogs.VosSet};
 }
 
 void UnloadVisibleVideoWindows(TableCore& client) {

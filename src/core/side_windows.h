@@ -8,7 +8,7 @@ class TableCore;
 class Form;
 
 // The windows the drag bar of the window frame hides, in this order: Talk, huifu, Score,
-// Hero, VosSet. Only the windows the client holds are listed.
+// Hero, VosSet.
 std::vector<Form*> WindowsHiddenByDragBar(TableCore& client);
 
 // Unloads each video window (frm_Local, frm_Remote1..3) that is visible; the client holds

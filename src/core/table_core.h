@@ -4,6 +4,7 @@
 
 #include "core/boards.h"
 #include "core/chat_windows.h"
+#include "core/dialogs.h"
 #include "core/image_tables.h"
 #include "core/picture_store.h"
 #include "core/random_source.h"
@@ -43,6 +44,7 @@ class TableCore {
   ChatWindows chatWindows;
   Boards boards;
   RemoteVideo remoteVideo;
+  Dialogs dialogs;
   TablePorts tablePorts;
 
   EventLoop& Loop() { return platform.Loop(); }
