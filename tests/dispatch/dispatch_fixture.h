@@ -102,8 +102,10 @@ struct DispatchTable : LaidOutTable {
       Dispatch(NameFrame(static_cast<uint8_t>(1 << i), names[i]));
   }
   std::vector<std::string> Status(long line) { return client->ui.Sysmsg(line).items; }
-  // The window commands and messages the lobby received, as "send 274 61472" / "post 771".
+  // The window commands and messages the lobby received, as "send 274 61472" / "post 771",
+  // once the posted ones waiting in the queue have arrived.
   std::vector<std::string> LobbyTraffic() {
+    platform.Loop().RunFor(0);
     std::vector<std::string> out;
     for (const headless::ReceivedMessage& r : ports.Lobby().received)
       out.push_back(std::string(r.delivery == MessageDelivery::Sent ? "send " : "post ") +
