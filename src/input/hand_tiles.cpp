@@ -19,14 +19,10 @@ constexpr int16_t kTimedOut = 3;
 constexpr int16_t kOfferOpen = 0;
 constexpr long kPassButton = 4;
 
-void SetPointer(Control& picture, int pointer) {
-  if (picture.MousePointer != pointer) picture.MousePointer = pointer;
-}
-
 // The own concealed tile under the pointer rises; whichever had risen goes back down.
 void Rise(Client& client, Control& picture) {
   const SeatHand& own = client.state.custom[0];
-  SetPointer(picture, kCustomPointer);
+  picture.MousePointer = kCustomPointer;
   if (picture.Top != own.handY) return;
   IgnoreErrors(client.platform, "lowering the risen tile", [&] {
     for (long k = own.handStart; k < own.handStart + own.handCount; ++k) {
@@ -74,7 +70,7 @@ void MJ_Image_MouseMove(Client& client, int16_t image) {
   if (ownTile)
     Rise(client, *picture);
   else
-    SetPointer(*picture, kDefaultPointer);
+    picture->MousePointer = kDefaultPointer;
 }
 
 void Pic1_Click(Client& client) {
