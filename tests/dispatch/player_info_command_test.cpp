@@ -58,6 +58,15 @@ TEST(PlayerInformation, TheOwnProfileFillsTheBottomPlace) {
   EXPECT_TRUE(t.LobbyTraffic().empty());
 }
 
+// Loading the game-over notice marks the table closed; a player's information opens it again.
+TEST(PlayerInformation, AProfileOpensTheTableTheNoticeClosed) {
+  DispatchTable t;
+  t->dialogs.frmOtherExit.Load();
+  EXPECT_EQ(t.state().login.TableClosed, -1);
+  t.Dispatch(Player(15, "alice").ToFrame());
+  EXPECT_EQ(t.state().login.TableClosed, 0);
+}
+
 // Players who come before the seats are known take the free places one after the other; the
 // third brings the table window up in front of the lobby's and readies the first hand.
 TEST(PlayerInformation, TheThirdNewcomerBringsTheTableWindowUp) {
@@ -94,6 +103,8 @@ TEST(PlayerInformation, TheThirdNewcomerBringsTheTableWindowUp) {
   EXPECT_EQ(s.custom[0].userName, "alice");
   EXPECT_EQ(Minimises(t), minimises);
   EXPECT_FALSE(t.platform.exitStatus.has_value());
+  ASSERT_FALSE(t.platform.logLines.empty());
+  EXPECT_NE(t.platform.logLines.back().find("every place taken"), std::string::npos);
 
   // Once a player has left (the count went back to 2, the place emptied), the next newcomer
   // takes the place and brings the window up again.
