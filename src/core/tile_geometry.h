@@ -56,4 +56,12 @@ struct ViewTile {
 };
 inline constexpr ViewTile kViewTiles[4] = {{36, 50, 22}, {48, 35, 20}, {30, 36, 16}, {48, 35, 20}};
 
+// Other sizes a tile takes in the views 0..3, in design pixels: standing in a hand (the own
+// hand face up, the others' backs), and lying in a meld.
+struct TileSize {
+  int width, height;
+};
+inline constexpr TileSize kStandingTiles[4] = {{48, 78}, {35, 66}, {36, 50}, {35, 66}};
+inline constexpr TileSize kMeldTiles[4] = {{45, 60}, {45, 35}, {34, 40}, {45, 35}};
+
 }  // namespace varlemo
