@@ -16,17 +16,10 @@ using testing::PlayedSounds;
 using testing::PlayTable;
 using testing::SoundOnWithoutMusic;
 
-// Every player speaks the standard male voice set; sound is on and only the effect files and
-// the voice files of the claims exist. The bubbles show their start-up pictures.
+// Sound is on and only the effect files and the voice files of the claims exist. The bubbles show
+// their start-up pictures.
 struct ClaimTable : PlayTable {
   explicit ClaimTable(float scale = 1.0f) : PlayTable(scale) {
-    for (long v = 0; v <= 3; ++v) {
-      PlayerInfo& p = state().pinfo[v];
-      p.voiceLang = "00";
-      p.voiceNo = "10";
-      p.sex = 1;
-      p.voiceSex = 3;
-    }
     SoundOnWithoutMusic(*this);
     platform.sound.everyFileExists = false;
     platform.sound.files.insert(client->sound.SoundFiles[SndDiscard]);

@@ -16,16 +16,9 @@ using testing::PlayTable;
 using testing::SoundOnWithoutMusic;
 
 // A table whose other seats each hold thirteen standing backs in slots 4..16 (images
-// 20 v + slot), with every player speaking the standard male voice set.
+// 20 v + slot).
 struct DiscardTable : PlayTable {
   explicit DiscardTable(float scale = 1.0f) : PlayTable(scale) {
-    for (long v = 0; v <= 3; ++v) {
-      PlayerInfo& p = state().pinfo[v];
-      p.voiceLang = "00";
-      p.voiceNo = "10";
-      p.sex = 1;
-      p.voiceSex = 3;
-    }
     for (long v = 1; v <= 3; ++v) {
       Seat(v).handCount = 13;
       for (long slot = 4; slot < 17; ++slot) {

@@ -18,6 +18,16 @@ struct MeldTable : PlayTable {
       for (long slot = 0; slot <= 20; ++slot)
         Seat(v).mj[slot].ind = static_cast<int16_t>(20 * v + slot);
   }
+  // Lays seat v's first meld, slots 2, 3 and 4.
+  void LayFirstMeld(long v) {
+    for (long slot = 2; slot <= 4; ++slot) PlaceMeldSlot(*client, v, slot);
+  }
+};
+
+// Where a tile of seat v is expected.
+struct SeatPlace {
+  long v;
+  double left, top;
 };
 
 TEST(MeldGeometry, MeldSlotsRunFromEachSeatsOrigin) {
@@ -66,10 +76,8 @@ TEST(MeldGeometry, SmallTableStepsAreScaled) {
 
 TEST(MeldGeometry, SideMeldsStackInSlotOrder) {
   MeldTable t;
-  for (long slot = 2; slot <= 4; ++slot) {
-    PlaceMeldSlot(*t, 1, slot);
-    PlaceMeldSlot(*t, 3, slot);
-  }
+  t.LayFirstMeld(1);
+  t.LayFirstMeld(3);
   const auto& order = t->ui.Pic1.Children();
   EXPECT_EQ(order.back(), &t.SlotImage(1, 4)) << "the left seat's last slot frontmost";
   EXPECT_EQ(order.front(), &t.SlotImage(3, 4)) << "the right seat's last slot hindmost";
@@ -79,12 +87,8 @@ TEST(MeldGeometry, SideMeldsStackInSlotOrder) {
 
 TEST(MeldGeometry, LastConcealedTileStandsApartAfterTheRow) {
   // After a first peng: handStart 7, handCount 11, so the moved tile is slot 17.
-  struct Case {
-    long v;
-    double left, top;
-  };
-  for (Case c : {Case{1, 100 - 5, 200 + 29.25}, Case{2, 842 - 18.3 * 34, 122},
-                 Case{3, 100 - 5, 200 - 29.25}}) {
+  for (SeatPlace c : {SeatPlace{1, 100 - 5, 200 + 29.25}, SeatPlace{2, 842 - 18.3 * 34, 122},
+                      SeatPlace{3, 100 - 5, 200 - 29.25}}) {
     MeldTable t;
     t.Seat(c.v).handStart = 7;
     t.Seat(c.v).handCount = 11;
@@ -100,13 +104,9 @@ TEST(MeldGeometry, LastConcealedTileStandsApartAfterTheRow) {
 }
 
 TEST(MeldGeometry, KongsFourthTileLiesOverTheMiddleTile) {
-  struct Case {
-    long v;
-    double left, top;
-  };
-  for (Case c : {Case{1, 148, 228}, Case{2, 740, 104}, Case{3, 917, 488}}) {
+  for (SeatPlace c : {SeatPlace{1, 148, 228}, SeatPlace{2, 740, 104}, SeatPlace{3, 917, 488}}) {
     MeldTable t;
-    for (long slot = 2; slot <= 4; ++slot) PlaceMeldSlot(*t, c.v, slot);
+    t.LayFirstMeld(c.v);
     t.Hand().LastDiscardImage = 130;
     Control& fourth = t.Tile(130);
     fourth.Move(500, 350, 48, 35);
@@ -127,13 +127,9 @@ TEST(MeldGeometry, KongsFourthTileLiesOverTheMiddleTile) {
 }
 
 TEST(MeldGeometry, AddedTileLiesOverThePengsMiddleTile) {
-  struct Case {
-    long v;
-    double left, top;
-  };
-  for (Case c : {Case{1, 148, 229}, Case{2, 740, 104}, Case{3, 917, 489}}) {
+  for (SeatPlace c : {SeatPlace{1, 148, 229}, SeatPlace{2, 740, 104}, SeatPlace{3, 917, 489}}) {
     MeldTable t;
-    for (long slot = 2; slot <= 4; ++slot) PlaceMeldSlot(*t, c.v, slot);
+    t.LayFirstMeld(c.v);
     PlaceAddedPengTile(*t, c.v, 2, 131);
     EXPECT_DOUBLE_EQ(t.Tile(131).Left, c.left) << c.v;
     EXPECT_DOUBLE_EQ(t.Tile(131).Top, c.top) << c.v;

@@ -13,7 +13,8 @@
 namespace varlemo::testing {
 
 // A laid-out table reset for a new hand, the own seat at server seat `ownIndex`, every
-// seat's SeatBit in its record, and the lobby window open under its caption.
+// seat's SeatBit in its record, every player speaking the standard male voice set, and the
+// lobby window open under its caption.
 struct PlayTable : LaidOutTable {
   static constexpr const char* kLobby = "Lobby";
 
@@ -21,7 +22,14 @@ struct PlayTable : LaidOutTable {
     ResetHand(*client);
     ResetTable(*client);
     ResetSeats(*client);
-    for (long v = 0; v <= 3; ++v) Seat(v).seat = static_cast<uint8_t>(1 << ((ownIndex - v) & 3));
+    for (long v = 0; v <= 3; ++v) {
+      Seat(v).seat = static_cast<uint8_t>(1 << ((ownIndex - v) & 3));
+      PlayerInfo& player = state().pinfo[v];
+      player.voiceLang = "00";
+      player.voiceNo = "10";
+      player.sex = 1;
+      player.voiceSex = 3;
+    }
     state().login.LobbyCaption = kLobby;
     lobby = &platform.Lobby().AddWindow(kLobby);
   }
