@@ -55,6 +55,9 @@ struct ViewTile {
   int width, height, wallRowStep;
 };
 inline constexpr ViewTile kViewTiles[4] = {{36, 50, 22}, {48, 35, 20}, {30, 36, 16}, {48, 35, 20}};
+// A tile of the own standing hand (view 4) in design pixels.
+inline constexpr int kOwnStandingWidth = 48;
+inline constexpr int kOwnStandingHeight = 78;
 
 // Other sizes a tile takes in the views 0..3, in design pixels: standing in a hand (the own
 // hand face up, the others' backs), and lying in a meld.
