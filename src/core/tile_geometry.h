@@ -64,7 +64,8 @@ inline constexpr int kOwnStandingHeight = 78;
 struct TileSize {
   int width, height;
 };
-inline constexpr TileSize kStandingTiles[4] = {{48, 78}, {35, 66}, {36, 50}, {35, 66}};
+inline constexpr TileSize kStandingTiles[4] = {
+    {kOwnStandingWidth, kOwnStandingHeight}, {35, 66}, {36, 50}, {35, 66}};
 inline constexpr TileSize kMeldTiles[4] = {{45, 60}, {45, 35}, {34, 40}, {45, 35}};
 
 }  // namespace varlemo

@@ -8,6 +8,7 @@
 #include "core/voice_file.h"
 #include "platform/int_math.h"
 #include "play/seat_voice.h"
+#include "play/table_centre.h"
 
 namespace varlemo {
 namespace {
@@ -31,11 +32,8 @@ void LayInTheMiddle(Client& client, long v, int tile) {
   h.LastDiscardImage = seat.mj[seat.handStart + seat.handCount - 1L].ind;
   ShowTilePicture(client, h.LastDiscardImage, LyingFace(v, tile));
   Control& image = client.ui.MJ_Image(h.LastDiscardImage);
-  const Control& table = client.ui.Pic1;
   // Centred by the size it had as a standing tile, then given the lying size.
-  const double left = (table.Width / kTwipsPerPixel - image.Width) / 2;
-  const double top = (table.Height / kTwipsPerPixel - image.Height) / 2;
-  image.Move(left, top, h.TileWidth[v], h.TileHeight[v]);
+  LayInTableCentre(client, image, h.TileWidth[v], h.TileHeight[v]);
   if (v == 3)
     image.SendToBack();
   else

@@ -17,7 +17,7 @@ void HuResult(Client& client, long v) {
   h.WinnerPos = ToInt16(v);
   score.ID(v).ForeColor = kColorRed;
   if (v != 0) return;
-  SetTileSize(s, 0, kStandingTiles[0].width, kStandingTiles[0].height);
+  SetOwnStandingTileSize(s);
   const SeatHand& own = s.custom[0];
   // A self-drawn win holds the winning tile already: three per meld and a pair.
   if (ModKeepSign(own.handCount - 2L, 3) == 0) return;
