@@ -35,7 +35,8 @@ TEST(TableProgram, LogsInAnswersTheLobbyAndEndsCleanlyWhenItsWindowIsClosed) {
 TEST(TableProgram, ATerminationRequestClosesTheWindowAndEndsCleanly) {
   StubServerProcess server("table_program.txt");
   LobbyRun lobby(ServerPort(server));
-  lobby.Say("wait-window 20\nexpect 771 20\nquit\n");
+  // The second LM_ONLINE comes with the server's login result: the login is through.
+  lobby.Say("wait-window 20\nexpect 771 20\nexpect 771 20\nquit\n");
   lobby.EndInput();
   ASSERT_EQ(lobby.Finish(60000), 0) << lobby.output;
   EXPECT_TRUE(lobby.Says("client ended with status 0")) << lobby.output;  // not by a signal
