@@ -55,5 +55,8 @@ struct ViewTile {
   int width, height, wallRowStep;
 };
 inline constexpr ViewTile kViewTiles[4] = {{36, 50, 22}, {48, 35, 20}, {30, 36, 16}, {48, 35, 20}};
+// A tile of the own standing hand (view 4) in design pixels.
+inline constexpr int kOwnStandingWidth = 48;
+inline constexpr int kOwnStandingHeight = 78;
 
 }  // namespace varlemo

@@ -36,5 +36,7 @@ MsgInfo ClaimMessage(uint8_t ownSeatBit, ActionCode action, int16_t tile1 = 0, i
 constexpr int16_t ClaimTileWord(int16_t code) {
   return static_cast<int16_t>((code & TileMask) | TileClaim);
 }
+// Command 2: the own discard, the tile word in value(3) marked as a discard.
+MsgInfo DiscardMessage(uint8_t ownSeatBit, int16_t tile);
 
 }  // namespace varlemo
