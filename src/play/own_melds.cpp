@@ -20,7 +20,7 @@ void LayMeldGroup(TableCore& client, const MeldTiles& tiles, MeldLook look, bool
                   bool toFront) {
   TableState& s = client.state;
   const SeatHand& own = s.custom[0];
-  SetOwnTileSize(s, kOwnMeldTile);
+  SetOwnMeldTileSize(s);
   for (long i = 2; i >= 0; --i) {
     const long slot = own.meldPos - i;
     Control& image = ImageOfSlot(client, slot);
@@ -67,7 +67,7 @@ void CloseAfterTwo(TableCore& client) {
 
 void LayOwnChi(TableCore& client, int16_t first, int16_t second, const MeldTiles& tiles) {
   LayMeldGroup(client, tiles, MeldLook::Faces, true, true);
-  SetOwnTileSize(client.state, kOwnStandingTile);
+  SetOwnStandingTileSize(client.state);
   const SeatHand& own = client.state.custom[0];
   for (long i = second; i >= first + 2; --i) ShiftRight(client, i, 1);
   for (long i = first + 1; i >= own.handStart + 2; --i) ShiftRight(client, i, 2);
@@ -76,7 +76,7 @@ void LayOwnChi(TableCore& client, int16_t first, int16_t second, const MeldTiles
 
 void LayOwnPeng(TableCore& client, const MeldTiles& tiles) {
   LayMeldGroup(client, tiles, MeldLook::Faces, true, true);
-  SetOwnTileSize(client.state, kOwnStandingTile);
+  SetOwnStandingTileSize(client.state);
   const SeatHand& own = client.state.custom[0];
   long pair = 0;
   for (long p = own.handStart; p <= own.handStart + own.handCount - 2 && pair == 0; ++p)
@@ -88,7 +88,7 @@ void LayOwnPeng(TableCore& client, const MeldTiles& tiles) {
 void LayOwnMingGang(TableCore& client, int16_t first, const MeldTiles& tiles) {
   LayMeldGroup(client, tiles, MeldLook::ThreeOfLast, false, false);
   RaiseFourthTile(client, client.state.hand.LastDiscardImage, tiles[2]);
-  SetOwnTileSize(client.state, kOwnStandingTile);
+  SetOwnStandingTileSize(client.state);
   const SeatHand& own = client.state.custom[0];
   for (long i = first + 2; i >= own.handStart + 3; --i) ShiftRight(client, i, 3);
 }
@@ -100,7 +100,7 @@ void LayOwnAnGang(TableCore& client, int16_t first, const MeldTiles& tiles) {
   const int16_t fourth = own.mj[first + 3].ind;
   RaiseFourthTile(client, fourth, tiles[2]);
   s.hand.LastDiscardImage = fourth;
-  SetOwnTileSize(s, kOwnStandingTile);
+  SetOwnStandingTileSize(s);
   for (long i = first + 3; i >= own.handStart + 4; --i) own.mj[i] = own.mj[i - 4];
   for (long i = own.handStart + 3; i <= own.handStart + own.handCount - 2; ++i) {
     own.mj[i] = own.mj[i + 1];
@@ -112,7 +112,7 @@ void LayOwnAnGang(TableCore& client, int16_t first, const MeldTiles& tiles) {
 void LayOwnJiaGang(TableCore& client, int16_t slot) {
   TableState& s = client.state;
   SeatHand& own = s.custom[0];
-  SetOwnTileSize(s, kOwnStandingTile);
+  SetOwnStandingTileSize(s);
   s.hand.LastDiscardImage = own.mj[own.meldPos - 2].ind;
   s.hand.LastDiscardTile = own.mj[slot].value;
   for (long i = slot; i <= own.handStart + own.handCount - 2; ++i) ShiftRight(client, i, -1);
