@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/table_scale.h"
+#include "core/tile_sizes.h"
 #include "core/tiles.h"
 #include "link/client.h"
 #include "play/choice_display.h"
@@ -11,18 +11,9 @@
 namespace varlemo {
 namespace {
 
-// The standing tile sizes the choice sets for the four views, in design pixels.
-struct StandingTile {
-  int width, height;
-};
-constexpr StandingTile kChoiceStandingTiles[4] = {{48, 78}, {35, 66}, {37, 50}, {35, 66}};
-
-void SetChoiceTileSizes(TableState& s) {
-  for (long v = 0; v <= 3; ++v) {
-    s.hand.TileWidth[v] = StoredX(s, kChoiceStandingTiles[v].width);
-    s.hand.TileHeight[v] = StoredY(s, kChoiceStandingTiles[v].height);
-  }
-}
+// The standing sizes the choice sets, the opposite seat's one pixel wider than its hand's.
+constexpr TileSize kChoiceStandingTiles[4] = {
+    kStandingTiles[0], kStandingTiles[1], {37, 50}, kStandingTiles[3]};
 
 // The wild tiles at the start of the sorted concealed row.
 int16_t LeadingWildTiles(const SeatHand& own, int16_t wildTile) {
@@ -104,7 +95,7 @@ void ShowChiOptions(Client& client, int n) {
 
 void ChooseChi(Client& client, int16_t tile) {
   TableState& s = client.state;
-  SetChoiceTileSizes(s);
+  SetTileSizes(s, kChoiceStandingTiles);
   SortHandTiles(client, 0, s.custom[0].handCount);
   SeatHand& own = s.custom[0];
   own.quenzCount = LeadingWildTiles(own, s.hand.WildTile);

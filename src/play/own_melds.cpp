@@ -16,7 +16,7 @@ Control& ImageOfSlot(TableCore& client, long slot) {
 // Lays the three meld slots meldPos - 2 .. meldPos in the own meld row at the lying size,
 // which stays in TileWidth(0) and TileHeight(0). Chi and peng tiles come to the front; an
 // exposed kong's tiles keep the size they were given.
-void LayMeldGroup(TableCore& client, const MeldTiles& tiles, MeldLook look, bool resize,
+void LayMeldGroup(TableCore& client, const ClaimTiles& tiles, MeldLook look, bool resize,
                   bool toFront) {
   TableState& s = client.state;
   const SeatHand& own = s.custom[0];
@@ -65,7 +65,7 @@ void CloseAfterTwo(TableCore& client) {
 
 }  // namespace
 
-void LayOwnChi(TableCore& client, int16_t first, int16_t second, const MeldTiles& tiles) {
+void LayOwnChi(TableCore& client, int16_t first, int16_t second, const ClaimTiles& tiles) {
   LayMeldGroup(client, tiles, MeldLook::Faces, true, true);
   SetOwnStandingTileSize(client.state);
   const SeatHand& own = client.state.custom[0];
@@ -74,7 +74,7 @@ void LayOwnChi(TableCore& client, int16_t first, int16_t second, const MeldTiles
   CloseAfterTwo(client);
 }
 
-void LayOwnPeng(TableCore& client, const MeldTiles& tiles) {
+void LayOwnPeng(TableCore& client, const ClaimTiles& tiles) {
   LayMeldGroup(client, tiles, MeldLook::Faces, true, true);
   SetOwnStandingTileSize(client.state);
   const SeatHand& own = client.state.custom[0];
@@ -85,7 +85,7 @@ void LayOwnPeng(TableCore& client, const MeldTiles& tiles) {
   CloseAfterTwo(client);
 }
 
-void LayOwnMingGang(TableCore& client, int16_t first, const MeldTiles& tiles) {
+void LayOwnMingGang(TableCore& client, int16_t first, const ClaimTiles& tiles) {
   LayMeldGroup(client, tiles, MeldLook::ThreeOfLast, false, false);
   RaiseFourthTile(client, client.state.hand.LastDiscardImage, tiles[2]);
   SetOwnStandingTileSize(client.state);
@@ -93,7 +93,7 @@ void LayOwnMingGang(TableCore& client, int16_t first, const MeldTiles& tiles) {
   for (long i = first + 2; i >= own.handStart + 3; --i) ShiftRight(client, i, 3);
 }
 
-void LayOwnAnGang(TableCore& client, int16_t first, const MeldTiles& tiles) {
+void LayOwnAnGang(TableCore& client, int16_t first, const ClaimTiles& tiles) {
   TableState& s = client.state;
   SeatHand& own = s.custom[0];
   LayMeldGroup(client, tiles, MeldLook::Backs, true, false);

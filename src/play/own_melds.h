@@ -1,14 +1,12 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
+
+#include "play/claim_tiles.h"
 
 namespace varlemo {
 
 class TableCore;
-
-// The three tiles of a claim announcement, in the order the server gives them.
-using MeldTiles = std::array<int16_t, 3>;
 
 // The own meld layouts, run when the server announces a claim of the local player. The
 // sender already wrote the meld into slots meldPos - 2 .. meldPos (or meldPos - 2 alone for a
@@ -18,15 +16,15 @@ using MeldTiles = std::array<int16_t, 3>;
 // counters are the caller's to advance afterwards. None traps errors.
 
 // Chi made of the hand slots first < second and the offered tile.
-void LayOwnChi(TableCore& client, int16_t first, int16_t second, const MeldTiles& tiles);
+void LayOwnChi(TableCore& client, int16_t first, int16_t second, const ClaimTiles& tiles);
 // Peng of the pair of tiles(0) in the concealed row and the offered tile.
-void LayOwnPeng(TableCore& client, const MeldTiles& tiles);
+void LayOwnPeng(TableCore& client, const ClaimTiles& tiles);
 // Exposed kong of the three hand tiles from slot first; the claimed discard goes on top. The
 // three meld images keep the size the caller gave them.
-void LayOwnMingGang(TableCore& client, int16_t first, const MeldTiles& tiles);
+void LayOwnMingGang(TableCore& client, int16_t first, const ClaimTiles& tiles);
 // Concealed kong of the four hand tiles from slot first: three lying backs and the fourth face
 // up on top, which becomes LastDiscardImage.
-void LayOwnAnGang(TableCore& client, int16_t first, const MeldTiles& tiles);
+void LayOwnAnGang(TableCore& client, int16_t first, const ClaimTiles& tiles);
 // The tile of hand slot slot laid aside: it becomes the tile on offer (LastDiscardTile and
 // LastDiscardImage) and the tiles after it move one place to the left.
 void LayOwnJiaGang(TableCore& client, int16_t slot);

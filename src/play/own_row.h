@@ -9,15 +9,12 @@ namespace varlemo {
 // The own seat's row: concealed tiles stand at handX + slot x the standing width; meld tiles
 // lie at handX + (slot + 1) x (the lying width less 2), so a meld group takes less room than
 // the tiles it came from; a kong's fourth tile lies raised over the meld's middle tile.
-constexpr int kOwnMeldWidth = 45;
-constexpr int kOwnMeldHeight = 60;
 constexpr double kOwnMeldGap = 2;
 constexpr double kKongRaise = 18;
 
 // Sets TileWidth(0) and TileHeight(0) to the scaled meld tile, in whole pixels.
 inline void SetOwnMeldTileSize(TableState& s) {
-  s.hand.TileWidth[0] = StoredX(s, kOwnMeldWidth);
-  s.hand.TileHeight[0] = StoredY(s, kOwnMeldHeight);
+  SetTileSize(s, 0, kMeldTiles[0].width, kMeldTiles[0].height);
 }
 
 // Left of a concealed tile in slot s while TileWidth(0) holds the standing width.

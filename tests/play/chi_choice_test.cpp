@@ -8,16 +8,16 @@
 namespace varlemo {
 namespace {
 
-using testing::ClaimTable;
 using testing::FaceResource;
+using testing::OwnClaimTable;
 
-std::vector<int16_t> Options(ClaimTable& t, int n) {
+std::vector<int16_t> Options(OwnClaimTable& t, int n) {
   std::vector<int16_t> out;
   for (int i = 0; i < n; ++i) out.push_back(t.state().claim.ChiOptions[i]);
   return out;
 }
 
-void ShowClaimButtons(ClaimTable& t) {
+void ShowClaimButtons(OwnClaimTable& t) {
   for (long i = 0; i <= 4; ++i) {
     t->ui.Operation(i).Visible = true;
     t->ui.Operation(i).Enabled = true;
@@ -39,7 +39,7 @@ TEST(ChooseChi, ThePairsOfEachRank) {
       {0x85, {6, 7, 7, 9, 9, 10}},
   };
   for (const Case& c : cases) {
-    ClaimTable t;
+    OwnClaimTable t;
     t.DealOwn({0x11, 0x21, 0x44, 0x43, 0x89, 0x88, 0x87, 0x86, 0x85, 0x84, 0x83, 0x82, 0x81});
     t.Offer(c.offered);
     ChooseChi(*t, c.offered);
@@ -55,7 +55,7 @@ TEST(ChooseChi, ThePairsOfEachRank) {
 // pairs take the later 4; three pairs stand as six thumbnails in three overlapping rows at the
 // peng button's Left, the countdown at half the turn time in green.
 TEST(ChooseChi, ThreePairsShowSixThumbnails) {
-  ClaimTable t;
+  OwnClaimTable t;
   ShowClaimButtons(t);
   t.DealOwn({0x83, 0x84, 0x84, 0x86, 0x87, 0x41, 0x42, 0x22, 0x23, 0x24, 0x11, 0x12, 0x13});
   t.Offer(0x85);
@@ -92,7 +92,7 @@ TEST(ChooseChi, ThreePairsShowSixThumbnails) {
 // Two pairs on the reduced table, with a turn time of 2: the countdown shows 1, and the
 // thumbnails take 0.8 of the reduced standing tile.
 TEST(ChooseChi, TwoPairsOnTheReducedTable) {
-  ClaimTable t(testing::kReducedScale);
+  OwnClaimTable t(testing::kReducedScale);
   t.DealOwn({0x81, 0x83, 0x84, 0x41, 0x42, 0x22, 0x23, 0x24, 0x11, 0x12, 0x13, 0x14, 0x15});
   t.Offer(0x82);
   t.state().countdown.TurnSeconds = 2;
@@ -111,7 +111,7 @@ TEST(ChooseChi, TwoPairsOnTheReducedTable) {
 // Exactly one pair is sent at once with the later tile of a doubled rank; the chi button goes
 // and no thumbnail shows.
 TEST(ChooseChi, OnePairIsSentAtOnce) {
-  ClaimTable t;
+  OwnClaimTable t;
   ShowClaimButtons(t);
   t.DealOwn({0x84, 0x83, 0x84, 0x41, 0x42, 0x22, 0x23, 0x24, 0x11, 0x12, 0x13, 0x14, 0x15});
   t.Offer(0x82, 133);
@@ -130,7 +130,7 @@ TEST(ChooseChi, OnePairIsSentAtOnce) {
 // Wild tiles that sort first are counted and left out of the run: with the 1 of dots wild, the
 // 3 on offer pairs only with 2 and 4.
 TEST(ChooseChi, LeadingWildTilesStayOutOfTheRun) {
-  ClaimTable t;
+  OwnClaimTable t;
   t.state().hand.WildTile = 0x81;
   t.DealOwn({0x82, 0x81, 0x84, 0x41, 0x42, 0x22, 0x23, 0x24, 0x11, 0x12, 0x13, 0x14, 0x81});
   t.Offer(0x83);
@@ -144,7 +144,7 @@ TEST(ChooseChi, LeadingWildTilesStayOutOfTheRun) {
 // pass, since the click has already greyed the button and stopped the countdown.
 TEST(ChooseChi, NoPairAnswersWithAPass) {
   for (int16_t offered : {0x85, 0x29, 0x15}) {
-    ClaimTable t;
+    OwnClaimTable t;
     t.DealOwn({0x81, 0x82, 0x88, 0x89, 0x41, 0x43, 0x21, 0x23, 0x26, 0x11, 0x12, 0x17, 0x47});
     t.Offer(offered);
     ChooseChi(*t, offered);

@@ -9,7 +9,7 @@
 namespace varlemo {
 namespace {
 
-using testing::ClaimTable;
+using testing::OwnClaimTable;
 
 // Each sender on one hand: the claim frame it queues, the meld slots it writes and whether it
 // marks the offer answered. The hand holds 0x43 0x44 0x21 0x21 0x47 0x47 0x47 0x47 0x15 0x15
@@ -70,7 +70,7 @@ TEST(ClaimSenders, FramesAndMeldSlots) {
        -1},
   };
   for (const Case& c : cases) {
-    ClaimTable t;
+    OwnClaimTable t;
     t.DealOwn({0x43, 0x44, 0x21, 0x21, 0x47, 0x47, 0x47, 0x47, 0x15, 0x15});
     t.Offer(c.offered);
     const std::vector<int16_t> row = t.OwnRow();
@@ -101,7 +101,7 @@ TEST(ClaimSenders, FramesAndMeldSlots) {
 
 // The meld goes into the next free group: a second meld takes slots 4..6.
 TEST(ClaimSenders, ASecondMeldTakesTheNextGroup) {
-  ClaimTable t;
+  OwnClaimTable t;
   t.DealOwn({0x43, 0x44, 0x21, 0x21, 0x47, 0x47, 0x47, 0x81}, 7);
   t.Own().meldPos = 6;
   t.Offer(0x21, 131);

@@ -4,30 +4,24 @@
 #include <string>
 #include <vector>
 
-#include "core/laid_out_table.h"
-#include "core/seat_reset.h"
-#include "core/table_reset.h"
 #include "core/table_scale.h"
 #include "core/tiles.h"
+#include "play_table.h"
 
 namespace varlemo::testing {
 
-// A laid-out table at the start of a hand, the own seat holding server seat 2 (bit 4), with
-// helpers to deal the own concealed row and to read the frames the client queued.
-struct ClaimTable : LaidOutTable {
+// A table at the start of a hand, the own seat holding server seat 2 (bit 4), with helpers
+// to deal the own concealed row and to read the frames the client queued.
+struct OwnClaimTable : PlayTable {
   static constexpr uint8_t kOwnSeatBit = 4;
   static constexpr uint8_t kSession[2] = {0x5A, 0x03};
 
-  explicit ClaimTable(float scale = 1.0f) : LaidOutTable(scale) {
-    ResetHand(*client);
-    ResetTable(*client);
-    ResetSeats(*client);
-    state().custom[0].seat = kOwnSeatBit;
+  explicit OwnClaimTable(float scale = 1.0f) : PlayTable(scale, 2) {
     client->link.SessionBytes[0] = kSession[0];
     client->link.SessionBytes[1] = kSession[1];
   }
 
-  SeatHand& Own() { return state().custom[0]; }
+  SeatHand& Own() { return Seat(0); }
 
   // The image the fixture gives the tile dealt into slot s.
   static int16_t ImageOfSlot(long s) { return static_cast<int16_t>(40 + s); }

@@ -8,12 +8,12 @@
 namespace varlemo {
 namespace {
 
-using testing::ClaimTable;
 using testing::FaceResource;
+using testing::OwnClaimTable;
 
 // A table where the kong button was clicked: the claim buttons shown, the standing own size
 // set, the offer in ClaimFlags.
-struct KongTable : ClaimTable {
+struct KongTable : OwnClaimTable {
   explicit KongTable(int16_t flags) {
     state().claim.ClaimFlags = flags;
     state().claim.ActionPhase = 2;
@@ -70,7 +70,7 @@ TEST(ChooseGang, OneOptionIsSentAtOnce) {
     own.handCount = static_cast<int16_t>(c.hand.size());
     for (size_t k = 0; k < c.hand.size(); ++k) {
       const long slot = own.handStart + static_cast<long>(k);
-      own.mj[slot] = MjCard{TypHand, c.hand[k], ClaimTable::ImageOfSlot(slot)};
+      own.mj[slot] = MjCard{TypHand, c.hand[k], OwnClaimTable::ImageOfSlot(slot)};
     }
     t.Offer(0x47);
     ChooseGang(*t);
@@ -217,13 +217,10 @@ TEST(ChooseGang, AFailureEndsTheProgram) {
   KongTable t(0x20);
   t.DealOwn({0x81, 0x82, 0x83});
   t.Own().handCount = 18;
-  headless::ForeignWindow& lobby = t.platform.Lobby().AddWindow("Lobby L");
-  t.state().login.LobbyCaption = "Lobby L";
-  EXPECT_THROW(ChooseGang(*t), ProgramEnded);
+  EXPECT_TRUE(testing::EndsProgram([&] { ChooseGang(*t); }));
   ASSERT_TRUE(t.platform.exitStatus.has_value());
   EXPECT_EQ(*t.platform.exitStatus, 1);
-  EXPECT_EQ(lobby.lookups, 0);
-  EXPECT_TRUE(lobby.received.empty());
+  EXPECT_FALSE(t.LobbyRestored());
   EXPECT_EQ(t.FramesQueued(), 0);
   EXPECT_TRUE(t.platform.messageBoxes.empty());
 }

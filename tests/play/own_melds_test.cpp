@@ -10,8 +10,8 @@
 namespace varlemo {
 namespace {
 
-using testing::ClaimTable;
 using testing::FaceResource;
+using testing::OwnClaimTable;
 
 // Thirteen different tiles in slots 4..16; T(s) is the tile dealt into slot s.
 constexpr int16_t kHand[13] = {0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87,
@@ -22,9 +22,9 @@ int16_t T(long slot) {
 
 // A table whose own seat holds the thirteen tiles with no meld yet; tiles may be replaced
 // before they are dealt.
-struct OwnRowTable : ClaimTable {
+struct OwnRowTable : OwnClaimTable {
   explicit OwnRowTable(float scale = 1.0f, std::vector<std::pair<long, int16_t>> changes = {})
-      : ClaimTable(scale) {
+      : OwnClaimTable(scale) {
     std::vector<int16_t> tiles(std::begin(kHand), std::end(kHand));
     for (auto [slot, tile] : changes) tiles[static_cast<size_t>(slot - 4)] = tile;
     DealOwn(tiles);
@@ -43,7 +43,7 @@ void ExpectConcealedRow(OwnRowTable& t, long start, const std::vector<long>& fro
   for (size_t k = 0; k < from.size(); ++k) {
     const long slot = start + static_cast<long>(k);
     const MjCard& card = t.Own().mj[slot];
-    EXPECT_EQ(card.ind, ClaimTable::ImageOfSlot(from[k])) << name << " slot " << slot;
+    EXPECT_EQ(card.ind, OwnClaimTable::ImageOfSlot(from[k])) << name << " slot " << slot;
     const Control& image = t.Tile(card.ind);
     EXPECT_DOUBLE_EQ(image.Left, t.Own().handX + slot * w) << name << " slot " << slot;
     EXPECT_DOUBLE_EQ(image.Top, t.Own().handY) << name << " slot " << slot;
@@ -85,14 +85,14 @@ TEST(LayOwnChi, LaysTheMeldAndClosesTheRow) {
     OwnRowTable t;
     t.Offer(0x45, 130);
     SendChi(*t, c.first, c.second);
-    const MeldTiles tiles{T(c.first), T(c.second), 0x45};
+    const ClaimTiles tiles{T(c.first), T(c.second), 0x45};
     LayOwnChi(*t, c.first, c.second, tiles);
 
     ExpectMeldGroup(t, {105, 148, 191},
                     {TileFaceOf(tiles[0], 0), TileFaceOf(tiles[1], 0), TileFaceOf(0x45, 0)},
                     c.name);
-    const int16_t images[3] = {ClaimTable::ImageOfSlot(c.first), ClaimTable::ImageOfSlot(c.second),
-                               130};
+    const int16_t images[3] = {OwnClaimTable::ImageOfSlot(c.first),
+                               OwnClaimTable::ImageOfSlot(c.second), 130};
     for (long s = 1; s <= 3; ++s) {
       EXPECT_EQ(t.Own().mj[s].ind, images[s - 1]) << c.name;
       EXPECT_EQ(t.Tile(images[s - 1]).Width, 45) << c.name;
@@ -185,7 +185,7 @@ TEST(LayOwnAnGang, ShowsThreeBacksAndTheFourthOnTop) {
     const long back = LyingBackFace(0);
     ExpectMeldGroup(t, {105, 148, 191}, {back, back, back}, "concealed");
     for (long s = 1; s <= 3; ++s) EXPECT_EQ(t.Tile(t.Own().mj[s].ind).Width, 45);
-    const int16_t fourth = ClaimTable::ImageOfSlot(first + 3);
+    const int16_t fourth = OwnClaimTable::ImageOfSlot(first + 3);
     EXPECT_EQ(t.state().hand.LastDiscardImage, fourth);
     EXPECT_DOUBLE_EQ(t.Tile(fourth).Left, 148);
     EXPECT_DOUBLE_EQ(t.Tile(fourth).Top, 546);
@@ -203,7 +203,7 @@ TEST(LayOwnJiaGang, TheLaidTileGoesOnOffer) {
     t.Offer(0x11, 130);
     SendJiaGang(*t, static_cast<int16_t>(slot));
     LayOwnJiaGang(*t, static_cast<int16_t>(slot));
-    EXPECT_EQ(t.state().hand.LastDiscardImage, ClaimTable::ImageOfSlot(slot));
+    EXPECT_EQ(t.state().hand.LastDiscardImage, OwnClaimTable::ImageOfSlot(slot));
     EXPECT_EQ(t.state().hand.LastDiscardTile, T(slot));
     ExpectConcealedRow(t, 4, SlotsWithout({slot}), "laid aside");
   }
