@@ -31,7 +31,7 @@ void RememberHiddenKong(HandState& hand, long v, int16_t tile) {
   hand.HiddenGangCount = ToByte(k + 1);
 }
 
-// The own record after a meld of two or three hand tiles.
+// The own record after a meld that took `handTiles` tiles out of the concealed row.
 void AdvanceOwnRecord(SeatHand& own, long handTiles) {
   own.handCount = ToInt16(own.handCount - handTiles);
   own.handStart = ToInt16(own.handStart + 3L);
