@@ -56,4 +56,11 @@ struct ViewTile {
 };
 inline constexpr ViewTile kViewTiles[4] = {{36, 50, 22}, {48, 35, 20}, {30, 36, 16}, {48, 35, 20}};
 
+// The hands turned face up at the end of a hand lie in these sizes, per view, in design
+// pixels.
+struct TileSize {
+  int width, height;
+};
+inline constexpr TileSize kRevealedTiles[4] = {{48, 60}, {45, 35}, {36, 39}, {45, 35}};
+
 }  // namespace varlemo

@@ -1,0 +1,50 @@
+#include "play/continue_prompt.h"
+
+#include "link/client.h"
+#include "play/sheet_texts.h"
+
+namespace varlemo {
+namespace {
+
+constexpr int16_t kReadySeconds = 15;
+
+void ClearAndAdd(Control& list, const char* text) {
+  list.items.clear();
+  list.items.emplace_back(text);
+}
+
+}  // namespace
+
+void PlaceScoreBoard(Client& client, bool show) {
+  ScoreBoard& board = client.boards.Score;
+  const TableControls& ui = client.ui;
+  board.Load();
+  board.Left = (ui.Pic1.Width - board.Width) / 2 + ui.MainForm.Left;
+  board.Top = (ui.Pic1.Height - board.Height) / 2 + ui.MainForm.Top;
+  if (show) board.Visible = true;
+}
+
+void ShowContinuePrompt(Client& client) {
+  TableState& s = client.state;
+  ClearAndAdd(client.ui.Sysmsg(0), sheet::kContinuePrompt);
+  s.buttons.AnNiuPressed[2] = 0;
+  s.login.NewHandReady = 0;
+  ClearAndAdd(client.ui.Sysmsg(1), sheet::kStartsSoon);
+}
+
+void StartReadyCountdown(Client& client) {
+  TableState& s = client.state;
+  if (s.login.WatchMode != 0) return;
+  TableControls& ui = client.ui;
+  s.countdown.ReadyCountdownOn = true;
+  client.link.ReadyStepTime = static_cast<float>(client.Loop().TimeOfDaySeconds());
+  s.countdown.CountdownSeconds = kReadySeconds;
+  ui.Number.Caption = std::to_string(kReadySeconds);
+  ui.Number.ForeColor = kColorGreen;
+  ui.Number.Visible = true;
+  ui.Time_Img.Visible = true;
+  ui.Time_Img.BringToFront();
+  ui.Number.BringToFront();
+}
+
+}  // namespace varlemo
