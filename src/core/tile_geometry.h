@@ -55,6 +55,9 @@ struct ViewTile {
   int width, height, wallRowStep;
 };
 inline constexpr ViewTile kViewTiles[4] = {{36, 50, 22}, {48, 35, 20}, {30, 36, 16}, {48, 35, 20}};
+// A tile of the own standing hand (view 4) in design pixels.
+inline constexpr int kOwnStandingWidth = 48;
+inline constexpr int kOwnStandingHeight = 78;
 
 // The hands turned face up at the end of a hand lie in these sizes, per view, in design
 // pixels.

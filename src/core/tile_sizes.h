@@ -15,4 +15,16 @@ inline void SetBaseTileSizes(TableState& s) {
   }
 }
 
+// Sets the own seat's tile size to the scaled lying tile (a discard, a meld).
+inline void SetOwnLyingTileSize(TableState& s) {
+  s.hand.TileWidth[0] = StoredX(s, kViewTiles[0].width);
+  s.hand.TileHeight[0] = StoredY(s, kViewTiles[0].height);
+}
+
+// Sets the own seat's tile size to the scaled standing tile of the hand.
+inline void SetOwnStandingTileSize(TableState& s) {
+  s.hand.TileWidth[0] = StoredX(s, kOwnStandingWidth);
+  s.hand.TileHeight[0] = StoredY(s, kOwnStandingHeight);
+}
+
 }  // namespace varlemo
