@@ -1,7 +1,6 @@
 #include "core/utilities.h"
 
 #include <cmath>
-#include <cstdio>
 #include <ctime>
 #include <fstream>
 
@@ -55,13 +54,6 @@ std::string PadLeft(const std::string& text, int16_t length) {
   std::string out = text;
   for (long i = 0; i < count; ++i) out.insert(out.begin(), ' ');
   return out;
-}
-
-std::string NumberText(double value) {
-  if (value == 0) return "0";
-  char text[32];
-  std::snprintf(text, sizeof text, "%.15G", value);
-  return text;
 }
 
 namespace {

@@ -21,9 +21,6 @@ void AddWrappedText(Control& list, const std::string& text, int16_t width);
 int16_t IsSingleByteChar(const std::string& text);
 // The text with spaces in front until it is `length` characters long.
 std::string PadLeft(const std::string& text, int16_t length);
-// A number as the boards and labels show it: the shortest decimal text with at most 15
-// significant digits, a whole number without a point, "E+19" style beyond 15 digits.
-std::string NumberText(double value);
 
 // The debug log stays compiled in but switched off: the client writes no log files.
 constexpr bool kDebugLogEnabled = false;

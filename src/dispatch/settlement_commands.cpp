@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/number_text.h"
 #include "core/tiles.h"
 #include "core/utilities.h"
 #include "dispatch/command_groups.h"

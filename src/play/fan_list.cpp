@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/number_text.h"
 #include "core/table_core.h"
-#include "core/utilities.h"
 #include "play/sheet_texts.h"
 
 namespace varlemo {

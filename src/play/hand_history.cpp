@@ -5,8 +5,8 @@
 
 #include "core/ignore_errors.h"
 #include "core/ini_file.h"
+#include "core/number_text.h"
 #include "core/table_core.h"
-#include "core/utilities.h"
 #include "play/sheet_texts.h"
 
 namespace varlemo {

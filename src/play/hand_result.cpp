@@ -1,5 +1,6 @@
 #include "play/hand_result.h"
 
+#include "core/number_text.h"
 #include "core/utilities.h"
 #include "link/client.h"
 #include "platform/gbk.h"
@@ -67,7 +68,7 @@ double HandScoreOf(const TableState& s, long pos) {
   const auto& rows = s.results.HandResult;
   double h = rows(pos, kScoreRow + 7);
   for (long k = 1; k <= 7; ++k) h = h * 256 + rows(pos, kScoreRow + 7 - k);
-  if (rows(pos, kScoreSignRow) == 2) h = -h;
+  if (rows(pos, kScoreSignRow) == 2 && h != 0) h = -h;  // no "-0" on the sheet
   return h;
 }
 

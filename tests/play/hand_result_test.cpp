@@ -136,9 +136,10 @@ TEST(ShowHandResult, CoinsStopAtZeroPointsAtOne) {
 TEST(ShowHandResult, ZeroScoreCountsBySettlementTotal) {
   for (int32_t settled : {5, 0, -3}) {
     ResultFixture f;
-    f.Rows(3, 23, {0, 0, 0, 0, 0, 0, 0, 0, 0});
+    f.Rows(3, 23, {0, 0, 0, 0, 0, 0, 0, 0, 2});
     f.state().custom[3].score = settled;
     ShowHandResult(f.client());
+    EXPECT_EQ(f.List(7), Lines{"最终分：0金币"});
     EXPECT_EQ(f.state().pinfo[3].winCount, settled > 0 ? 1 : 0) << settled;
     EXPECT_EQ(f.state().pinfo[3].loseCount, settled > 0 ? 0 : 1) << settled;
   }
