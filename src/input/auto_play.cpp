@@ -9,6 +9,7 @@
 #include "link/client.h"
 #include "link/packet_codec.h"
 #include "platform/int_math.h"
+#include "play/table_centre.h"
 #include "protocol/client_frames.h"
 
 namespace varlemo {

@@ -4,6 +4,7 @@
 #include "input/turn_rules.h"
 #include "link/client.h"
 #include "link/packet_codec.h"
+#include "play/table_centre.h"
 #include "protocol/client_frames.h"
 
 namespace varlemo {

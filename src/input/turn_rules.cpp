@@ -42,10 +42,4 @@ void PassOpenOffer(Client& client) {
   s.claim.ClaimAnswered = kTrue;
 }
 
-void LayInTableCentre(Client& client, Control& tile, double width, double height) {
-  const Control& table = client.ui.Pic1;
-  tile.Move((table.Width / kTwipsPerPixel - tile.Width) / 2,
-            (table.Height / kTwipsPerPixel - tile.Height) / 2, width, height);
-}
-
 }  // namespace varlemo

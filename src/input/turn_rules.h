@@ -5,7 +5,6 @@
 namespace varlemo {
 
 class Client;
-class Control;
 struct TableState;
 
 // Rules of the own turn that the tile presses, the claim buttons, the keys and the automatic
@@ -26,9 +25,5 @@ int16_t OwnLyingFace(int16_t code);
 
 // Answers the open claim offer with a pass, unless it has been answered already.
 void PassOpenOffer(Client& client);
-
-// Lays a tile picture face up in the middle of the table at the given size: it is centred by
-// the size it has before the move, then takes the new size.
-void LayInTableCentre(Client& client, Control& tile, double width, double height);
 
 }  // namespace varlemo

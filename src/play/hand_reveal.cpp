@@ -2,6 +2,7 @@
 
 #include "core/table_core.h"
 #include "core/table_scale.h"
+#include "core/tile_sizes.h"
 #include "core/tiles.h"
 #include "platform/int_math.h"
 
@@ -11,10 +12,7 @@ namespace {
 constexpr long kRevealSlots = 14;
 
 void SetRevealedTileSizes(TableState& s) {
-  for (long v = 0; v <= 3; ++v) {
-    s.hand.TileWidth[v] = StoredX(s, kRevealedTiles[v].width);
-    s.hand.TileHeight[v] = StoredY(s, kRevealedTiles[v].height);
-  }
+  SetTileSizes(s, kRevealedTiles);
 }
 
 // The face of a tile code in a view, the suit index from its suit bit (flowers included).
