@@ -1,5 +1,6 @@
 #include "play/continue_prompt.h"
 
+#include "core/countdown_plate.h"
 #include "link/client.h"
 #include "play/sheet_texts.h"
 
@@ -35,16 +36,9 @@ void ShowContinuePrompt(Client& client) {
 void StartReadyCountdown(Client& client) {
   TableState& s = client.state;
   if (s.login.WatchMode != 0) return;
-  TableControls& ui = client.ui;
   s.countdown.ReadyCountdownOn = true;
   client.link.ReadyStepTime = static_cast<float>(client.Loop().TimeOfDaySeconds());
-  s.countdown.CountdownSeconds = kReadySeconds;
-  ui.Number.Caption = std::to_string(kReadySeconds);
-  ui.Number.ForeColor = kColorGreen;
-  ui.Number.Visible = true;
-  ui.Time_Img.Visible = true;
-  ui.Time_Img.BringToFront();
-  ui.Number.BringToFront();
+  ShowCountdownPlate(client, kReadySeconds);
 }
 
 }  // namespace varlemo

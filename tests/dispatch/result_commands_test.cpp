@@ -11,10 +11,9 @@ namespace {
 
 using testing::Deliver;
 using testing::EndOfHandFixture;
+using testing::kSeatBit;
 using testing::Lines;
 using testing::ServerFrame;
-
-constexpr uint8_t kSeatBit[4] = {1, 8, 4, 2};
 
 // Every other seat holds 13 face-down tiles, so four reveal packets complete a hand.
 struct RevealFixture : EndOfHandFixture {

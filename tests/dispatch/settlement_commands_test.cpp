@@ -11,11 +11,10 @@ namespace {
 
 using testing::Deliver;
 using testing::EndOfHandFixture;
+using testing::kSeatBit;
 using testing::Lines;
 using testing::ServerFrame;
 
-// Seat bits as the own seat bit 1 sees them: own, left, opposite, right.
-constexpr uint8_t kSeatBit[4] = {1, 8, 4, 2};
 const std::string kDash24(24, '-');
 
 std::vector<uint8_t> ScoreBytes(int64_t score) {

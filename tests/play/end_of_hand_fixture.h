@@ -16,6 +16,10 @@ namespace varlemo::testing {
 
 using Lines = std::vector<std::string>;
 
+// The seat bits of the own, left, opposite and right players as the fixture's own seat bit 1
+// sees them.
+constexpr uint8_t kSeatBit[4] = {1, 8, 4, 2};
+
 // A client seated at seat bit 1 (so seat bits 8, 4, 2 sit left, opposite and right), its
 // program folder a scratch one for the hand history, the table window restored at a known
 // place.

@@ -12,9 +12,8 @@ namespace varlemo {
 namespace {
 
 using testing::EndOfHandFixture;
+using testing::kSeatBit;
 
-// Seat bits of the other players as the own seat bit 1 sees them.
-constexpr uint8_t kSeatBit[4] = {1, 8, 4, 2};
 constexpr int16_t kDiscardImage = 140;
 
 // Each seat holds 13 face-down tiles in slots 4..16 on images 36 * pos + k; the own hand is
