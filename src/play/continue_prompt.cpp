@@ -1,6 +1,7 @@
 #include "play/continue_prompt.h"
 
 #include "core/countdown_plate.h"
+#include "core/status_lines.h"
 #include "link/client.h"
 #include "play/sheet_texts.h"
 
@@ -8,11 +9,6 @@ namespace varlemo {
 namespace {
 
 constexpr int16_t kReadySeconds = 15;
-
-void ClearAndAdd(Control& list, const char* text) {
-  list.items.clear();
-  list.items.emplace_back(text);
-}
 
 }  // namespace
 
@@ -27,10 +23,10 @@ void PlaceScoreBoard(Client& client, bool show) {
 
 void ShowContinuePrompt(Client& client) {
   TableState& s = client.state;
-  ClearAndAdd(client.ui.Sysmsg(0), sheet::kContinuePrompt);
+  SetStatusLine(client, 0, sheet::kContinuePrompt);
   s.buttons.AnNiuPressed[2] = 0;
   s.login.NewHandReady = 0;
-  ClearAndAdd(client.ui.Sysmsg(1), sheet::kStartsSoon);
+  SetStatusLine(client, 1, sheet::kStartsSoon);
 }
 
 void StartReadyCountdown(Client& client) {
