@@ -75,17 +75,35 @@ TEST(SettlementCommand, ScoresAndTaxedScores) {
   }
 }
 
-// A score the seat record cannot hold is bad data: the call fails and the dispatcher's trap
-// takes over.
+// A score the seat record cannot hold is bad data: the handler fails before it changes
+// anything, and the dispatcher's trap (restore the lobby, end) takes over.
 TEST(SettlementCommand, AScoreBeyondThirtyTwoBitsIsRefused) {
-  for (int64_t score : {int64_t{INT32_MAX} + 1, int64_t{INT32_MIN} - 1, int64_t{1} << 40}) {
+  struct Case {
+    std::vector<uint8_t> bytes;
+    int16_t won;
+  };
+  const Case cases[] = {
+      {ScoreBytes(int64_t{INT32_MAX} + 1), 1},
+      {ScoreBytes(int64_t{INT32_MIN} - 1), 1},
+      {ScoreBytes(int64_t{1} << 40), 1},
+      {ScoreBytes(INT32_MIN), 0},        // a loser's negation overflows
+      {{0, 0, 0, 0, 0, 0, 0, 0x80}, 1},  // byte 23 = 128 is not negative: a huge score
+  };
+  for (const Case& c : cases) {
     SettlementFixture f;
-    EXPECT_THROW(f.Settle(1, score, 1), ClientError) << score;
+    bool failed = false;
+    try {
+      f.Settle(1, c.bytes, c.won);
+    } catch (const ClientError&) {
+      failed = true;
+    } catch (const ProgramEnded&) {
+      failed = true;
+    }
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(f.state().custom[1].score, 0);
+    EXPECT_EQ(f.state().pinfo[1].coins, 1000);
+    EXPECT_EQ(f.state().results.SettleCount, 0);
   }
-  SettlementFixture f;
-  EXPECT_THROW(f.Settle(1, INT32_MIN, 0), ClientError);  // a loser's negation overflows
-  // Byte 23 = 128 is not negative: a huge positive score.
-  EXPECT_THROW(f.Settle(1, {0, 0, 0, 0, 0, 0, 0, 0x80}, 1), ClientError);
 }
 
 TEST(SettlementCommand, AWinnersLinesCoinsAndCounts) {

@@ -1,8 +1,9 @@
 // Screenshots of the real table program on an X server (run under xvfb-run): the table as the
 // lobby's command line opens it, at 1280 x 1024 with the skinned frame and at 800 x 600 at
-// the reduced scale, with a chat line from the server in the status lines. The pictures are
-// saved for people to look at; the test checks that the table background, the wall area and
-// the command buttons show something, and that the chat line came into the status lines.
+// the reduced scale, with a chat line from the server in the status lines, and again at the end
+// of a hand. The pictures are saved for people to look at; the test checks that the table
+// background, the wall area and the command buttons show something, that the chat line came
+// into the status lines, and that the end of a hand fills them and shows the countdown.
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,68 @@ TEST_P(TableScreenshot, TheTableIsDrawnAndTheStatusLinesShowTheChat) {
     const QRect area = screen.Area(line);
     EXPECT_GE(Changed(before, after, area), 0.02) << line.name << " (" << path.toStdString() << ")";
     EXPECT_GE(LookOf(after, area).ink, 0.03) << line.name << " (" << path.toStdString() << ")";
+  }
+
+  lobby.Say("post 16 0 0\nwait-exit 20\n");
+  lobby.EndInput();
+  ASSERT_TRUE(lobby.WaitFor("client ended with status 0", 30000)) << lobby.output;
+  EXPECT_TRUE(server.WaitFinished(10000)) << server.Output();
+  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+}
+
+// The end of a hand on the table: after the settlements and the result rows, the status lines
+// ask the player to continue and the countdown plate under the wild-tile panel shows fifteen
+// seconds; the winner's coins are booked once.
+TEST_P(TableScreenshot, TheEndOfAHandAsksToContinueAndCountsDown) {
+  const Screen& screen = GetParam();
+  StubServerProcess server("end_of_hand.txt");
+  std::map<QString, QString> pretend;
+  if (*screen.pretend) pretend["VARLEMO_SCREEN"] = screen.pretend;
+  LobbyRun lobby({"--server-port", QString::number(server.Port()), "--password", "pa55-word"}, "",
+                 LobbyRun::Display::X, pretend);
+  lobby.Say("wait-window 30\nexpect 771 30\n");
+  ASSERT_TRUE(lobby.WaitFor("expected 771 arrived", 40000)) << lobby.output;
+  ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
+
+  // The plate hangs under the wild-tile panel, whose height of 105 pixels is not scaled.
+  const QRect plate(screen.table.x() + static_cast<int>(912 * screen.scale),
+                    screen.table.y() + static_cast<int>(110 * screen.scale) + 105,
+                    static_cast<int>(81 * screen.scale), static_cast<int>(38 * screen.scale));
+  // The table as it is drawn before the results come (the scenario waits three seconds).
+  QImage before;
+  QElapsedTimer clock;
+  clock.start();
+  auto drawn = [&] {
+    for (const DesignRect& r : kRegions)
+      if (LookOf(before, screen.Area(r)).Blank()) return false;
+    return true;
+  };
+  do {
+    QThread::msleep(250);
+    before = Shot();
+  } while (!drawn() && clock.elapsed() < 15000);
+  auto shown = [&](const QImage& shot) {
+    if (Changed(before, shot, plate) < 0.05) return false;
+    for (const DesignRect& line : kStatusLines)
+      if (Changed(before, shot, screen.Area(line)) < 0.02) return false;
+    return true;
+  };
+  QImage shot = before;
+  clock.restart();
+  while (!shown(shot) && clock.elapsed() < 20000) {
+    QThread::msleep(250);
+    shot = Shot();
+  }
+  const QString folder = VARLEMO_SCREENSHOT_DIR;
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString path = folder + "/end_of_hand_" + screen.name + ".png";
+  ASSERT_TRUE(shot.save(path)) << path.toStdString();
+  EXPECT_GE(Changed(before, shot, plate), 0.05) << "countdown plate (" << path.toStdString() << ")";
+  EXPECT_FALSE(LookOf(shot, plate).Blank()) << "countdown plate (" << path.toStdString() << ")";
+  for (const DesignRect& line : kStatusLines) {
+    const QRect area = screen.Area(line);
+    EXPECT_GE(Changed(before, shot, area), 0.02) << line.name << " (" << path.toStdString() << ")";
+    EXPECT_GE(LookOf(shot, area).ink, 0.03) << line.name << " (" << path.toStdString() << ")";
   }
 
   lobby.Say("post 16 0 0\nwait-exit 20\n");
