@@ -145,6 +145,9 @@ struct HandResults {
   int16_t SettleCount = 0;
   int16_t TallyCount = 0;
   int16_t TaxApplied = 0;
+  // Per relative position: the settlement has booked this hand's coins and win or loss, so
+  // the final tally shows them without booking them again.
+  Checked<int16_t, 0, 3> SettlementBooked;
 };
 
 // The looks of the command buttons and of the window frame's buttons.
