@@ -35,7 +35,8 @@ TEST(TableProgram, LogsInAnswersTheLobbyAndEndsCleanlyWhenItsWindowIsClosed) {
 TEST(TableProgram, ATerminationRequestClosesTheWindowAndEndsCleanly) {
   StubServerProcess server("table_program.txt");
   LobbyRun lobby(ServerPort(server));
-  lobby.Say("wait-window 20\nexpect 771 20\nquit\n");
+  // The second LM_ONLINE comes with the server's login result: the login is through.
+  lobby.Say("wait-window 20\nexpect 771 20\nexpect 771 20\nquit\n");
   lobby.EndInput();
   ASSERT_EQ(lobby.Finish(60000), 0) << lobby.output;
   EXPECT_TRUE(lobby.Says("client ended with status 0")) << lobby.output;  // not by a signal
@@ -46,8 +47,6 @@ TEST(TableProgram, ATerminationRequestClosesTheWindowAndEndsCleanly) {
 // Fifteen seconds after a hand's results the ready countdown has run out: the client tells the
 // server it is ready for the next hand (the scenario's line 21).
 TEST(TableProgram, FifteenSecondsAfterAHandsResultsTheClientIsReady) {
-  GTEST_SKIP() << "The ready countdown runs only once logged in, and the program does not apply "
-                  "the server's login result yet.";
   StubServerProcess server("end_of_hand_ready.txt");
   LobbyRun lobby(ServerPort(server));
   lobby.Say("wait-window 20\nexpect 771 20\n");

@@ -3,7 +3,8 @@
 // the reduced scale, with a chat line from the server in the status lines, and again at the end
 // of a hand. The pictures are saved for people to look at; the test checks that the table
 // background, the wall area and the command buttons show something, that the chat line came
-// into the status lines, and that the end of a hand fills them and shows the countdown.
+// into the status lines, and that the end of a hand fills them and shows the countdown. The
+// table once the server has seated its players is saved too.
 
 #include <gtest/gtest.h>
 
@@ -250,6 +251,62 @@ TEST_P(TableScreenshot, TheEndOfAHandAsksToContinueAndCountsDown) {
   EXPECT_FALSE(LookOf(shot, plate).Blank()) << "countdown plate (" << path << ")";
   ExpectNewStatusLines(before, shot, path);
   CloseAndFinish(*lobby, server);
+}
+
+// The table filled by the server: the three other players' avatars and names at the top, the
+// own ones at the bottom, ready marks and the compass turned to the own seat.
+TEST(SeatedTableScreenshot, ThePlayersAppearOnTheTable) {
+  const Screen screen{"seated", "", {1040, 796}, {8, 20}, 1.0};
+  StubServerProcess server("seating_server.txt");
+  LobbyRun lobby({"--server-port", QString::number(server.Port()), "--password", "secret"}, "",
+                 LobbyRun::Display::X);
+  lobby.Say("wait-window 30\nexpect 771 30\n");
+  ASSERT_TRUE(lobby.WaitFor("expected 771 arrived", 40000)) << lobby.output;
+  ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
+  auto shot = [&] {
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, 0, 0, screen.window.width(), screen.window.height())
+        .toImage();
+  };
+  QThread::msleep(1500);
+  const QImage empty = shot();
+
+  // The profiles come five seconds after the login, the seating a second later; the seat-wind
+  // pick takes another second.
+  lobby.Say("expect 274 30\n");
+  ASSERT_TRUE(lobby.WaitFor("expected 274 arrived", 40000)) << lobby.output;
+  constexpr DesignRect kPlayers[] = {
+      {"left player's avatar and name", 7, 15, 230, 62},
+      {"opposite player's avatar and name", 350, 15, 230, 62},
+      {"right player's avatar and name", 693, 15, 230, 62},
+      {"own name, coins and title", 181, 700, 100, 60},
+      {"compass", 6, 110, 80, 80},
+  };
+  QImage seated = empty;
+  QElapsedTimer clock;
+  clock.start();
+  auto allChanged = [&] {
+    for (const DesignRect& r : kPlayers)
+      if (Changed(empty, seated, screen.Area(r)) < 0.05) return false;
+    return true;
+  };
+  while (!allChanged() && clock.elapsed() < 15000) {
+    QThread::msleep(250);
+    seated = shot();
+  }
+  const QString folder = VARLEMO_SCREENSHOT_DIR;
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString path = folder + "/table_seated.png";
+  ASSERT_TRUE(seated.save(path)) << path.toStdString();
+  for (const DesignRect& r : kPlayers)
+    EXPECT_GE(Changed(empty, seated, screen.Area(r)), 0.05)
+        << r.name << " (" << path.toStdString() << ")";
+
+  lobby.Say("forceoff\nwait 1.5\npost 16 0 0\nwait-exit 20\n");
+  lobby.EndInput();
+  ASSERT_TRUE(lobby.WaitFor("client ended with status 0", 30000)) << lobby.output;
+  EXPECT_TRUE(server.WaitFinished(10000)) << server.Output();
+  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TableScreenshot,
