@@ -18,14 +18,14 @@
 #include <memory>
 #include <string>
 
-#include "core/client.h"
 #include "core/file_picture_store.h"
-#include "core/main_form.h"
+#include "link/client.h"
 #include "link/main_loop.h"
 #include "platform/client_error.h"
 #include "platform/qt/control_mirror.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_tcp_client.h"
+#include "wiring/wire_client.h"
 
 namespace varlemo::qt {
 namespace {
@@ -83,10 +83,10 @@ struct Table {
       : platform(CommandLineFor(StartServer())),
         pictures(PictureFolder(platform.ProgramFolder())),
         client(platform, pictures) {
+    WireClient(client);
     mirror.Bind(client.ui.MainForm);
     mirror.Bind(client.chatWindows.Talk);
     mirror.Bind(client.chatWindows.huifu);
-    InstallMainFormEvents(client);
     client.ui.MainForm.Load();
     RunEventsFor(3000);  // connects, logs in, takes the scenario's frames
     client.ui.MainForm.SetWindowState(WindowState::Normal);  // as the lobby's restore does

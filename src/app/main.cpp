@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "core/client.h"
 #include "core/command_line.h"
 #include "core/file_picture_store.h"
-#include "core/main_form.h"
+#include "link/client.h"
 #include "platform/qt/control_mirror.h"
 #include "platform/qt/qt_platform.h"
+#include "wiring/wire_client.h"
 
 namespace {
 
@@ -44,11 +44,11 @@ int main(int argc, char** argv) {
   qt::QtPlatform platform(commandLine);
   FilePictureStore pictures(PictureFolder(platform.ProgramFolder()));
   Client client(platform, pictures);
+  WireClient(client);
   qt::ControlMirror mirror;
   mirror.Bind(client.ui.MainForm);
   mirror.Bind(client.chatWindows.Talk);
   mirror.Bind(client.chatWindows.huifu);
-  InstallMainFormEvents(client);
 
   if (stopSignals >= 0) {
     platform.Loop().WatchFd(stopSignals, [&] {

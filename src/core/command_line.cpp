@@ -4,18 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/client.h"
-#include "link/msg_info.h"
+#include "core/table_core.h"
 #include "platform/client_error.h"
 #include "platform/gbk.h"
 
 namespace varlemo {
 namespace {
-
-constexpr size_t kAccountBytes = 16;
-constexpr size_t kCredentialBytes = 228;
-constexpr size_t kAccountOffset = 16;
-constexpr size_t kCredentialOffset = 32;
 
 std::string Trim(const std::string& s) {
   size_t b = s.find_first_not_of(' ');
@@ -23,7 +17,7 @@ std::string Trim(const std::string& s) {
   return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
-// A whole number as the original's integer conversion reads it: optional spaces and sign,
+// A whole number as the integer conversion of a field reads it: optional spaces and sign,
 // digits, an optional fraction rounded half to even. Anything else is an error.
 long WholeNumber(const std::string& field, const char* what) {
   const std::string t = Trim(field);
@@ -51,17 +45,6 @@ uint8_t CharacterCount(const std::string& text, const char* what) {
   const size_t n = Utf8Chars(text).size();
   if (n > 255) throw ClientError(std::string(what) + " longer than 255 characters");
   return static_cast<uint8_t>(n);
-}
-
-// Writes a text of single-byte characters into the frame, refusing what does not fit.
-void PutSingleByteText(std::array<uint8_t, 272>& frame, size_t offset, size_t room,
-                       const std::string& text, const char* what) {
-  if (text.size() > room) throw ClientError(std::string(what) + " too long for the login frame");
-  for (size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte >= 0x80) throw ClientError(std::string(what) + " holds a double-byte character");
-    frame[offset + i] = byte;
-  }
 }
 
 }  // namespace
@@ -108,11 +91,11 @@ double LeadingNumber(const std::string& text) {
   return std::isfinite(v) ? v : 0;
 }
 
-void ReadCommandLine(Client& client, const std::string& line) {
+void ReadCommandLine(TableCore& client, const std::string& line) {
   const LobbyCommandLine parsed = SplitCommandLine(line);
   SessionConfig& config = client.config;
   TableState& state = client.state;
-  state.WatchMode = parsed.watchMode ? -1 : 0;
+  state.login.WatchMode = parsed.watchMode ? -1 : 0;
   const auto& f = parsed.fields;
   const size_t n = f.size();
 
@@ -150,18 +133,8 @@ void ReadCommandLine(Client& client, const std::string& line) {
     config.ProxyAuth.password = SecretText(f[9]);
   }
   if (n >= 11) config.CaptionMode = LeadingNumber(f[10]) == 1.0 ? -1 : 0;
-  if (n >= 12) state.LobbyCaption = f[11];
-  if (n >= 13) state.TableCaption = f[12];
-}
-
-std::array<uint8_t, 272> BuildLoginPacket(const std::string& account,
-                                          const SecretText& credential) {
-  std::array<uint8_t, 272> frame{};
-  frame[2] = 0;
-  frame[3] = CmdLogin;
-  PutSingleByteText(frame, kAccountOffset, kAccountBytes, account, "account name");
-  PutSingleByteText(frame, kCredentialOffset, kCredentialBytes, credential.Reveal(), "credential");
-  return frame;
+  if (n >= 12) state.login.LobbyCaption = f[11];
+  if (n >= 13) state.login.TableCaption = f[12];
 }
 
 std::string JoinArguments(const std::vector<std::string>& arguments) {

@@ -8,7 +8,7 @@
 
 namespace varlemo {
 
-class Client;
+class TableCore;
 
 // The fields of a lobby command line: up to 13 texts, each ended by "$". Fields after the
 // last "$" are not given. In watch mode the text after field 5 is the watched player's id.
@@ -21,19 +21,18 @@ struct LobbyCommandLine {
 // Splits the trimmed command line into its fields.
 LobbyCommandLine SplitCommandLine(const std::string& line);
 
-// The numeric value of a text's leading number, as the original's Val reads it.
+// The numeric value of a text's leading number (a `Val`-style reading): spaces anywhere are
+// skipped, "&H" and "&O" start hexadecimal and octal numbers, and a text without a leading
+// number is 0.
 double LeadingNumber(const std::string& text);
 
 // Stores the fields where start-up keeps them. Throws ClientError for a field that does
 // not convert (a port outside 1..65535, a type that is not a number, an account name over
 // 16 bytes or a credential over 228 bytes, a non-ASCII character in either, a watched id
 // that is not a number); the caller's failure path then ends start-up.
-void ReadCommandLine(Client& client, const std::string& line);
+void ReadCommandLine(TableCore& client, const std::string& line);
 
-// Builds the login frame from the account name and the credential.
-std::array<uint8_t, 272> BuildLoginPacket(const std::string& account, const SecretText& credential);
-
-// The original's command line: the program's arguments joined by single spaces, trimmed.
+// The lobby's command line: the program's arguments joined by single spaces, trimmed.
 std::string JoinArguments(const std::vector<std::string>& arguments);
 
 }  // namespace varlemo

@@ -2,43 +2,43 @@
 
 #include <algorithm>
 
-#include "core/client.h"
+#include "core/lobby.h"
 #include "core/lobby_exit.h"
 #include "core/sound.h"
+#include "core/table_core.h"
 #include "core/table_scale.h"
+#include "core/tile_geometry.h"
 #include "core/tiles.h"
 #include "core/utilities.h"
-#include "link/lobby_window.h"
 
 namespace varlemo {
 namespace {
 
-constexpr int16_t kStandingBack = 7;
-// The own view's wind tiles, North down to East: seat index 0 North, 1 West, 2 South, 3 East.
-constexpr int16_t kOwnNorthWind = 147;
-constexpr int16_t kLyingBack[4] = {8, 44, 80, 116};
+// The wind tiles are honours 1..4, East to North; seat index 0 is North, 1 West, 2 South,
+// 3 East.
+constexpr long kNorthWind = 4;
 constexpr long kFirstTumblingFrame = 6;
 constexpr int kTumblingFrames = 10;
 
-void PlayIfSoundOn(Client& client, int16_t id) {
+void PlayIfSoundOn(TableCore& client, int16_t id) {
   if (client.sound.SoundOn == kTrue) PlayWave(client, client.sound.SoundFiles[id], 0);
 }
 
 void ClearHandLists(TableState& s) {
-  s.HiddenGangImages.Fill(0);
-  s.HiddenGangTiles.Fill(0);
-  s.HiddenGangPos.Fill(0);
-  s.HiddenGangCount = 0;
-  s.TallyCount = 0;
-  s.WallRevealTiles.Fill(0);
-  s.WallRevealImages.Fill(0);
-  s.WallRevealCount = 0;
-  s.OwnFlowerPending = 0;
-  s.DrawCount = 0;
+  s.hand.HiddenGangImages.Fill(0);
+  s.hand.HiddenGangTiles.Fill(0);
+  s.hand.HiddenGangPos.Fill(0);
+  s.hand.HiddenGangCount = 0;
+  s.results.TallyCount = 0;
+  s.hand.WallRevealTiles.Fill(0);
+  s.hand.WallRevealImages.Fill(0);
+  s.hand.WallRevealCount = 0;
+  s.hand.OwnFlowerPending = 0;
+  s.hand.DrawCount = 0;
   for (long pos = 0; pos <= 3; ++pos) s.custom[pos].flowerCount = 0;
-  for (long pos = 1; pos <= 3; ++pos) s.FlowerPending[pos] = 0;
-  s.ChiLockPending = 0;
-  s.HandLocked = 0;
+  for (long pos = 1; pos <= 3; ++pos) s.hand.FlowerPending[pos] = 0;
+  s.claim.ChiLockPending = 0;
+  s.claim.HandLocked = 0;
 }
 
 // The dice store holds the six faces first. A value the server should never send shows
@@ -49,7 +49,7 @@ long DieFace(int16_t value) {
 
 // One roll: 21 to 25 steps of random tumbling frames on both dice, the last step ending
 // on the two faces; each step pumps events for a moment.
-void RollOnce(Client& client, int16_t first, int16_t second) {
+void RollOnce(TableCore& client, int16_t first, int16_t second) {
   TableControls& ui = client.ui;
   RandomSource& random = *client.random;
   const int steps = 20 + RandomBelow(random, 5);
@@ -65,36 +65,37 @@ void RollOnce(Client& client, int16_t first, int16_t second) {
   }
 }
 
-void ShowDice(Client& client, bool visible) {
+void ShowDice(TableCore& client, bool visible) {
   client.ui.Sai_Image(0).Visible = visible;
   client.ui.Sai_Image(1).Visible = visible;
 }
 
 }  // namespace
 
-void PickSeatWind(Client& client, uint8_t ownIndex) {
+void PickSeatWind(TableCore& client, uint8_t ownIndex) {
   TableState& s = client.state;
   TableControls& ui = client.ui;
   PlayIfSoundOn(client, SndDeal);
   const double tableWidth = ui.Pic1.Width / kTwipsPerPixel;
   const double tableHeight = ui.Pic1.Height / kTwipsPerPixel;
-  const double x0 = tableWidth / 2 - 2 * s.TileWidth[0];
-  const double y = tableHeight / 2 - s.TileHeight[0];
+  const double x0 = tableWidth / 2 - 2 * s.hand.TileWidth[0];
+  const double y = tableHeight / 2 - s.hand.TileHeight[0];
   for (long i = 0; i <= 3; ++i) {
-    ui.MJ_Image(i).Move(x0 + i * s.TileWidth[0], y, s.TileWidth[0], s.TileHeight[0]);
-    ShowTilePicture(client, static_cast<int16_t>(i), kStandingBack);
+    ui.MJ_Image(i).Move(x0 + i * s.hand.TileWidth[0], y, s.hand.TileWidth[0], s.hand.TileHeight[0]);
+    ShowTilePicture(client, static_cast<int16_t>(i), static_cast<int16_t>(StandingBackFace(0)));
     ui.MJ_Image(i).Visible = true;
   }
   SleepSeconds(client.Loop(), 0.5f);
   client.random->Randomize(client.Loop().TimeOfDaySeconds());
   const int turned = RandomBelow(*client.random, 4);
+  constexpr long kOwnStandingView = 4;
   ShowTilePicture(client, static_cast<int16_t>(turned),
-                  static_cast<int16_t>(kOwnNorthWind - ownIndex));
+                  static_cast<int16_t>(TileFace(kOwnStandingView, 0, kNorthWind - ownIndex)));
   SleepSeconds(client.Loop(), 0.5f);
   for (long i = 0; i <= 3; ++i) ui.MJ_Image(i).Visible = false;
 }
 
-void ShowCompass(Client& client) {
+void ShowCompass(TableCore& client) {
   SeatHand& own = client.state.custom[0];
   if (own.seat == 0) own.seat = 1;
   try {
@@ -106,7 +107,7 @@ void ShowCompass(Client& client) {
   client.ui.ZhiNan.Visible = true;
 }
 
-void BuildWall(Client& client) {
+void BuildWall(TableCore& client) {
   try {
     TableControls& ui = client.ui;
     TableState& s = client.state;
@@ -114,17 +115,18 @@ void BuildWall(Client& client) {
     // The first column of each side loads its lying back; the others copy it.
     for (long side = 0; side <= 3; ++side)
       for (long row = 2; row >= 0; --row)
-        ShowTilePicture(client, static_cast<int16_t>(36 * side + row), kLyingBack[side]);
-    for (long column = 1; column <= 11; ++column) {
+        ShowTilePicture(client, static_cast<int16_t>(WallPos(side, 0, row)),
+                        static_cast<int16_t>(LyingBackFace(side)));
+    for (long column = 1; column < kWallColumns; ++column) {
       for (long side = 0; side <= 3; ++side)
         for (long row = 2; row >= 0; --row) {
-          Control& tile = ui.MJ_Image(36 * side + 3 * column + row);
-          tile.picture = ui.MJ_Image(36 * side + row).picture;
+          Control& tile = ui.MJ_Image(WallPos(side, column, row));
+          tile.picture = ui.MJ_Image(WallPos(side, 0, row)).picture;
           tile.Visible = true;
         }
       WaitSeconds(client.Loop(), 0.01f);
     }
-    s.LobbyHwnd = FindLobbyWindow(client);
+    s.login.LobbyHwnd = FindLobbyWindow(client);
     PostLobbyMessage(client, LM_HANDSTART);
     ClearHandLists(s);
   } catch (const ClientError& e) {
@@ -133,7 +135,7 @@ void BuildWall(Client& client) {
 }
 
 // The dealer does not change the animation: both rolls always run.
-void RollDice(Client& client, int16_t /*dealerPos*/, Checked<int16_t, 0, 11>& dice) {
+void RollDice(TableCore& client, int16_t /*dealerPos*/, Checked<int16_t, 0, 11>& dice) {
   TableState& s = client.state;
   TableControls& ui = client.ui;
   ui.Label3.Caption.clear();

@@ -27,7 +27,7 @@ struct ImageTables {
 // Fills the tables; the button set depends on the screen scale.
 void InitImageTables(ImageTables& tables, float scaleX);
 
-// An entry as the id users pass on (the original's integer conversion).
+// An entry as the resource id it names: a whole decimal number within 16 bits.
 long ResId(const std::string& entry);
 
 }  // namespace varlemo

@@ -1,8 +1,7 @@
 #include "core/seat_reset.h"
 
-#include "core/client.h"
+#include "core/table_core.h"
 #include "core/tile_sizes.h"
-#include "link/link_state.h"
 
 namespace varlemo {
 namespace {
@@ -22,46 +21,34 @@ void ResetSeatRecords(TableState& s) {
     seat.redKongCount = 0;
     seat.quenzKongCount = 0;
     seat.meldPos = pos == 0 ? 3 : 4;
-    s.HandResult(pos, 16) = 0;
-    s.HandScore[pos] = 0;
-    s.SeatNames[pos].clear();
+    s.results.HandResult(pos, 16) = 0;
+    s.results.HandScore[pos] = 0;
+    s.seating.SeatNames[pos].clear();
   }
-  s.WildTile = -1;
-  s.DrawFromHead = kTrue;
-  s.MustDiscard = kFalse;
-  s.SeatPacketCount = 0;
+  s.hand.WildTile = -1;
+  s.hand.DrawFromHead = kTrue;
+  s.hand.MustDiscard = kFalse;
+  s.seating.SeatPacketCount = 0;
 }
 
 void ResetHandLists(TableState& s) {
-  for (long pos = 1; pos <= 3; ++pos) s.RevealedTiles.Row(pos).Fill(0);
-  s.RightDiscards.Fill(0);
-  s.RightDiscardCount = 0;
-  s.SpecialGangImages.Fill(0);
-  s.WinnerPos = -1;
-  s.SettleCount = 0;
-  s.GameRunning = kFalse;
-}
-
-// Drops every whole frame on a ring. The stream has no frame marks, so the bytes of a
-// frame that is still arriving are kept, moved to the start of the ring, where the rest
-// of the frame will follow them.
-void DropWholeFrames(ByteRing& ring) {
-  const int32_t partial = ring.Waiting() % PacketSize;
-  const int32_t first = (ring.write - partial + RingSize) % RingSize;
-  Checked<uint8_t, 0, PacketSize - 1> kept;
-  for (int32_t k = 0; k < partial; ++k) kept[k] = ring.bytes[(first + k) % RingSize];
-  for (int32_t k = 0; k < partial; ++k) ring.bytes[k] = kept[k];
-  ring.read = 0;
-  ring.write = partial;
+  for (long pos = 1; pos <= 3; ++pos) s.hand.RevealedTiles.Row(pos).Fill(0);
+  s.hand.RightDiscards.Fill(0);
+  s.hand.RightDiscardCount = 0;
+  s.hand.SpecialGangImages.Fill(0);
+  s.hand.WinnerPos = -1;
+  s.results.SettleCount = 0;
+  s.results.SettlementBooked.Fill(0);
+  s.login.GameRunning = kFalse;
 }
 
 }  // namespace
 
-void ResetHand(Client& client) {
+void ResetHand(TableCore& client) {
   TableState& s = client.state;
   TableControls& ui = client.ui;
-  s.LastDiscardImage = -1;
-  s.BlinkImage = -1;
+  s.hand.LastDiscardImage = -1;
+  s.hand.BlinkImage = -1;
   SetBaseTileSizes(s);
   for (long i = 0; i <= 143; ++i) {
     Control& tile = ui.MJ_Image(i);
@@ -74,22 +61,15 @@ void ResetHand(Client& client) {
     ui.Operation(i).Enabled = false;
     ui.Operation(i).Visible = false;
   }
-  s.RevealedFlowers.Fill(0);
-  s.SeatNames.Fill("");
+  s.hand.RevealedFlowers.Fill(0);
+  s.seating.SeatNames.Fill("");
   ui.QZ_Image.Visible = false;
   // A watcher keeps the dealer wind of the hand being watched.
-  if (s.WatchMode == 0) ui.Zhuang.Caption.clear();
+  if (s.login.WatchMode == 0) ui.Zhuang.Caption.clear();
 }
 
-void ResetSeats(Client& client) {
+void ResetSeats(TableCore& client) {
   ResetSeatRecords(client.state);
-  ResetHandLists(client.state);
-}
-
-void ResetSeatsAndBuffers(Client& client) {
-  ResetSeatRecords(client.state);
-  DropWholeFrames(client.link.RecvRing);
-  DropWholeFrames(client.link.SendRing);
   ResetHandLists(client.state);
 }
 

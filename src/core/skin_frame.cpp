@@ -1,8 +1,7 @@
 #include "core/skin_frame.h"
 
-#include "core/client.h"
-#include "input/command_buttons.h"
-#include "media/window_lists.h"
+#include "core/side_windows.h"
+#include "core/table_core.h"
 #include "platform/int_math.h"
 
 namespace varlemo {
@@ -10,7 +9,6 @@ namespace {
 
 constexpr int kArrowPointer = 1;
 constexpr int kSizeAllPointer = 15;
-constexpr int kQuitButton = 8;
 enum Look : long { kNormal = 1, kHover = 2, kPressed = 3 };
 
 // One frame part: where it goes on the window and where it comes from in the skin.
@@ -23,21 +21,21 @@ void ShowLook(ControlSet<0, 3>& button, long look) {
   button(0).picture = button(look).picture;
 }
 
-void BothNormal(Client& client) {
-  client.state.FrameButtonsNormal = kTrue;
+void BothNormal(TableCore& client) {
+  client.state.buttons.FrameButtonsNormal = kTrue;
   ShowLook(client.ui.ImgClose, kNormal);
   ShowLook(client.ui.ImgMin, kNormal);
 }
 
-void Hover(Client& client, ControlSet<0, 3>& button) {
-  if (client.state.FrameButtonsNormal == kFalse) return;
+void Hover(TableCore& client, ControlSet<0, 3>& button) {
+  if (client.state.buttons.FrameButtonsNormal == kFalse) return;
   ShowLook(button, kHover);
-  client.state.FrameButtonsNormal = kFalse;
+  client.state.buttons.FrameButtonsNormal = kFalse;
 }
 
 }  // namespace
 
-void DrawSkinFrame(Client& client) {
+void DrawSkinFrame(TableCore& client) {
   TableControls& ui = client.ui;
   Form& form = ui.MainForm;
   const double w = form.Width;
@@ -77,57 +75,57 @@ void DrawSkinFrame(Client& client) {
   ui.lcaption.ForeColor = kColorWhite;
 }
 
-void ImgClose_MouseMove(Client& client, int index) {
+void ImgClose_MouseMove(TableCore& client, int index) {
   if (index == 0) Hover(client, client.ui.ImgClose);
 }
 
-void ImgClose_MouseDown(Client& client, int index) {
+void ImgClose_MouseDown(TableCore& client, int index) {
   if (index == 0) ShowLook(client.ui.ImgClose, kPressed);
 }
 
-void ImgClose_MouseUp(Client& client, int index) {
+void ImgClose_MouseUp(TableCore& client, int index) {
   if (index == 0) ShowLook(client.ui.ImgClose, kHover);
 }
 
-void ImgClose_Click(Client& client, int index) {
-  if (index == 0) AnNiu_Click(client, kQuitButton);
+void ImgClose_Click(TableCore& client, int index) {
+  if (index == 0) client.tablePorts.closeRequest();
 }
 
-void ImgMin_MouseMove(Client& client, int index) {
+void ImgMin_MouseMove(TableCore& client, int index) {
   if (index == 0) Hover(client, client.ui.ImgMin);
 }
 
-void ImgMin_MouseDown(Client& client, int index) {
+void ImgMin_MouseDown(TableCore& client, int index) {
   if (index == 0) ShowLook(client.ui.ImgMin, kPressed);
 }
 
-void ImgMin_MouseUp(Client& client, int index) {
+void ImgMin_MouseUp(TableCore& client, int index) {
   if (index == 0) ShowLook(client.ui.ImgMin, kHover);
 }
 
-void ImgMin_Click(Client& client, int index) {
+void ImgMin_Click(TableCore& client, int index) {
   if (index == 0) client.ui.MainForm.SetWindowState(WindowState::Minimized);
 }
 
-void LbMove_MouseDown(Client& client, MouseButton button) {
+void LbMove_MouseDown(TableCore& client, MouseButton button) {
   if (button != MouseButton::Left) return;
   for (Form* window : WindowsHiddenByDragBar(client)) window->Visible = false;
   client.ui.LbMove.MousePointer = kSizeAllPointer;
   client.ui.MainForm.StartSystemMove();
 }
 
-void LbMove_MouseMove(Client& client) {
+void LbMove_MouseMove(TableCore& client) {
   client.ui.LbMove.MousePointer = kArrowPointer;
-  if (client.state.FrameButtonsNormal == kFalse) BothNormal(client);
+  if (client.state.buttons.FrameButtonsNormal == kFalse) BothNormal(client);
 }
 
-void Form_MouseMove(Client& client) {
-  if (client.state.FrameButtonsNormal == kFalse) BothNormal(client);
+void Form_MouseMove(TableCore& client) {
+  if (client.state.buttons.FrameButtonsNormal == kFalse) BothNormal(client);
 }
 
-void InstallSkinFrameEvents(Client& client) {
+void InstallSkinFrameEvents(TableCore& client) {
   TableControls& ui = client.ui;
-  Client* c = &client;
+  TableCore* c = &client;
   ControlEvents& close = ui.ImgClose(0).events;
   close.mouseMove = [c](MouseButton, int, double, double) { ImgClose_MouseMove(*c, 0); };
   close.mouseDown = [c](MouseButton, int, double, double) { ImgClose_MouseDown(*c, 0); };

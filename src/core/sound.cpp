@@ -1,6 +1,6 @@
 #include "core/sound.h"
 
-#include "core/client.h"
+#include "core/table_core.h"
 
 namespace varlemo {
 namespace {
@@ -11,7 +11,7 @@ constexpr long kSeatVoiceVolume = -800;
 
 }  // namespace
 
-void InitSoundPaths(Client& client) {
+void InitSoundPaths(TableCore& client) {
   SoundState& s = client.sound;
   const std::string folder = client.platform.ProgramFolder();
   for (int id = SndMusic; id <= SndAlert; ++id)
@@ -19,7 +19,7 @@ void InitSoundPaths(Client& client) {
   s.VoiceDir = folder + "/../common/mj/";
 }
 
-void InitDirectSound(Client& client, Form&) {
+void InitDirectSound(TableCore& client, Form&) {
   try {
     client.sound.device = client.platform.CreateSoundDevice();
   } catch (const ClientError& e) {
@@ -28,7 +28,7 @@ void InitDirectSound(Client& client, Form&) {
   }
 }
 
-void PlayWave(Client& client, const std::string& file, int16_t looping) {
+void PlayWave(TableCore& client, const std::string& file, int16_t looping) {
   SoundState& s = client.sound;
   try {
     if (s.EffectBuffer) s.EffectBuffer->Stop();
@@ -48,7 +48,7 @@ void PlayWave(Client& client, const std::string& file, int16_t looping) {
   }
 }
 
-void StopWave(Client& client) {
+void StopWave(TableCore& client) {
   SoundState& s = client.sound;
   try {
     if (!s.EffectBuffer) return;
@@ -59,7 +59,7 @@ void StopWave(Client& client) {
   }
 }
 
-void SetWaveVolume(Client& client, long v) {
+void SetWaveVolume(TableCore& client, long v) {
   SoundState& s = client.sound;
   if (!s.EffectBuffer || v < 0 || v > 3000) return;
   try {
@@ -69,7 +69,7 @@ void SetWaveVolume(Client& client, long v) {
   }
 }
 
-void PlaySeatVoice(Client& client, const std::string& file, long pos) {
+void PlaySeatVoice(TableCore& client, const std::string& file, long pos) {
   SoundState& s = client.sound;
   if (pos < 0 || pos > 3) return;
   try {
@@ -86,11 +86,11 @@ void PlaySeatVoice(Client& client, const std::string& file, long pos) {
   }
 }
 
-void StopMusic(Client&) {
+void StopMusic(TableCore&) {
   // The music loops on the effect buffer; there is nothing else to stop.
 }
 
-void StartSound(Client& client, Form& tableWindow) {
+void StartSound(TableCore& client, Form& tableWindow) {
   SoundState& s = client.sound;
   s.MusicOn = s.SystemSoundOn = s.SoundOn = -1;
   InitSoundPaths(client);

@@ -9,7 +9,7 @@
 
 namespace varlemo {
 
-class Client;
+class TableCore;
 class Form;
 
 // Effect sounds by id.
@@ -36,14 +36,14 @@ struct SoundState {
   Checked<std::unique_ptr<SoundBuffer>, 0, 3> VoiceBuffers;
 };
 
-void InitSoundPaths(Client& client);
-void InitDirectSound(Client& client, Form& form);
-void PlayWave(Client& client, const std::string& file, int16_t looping);
-void StopWave(Client& client);
-void SetWaveVolume(Client& client, long v);
-void PlaySeatVoice(Client& client, const std::string& file, long pos);
-void StopMusic(Client& client);
+void InitSoundPaths(TableCore& client);
+void InitDirectSound(TableCore& client, Form& form);
+void PlayWave(TableCore& client, const std::string& file, int16_t looping);
+void StopWave(TableCore& client);
+void SetWaveVolume(TableCore& client, long v);
+void PlaySeatVoice(TableCore& client, const std::string& file, long pos);
+void StopMusic(TableCore& client);
 // The start-up order: switches on, paths, device, then the background loop.
-void StartSound(Client& client, Form& tableWindow);
+void StartSound(TableCore& client, Form& tableWindow);
 
 }  // namespace varlemo

@@ -1,16 +1,16 @@
 #include "core/status_lines.h"
 
-#include "core/client.h"
+#include "core/table_core.h"
 
 namespace varlemo {
 
-void SetStatusLine(Client& client, int line, const std::string& text) {
+void SetStatusLine(TableCore& client, int line, const std::string& text) {
   Control& list = client.ui.Sysmsg(line);
   list.items.clear();
   list.items.push_back(text);
 }
 
-void AddStatusText(Client& client, const std::string& text) {
+void AddStatusText(TableCore& client, const std::string& text) {
   const Control& first = client.ui.Sysmsg(0);
   const Control& second = client.ui.Sysmsg(1);
   if (!second.items.empty()) {

@@ -4,12 +4,12 @@
 
 namespace varlemo {
 
-class Client;
+class TableCore;
 
 // Shows a status text in the two status lines under the table: in the first free line,
 // or, when the second line is taken, moving its text up into the first.
-void AddStatusText(Client& client, const std::string& text);
+void AddStatusText(TableCore& client, const std::string& text);
 // Clears one status line and writes the text there (the connection messages).
-void SetStatusLine(Client& client, int line, const std::string& text);
+void SetStatusLine(TableCore& client, int line, const std::string& text);
 
 }  // namespace varlemo

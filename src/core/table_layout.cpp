@@ -1,12 +1,12 @@
 #include "core/table_layout.h"
 
-#include "core/client.h"
+#include "core/table_core.h"
 #include "core/table_scale.h"
 
 namespace varlemo {
 namespace {
 
-void PlaceWildTilePanel(Client& client) {
+void PlaceWildTilePanel(TableCore& client) {
   const TableState& s = client.state;
   TableControls& ui = client.ui;
   const bool full = s.ScaleX >= 1;
@@ -21,7 +21,7 @@ void PlaceWildTilePanel(Client& client) {
   ui.QZ_Image.BringToFront();
 }
 
-void PlaceAvatars(Client& client) {
+void PlaceAvatars(TableCore& client) {
   const TableState& s = client.state;
   ControlArray<>& tou = client.ui.Tou;
   tou(0).Move(ScaledX(s, 10), ScaledY(s, 666), ScaledX(s, 85), ScaledY(s, 90));
@@ -35,7 +35,7 @@ void PlaceAvatars(Client& client) {
   }
 }
 
-void PlaceCommandButtons(Client& client) {
+void PlaceCommandButtons(TableCore& client) {
   TableState& s = client.state;
   ControlArray<>& button = client.ui.AnNiu;
   for (long i = 1; i <= 8; ++i) {
@@ -44,15 +44,15 @@ void PlaceCommandButtons(Client& client) {
     b.BringToFront();
   }
   for (long i = 0; i <= 8; ++i) {
-    s.AnNiuPressed[i] = kFalse;
-    s.AnNiuHover[i] = kFalse;
+    s.buttons.AnNiuPressed[i] = kFalse;
+    s.buttons.AnNiuHover[i] = kFalse;
     button(i).Width = ScaledX(s, i == 0 ? 50 : 60);
     button(i).Height = ScaledY(s, 30);
     // Each button shows the normal look of its own pair; the continue pair at 6..7 waits.
     const long look = i <= 2 ? 2 * i : 2 * i + 2;
     LoadResPicture(client.pictures, button(i), ResId(client.images.ResButton[look]));
   }
-  s.AnNiuPressed[2] = kTrue;
+  s.buttons.AnNiuPressed[2] = kTrue;
 
   const double stepX = ScaledX(s, 70);
   const double stepY = ScaledY(s, 32);
@@ -63,7 +63,7 @@ void PlaceCommandButtons(Client& client) {
   for (long i = 6; i <= 8; ++i) button(i).Move(button(i - 1).Left + stepX, button(i - 1).Top);
 }
 
-void GrowPlayerLabels(Client& client) {
+void GrowPlayerLabels(TableCore& client) {
   TableState& s = client.state;
   TableControls& ui = client.ui;
   for (long i = 1; i <= 3; ++i) {
@@ -78,12 +78,12 @@ void GrowPlayerLabels(Client& client) {
     }
     ui.Level(0).font.size = 8;
   }
-  s.WindPickPending = 0;
-  s.HandInProgress = 0;
+  s.seating.WindPickPending = 0;
+  s.hand.HandInProgress = 0;
   PlacePlayerLabels(client);
 }
 
-void PlaceReadyMarks(Client& client) {
+void PlaceReadyMarks(TableCore& client) {
   const TableState& s = client.state;
   ControlArray<>& ok = client.ui.OK;
   for (long i = 1; i <= 3; ++i) ok.Load(i).Visible = false;
@@ -91,7 +91,7 @@ void PlaceReadyMarks(Client& client) {
   for (long i = 0; i <= 3; ++i) ok(i).Move(ScaledX(s, place[i][0]), ScaledY(s, place[i][1]));
 }
 
-void PlaceVideo(Client& client) {
+void PlaceVideo(TableCore& client) {
   const TableState& s = client.state;
   TableControls& ui = client.ui;
   const double frameLeft[4] = {0, 0, ScaledX(s, 342), ScaledX(s, 685)};
@@ -117,7 +117,7 @@ void PlaceVideo(Client& client) {
   for (long k = 1; k <= 3; ++k) {
     const Control& frame = ui.ImgKuang(k);
     Control& view = ui.vshow1(k);
-    video.SetViewProperty(static_cast<int>(k), 1, kTrue);
+    video.SetViewSwitchB(view, true);
     view.Top = frame.Top + ScaledY(s, 5);
     view.Left = frame.Left + ScaledX(s, 5);
     view.Width = frame.Width - ScaledX(s, 10);
@@ -130,7 +130,7 @@ void PlaceVideo(Client& client) {
     ui.ImgShow(k).Move(ScaledX(s, showLeft[k]), ScaledY(s, 80), ScaledX(s, 16), ScaledY(s, 14));
 }
 
-void ScaleToolbarIcons(Client& client) {
+void ScaleToolbarIcons(TableCore& client) {
   const TableState& s = client.state;
   TableControls& ui = client.ui;
   for (long i = 1; i <= 15; ++i) {
@@ -151,7 +151,7 @@ void ScaleToolbarIcons(Client& client) {
 
 }  // namespace
 
-void InitTableLayout(Client& client) {
+void InitTableLayout(TableCore& client) {
   PlaceWildTilePanel(client);
   PlaceAvatars(client);
   PlaceCommandButtons(client);
@@ -161,7 +161,7 @@ void InitTableLayout(Client& client) {
   ScaleToolbarIcons(client);
 }
 
-void PlacePlayerLabels(Client& client) {
+void PlacePlayerLabels(TableCore& client) {
   const TableState& s = client.state;
   TableControls& ui = client.ui;
   struct SeatLabels {

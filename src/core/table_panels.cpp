@@ -1,13 +1,13 @@
 #include "core/table_panels.h"
 
-#include "core/client.h"
-#include "core/status_lines.h"
+#include "core/own_camera.h"
+#include "core/table_core.h"
 #include "core/table_scale.h"
 
 namespace varlemo {
 namespace {
 
-void PlaceCompassAndCountdown(Client& client) {
+void PlaceCompassAndCountdown(TableCore& client) {
   const TableState& s = client.state;
   TableControls& ui = client.ui;
   ui.ZhiNan.Visible = false;
@@ -27,7 +27,7 @@ void PlaceCompassAndCountdown(Client& client) {
   ui.Number.Visible = false;
 }
 
-void PlaceClaimButtons(Client& client) {
+void PlaceClaimButtons(TableCore& client) {
   const TableState& s = client.state;
   ControlArray<>& button = client.ui.Operation;
   button(0).Move(ScaledX(s, 358), ScaledY(s, 461));
@@ -45,7 +45,7 @@ void PlaceClaimButtons(Client& client) {
   }
 }
 
-void GrowTilesFlowersAndDice(Client& client) {
+void GrowTilesFlowersAndDice(TableCore& client) {
   TableControls& ui = client.ui;
   for (long i = 1; i <= 143; ++i) ui.MJ_Image.Load(i).BringToFront();
   ui.imgHua(0).Visible = false;
@@ -59,7 +59,7 @@ void GrowTilesFlowersAndDice(Client& client) {
   LoadResPicture(client.pictures, ui.SZ_Image(0), ResId(client.images.ResDice[0]));
 }
 
-void PlaceStatusLines(Client& client) {
+void PlaceStatusLines(TableCore& client) {
   const TableState& s = client.state;
   TableControls& ui = client.ui;
   Control& first = ui.Sysmsg(0);
@@ -85,7 +85,7 @@ void PlaceStatusLines(Client& client) {
   second.Visible = true;
 }
 
-void PlaceChatAndBanner(Client& client) {
+void PlaceChatAndBanner(TableCore& client) {
   const TableState& s = client.state;
   TableControls& ui = client.ui;
   ui.MainForm.font.size = 10;
@@ -99,43 +99,16 @@ void PlaceChatAndBanner(Client& client) {
   ui.WebBrowser1.Move(ui.Bird.Left + 2, ui.Bird.Top + 2, ScaledX(s, 82), ScaledY(s, 80));
 }
 
-void StartLocalCamera(Client& client) {
-  TableState& s = client.state;
-  TableControls& ui = client.ui;
-  VideoComponent& video = client.platform.Video();
-  video.OpenCapture();
-  // The own camera picture covers the own avatar, a little shorter.
-  const Control& avatar = ui.Tou(0);
-  ui.vcap1.Top = avatar.Top;
-  ui.vcap1.Left = avatar.Left;
-  ui.vcap1.Height = avatar.Height - ScaledY(s, 7);
-  ui.vcap1.Width = avatar.Width;
-  video.SetCameraProperty(4, kTrue);
-  video.SetCameraProperty(2, kTrue);
-  video.SetCameraProperty(5, 2);
-  video.SetCameraProperty(1, kFalse);
-  ui.vcap1.Visible = false;
-  if (video.StartCapture() == 0) {
-    s.CameraOn = kTrue;
-    ui.PicLocal(0).Visible = true;
-    ui.vcap1.Visible = true;
-    ui.vcap1.BringToFront();
-    ui.PicLocal(0).BringToFront();
-  } else {
-    s.CameraOn = kFalse;
-    AddStatusText(client, "您没有视频设备或您的视频源正在使用。");
-  }
-}
-
 }  // namespace
 
-void InitTablePanels(Client& client) {
+void InitTablePanels(TableCore& client) {
   PlaceCompassAndCountdown(client);
   PlaceClaimButtons(client);
   GrowTilesFlowersAndDice(client);
   PlaceStatusLines(client);
   PlaceChatAndBanner(client);
-  StartLocalCamera(client);
+  // The own camera's picture covers the own avatar, a little shorter.
+  StartOwnCamera(client, ScaledY(client.state, 7));
 }
 
 }  // namespace varlemo

@@ -2,11 +2,11 @@
 
 namespace varlemo {
 
-class Client;
+class TableCore;
 
 // Second half of the start-up layout: compass, countdown, claim buttons, the tile images,
 // flower slots and dice store, status lines, chat box, banner, and the local camera.
 // Runs once, after InitTableLayout.
-void InitTablePanels(Client& client);
+void InitTablePanels(TableCore& client);
 
 }  // namespace varlemo

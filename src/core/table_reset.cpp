@@ -1,28 +1,22 @@
 #include "core/table_reset.h"
 
-#include "core/client.h"
+#include "core/table_core.h"
 #include "core/table_scale.h"
+#include "core/tile_geometry.h"
 #include "core/tile_sizes.h"
 
 namespace varlemo {
 namespace {
 
-constexpr long kColumns = 12;
-constexpr long kImagesPerSide = 36;
-
 enum Side : long { kBottom = 0, kLeft = 1, kTop = 2, kRight = 3 };
 
-// Where row 0 of column 0 lies and how far each row lies below the one before.
-struct WallSide {
-  double left, top, rowStep;
+// Where row 0 of column 0 of each side lies.
+struct WallCorner {
+  double left, top;
 };
-constexpr WallSide kWallSides[4] = {{699, 476, 22}, {178, 425, 20}, {342, 192, 16}, {765, 244, 20}};
+constexpr WallCorner kWallCorners[4] = {{699, 476}, {178, 425}, {342, 192}, {765, 244}};
 
-long WallImage(long side, long column, long row) {
-  return kImagesPerSide * side + 3 * column + row;
-}
-
-void HideHandMarkers(Client& client) {
+void HideHandMarkers(TableCore& client) {
   TableControls& ui = client.ui;
   for (long i = 0; i <= 143; ++i) ui.MJ_Image(i).Visible = false;
   ui.Time_Img.Visible = false;
@@ -39,15 +33,15 @@ void HideHandMarkers(Client& client) {
 }
 
 // Places one column of a side, each tile from the one laid before it (read back).
-void PlaceColumn(Client& client, long side, long column) {
+void PlaceColumn(TableCore& client, long side, long column) {
   const TableState& s = client.state;
-  const WallSide& w = kWallSides[side];
-  Control& head = client.ui.MJ_Image(WallImage(side, column, 0));
+  const WallCorner& w = kWallCorners[side];
+  Control& head = client.ui.MJ_Image(WallPos(side, column, 0));
   if (column == 0) {
     head.Top = ScaledY(s, w.top);
     head.Left = ScaledX(s, w.left);
   } else {
-    const Control& prev = client.ui.MJ_Image(WallImage(side, column - 1, 0));
+    const Control& prev = client.ui.MJ_Image(WallPos(side, column - 1, 0));
     switch (side) {
       case kBottom:
         head.Move(prev.Left - prev.Width, prev.Top);
@@ -64,26 +58,26 @@ void PlaceColumn(Client& client, long side, long column) {
     }
   }
   for (long row = 1; row <= 2; ++row) {
-    const Control& above = client.ui.MJ_Image(WallImage(side, column, row - 1));
-    client.ui.MJ_Image(WallImage(side, column, row))
-        .Move(above.Left, above.Top + ScaledY(s, w.rowStep));
+    const Control& above = client.ui.MJ_Image(WallPos(side, column, row - 1));
+    client.ui.MJ_Image(WallPos(side, column, row))
+        .Move(above.Left, above.Top + ScaledY(s, kViewTiles[side].wallRowStep));
   }
 }
 
-void BringRowsToFront(Client& client, long side, long column, std::initializer_list<long> rows) {
-  for (long row : rows) client.ui.MJ_Image(WallImage(side, column, row)).BringToFront();
+void BringRowsToFront(TableCore& client, long side, long column, std::initializer_list<long> rows) {
+  for (long row : rows) client.ui.MJ_Image(WallPos(side, column, row)).BringToFront();
 }
 
 // Lays the wall: every row 0 lies in front of rows 1 and 2 of its column; on the bottom,
 // top and right sides a column lies in front of the columns before it; the left side lies
 // in front of the others, its column 0 frontmost.
-void LayWall(Client& client) {
+void LayWall(TableCore& client) {
   TableState& s = client.state;
   for (long side = 0; side <= 3; ++side)
-    for (long j = 0; j < kImagesPerSide; ++j) {
-      Control& tile = client.ui.MJ_Image(kImagesPerSide * side + j);
-      tile.Width = s.TileWidth[side];
-      tile.Height = s.TileHeight[side];
+    for (long j = 0; j < kWallImagesPerSide; ++j) {
+      Control& tile = client.ui.MJ_Image(WallPos(side, 0, 0) + j);
+      tile.Width = s.hand.TileWidth[side];
+      tile.Height = s.hand.TileHeight[side];
     }
   for (long side = 0; side <= 3; ++side) {
     PlaceColumn(client, side, 0);
@@ -92,12 +86,12 @@ void LayWall(Client& client) {
     else
       BringRowsToFront(client, side, 0, {2, 1, 0});
   }
-  for (long column = 1; column < kColumns; ++column)
+  for (long column = 1; column < kWallColumns; ++column)
     for (long side = 0; side <= 3; ++side) {
       PlaceColumn(client, side, column);
       if (side != kLeft) BringRowsToFront(client, side, column, {2, 1, 0});
     }
-  for (long column = kColumns - 1; column >= 0; --column)
+  for (long column = kWallColumns - 1; column >= 0; --column)
     BringRowsToFront(client, kLeft, column, {2, 1, 0});
 }
 
@@ -121,7 +115,7 @@ void SetSeatOrigins(TableState& s) {
 }
 
 // Eight groups of four flower slots, two per seat, each group a column going down.
-void LayFlowerSlots(Client& client) {
+void LayFlowerSlots(TableCore& client) {
   const TableState& s = client.state;
   struct Group {
     double width, height, left, top, step;
@@ -143,7 +137,7 @@ void LayFlowerSlots(Client& client) {
   }
 }
 
-void LaySideBetPictures(Client& client) {
+void LaySideBetPictures(TableCore& client) {
   const TableState& s = client.state;
   TableControls& ui = client.ui;
   struct SideBet {
@@ -163,7 +157,7 @@ void LaySideBetPictures(Client& client) {
 
 }  // namespace
 
-void ResetTable(Client& client) {
+void ResetTable(TableCore& client) {
   HideHandMarkers(client);
   SetBaseTileSizes(client.state);
   LayWall(client);

@@ -3,16 +3,24 @@
 #include <cstdint>
 #include <string>
 
+#include "core/player_info.h"
 #include "core/seat_hand.h"
-#include "dispatch/player_info.h"
 #include "platform/client_error.h"
 
 namespace varlemo {
 
-// The table state shared by every handler and timer of the client, with its start values.
-// 16-bit flags hold -1 for true and 0 for false; plain flags are bools.
-struct TableState {
-  // Link, login and turn state.
+// The table state shared by every handler and timer of the client, with its start values,
+// in named groups. 16-bit flags hold -1 for true and 0 for false; plain flags are bools.
+//
+// A new field goes into the group whose meaning it shares (the seating commands' counters
+// into Seating, a tile of the hand into HandState, an answer to a claim offer into
+// ClaimOffer, ...); a concern that fits none gets a group of its own here. What belongs to
+// one layer's machinery only (the link's rings and ticks, a window's own controls) stays
+// with that layer.
+
+// The login and the stay at the table: the link's state as far as handlers see it, the game
+// under way, the lobby and the mode of this run.
+struct LoginState {
   int16_t LoginOK = 0;
   int16_t LoginPending = 0;
   int16_t GameStarted = 0;
@@ -20,36 +28,50 @@ struct TableState {
   int16_t NewHandReady = 0;
   int16_t TableClosed = 0;
   int16_t Reconnected = 0;
-  int32_t LobbyHwnd = 0;
-  int16_t BossMode = 0;
-  int16_t TurnSeconds = 8;
-  int16_t CountdownSeconds = 0;
-  bool TurnCountdownOn = false;
-  bool ReadyCountdownOn = false;
-  int16_t ActionPhase = 0;
-  int16_t TimeoutCount = 0;
-  int16_t TimeoutLimit = 0;
   int16_t FirstStart = -1;
-  Checked<int16_t, 0, 8> AnNiuPressed;
-  Checked<int16_t, 0, 8> AnNiuHover;
+  int32_t LobbyHwnd = 0;
+  // Captions from the command line: every lookup of the lobby window finds it by
+  // LobbyCaption; the table window takes TableCaption in caption mode.
+  std::string LobbyCaption;
+  std::string TableCaption;
+  // -1 while watching a table instead of playing.
+  int16_t WatchMode = 0;
   int16_t CameraOn = 0;
+  // The video requests to the seated players went out after the relay login: a player who
+  // joins later gets a request of his own.
+  int16_t VideoRequested = 0;
   std::string BannerURL;
   int16_t BannerFailed = 0;
+  // The debug log's header has been written in this run.
+  bool LogHeaderDone = false;
+};
 
-  // Seating and players.
+// Who sits where: the names by server seat and the counters of the seating commands.
+struct Seating {
   Checked<std::string, 0, 3> SeatNames;
   int16_t SeatPacketCount = 0;
   int16_t PlayerCount = 0;
   int16_t WindPickPending = 0;
   int16_t TableRestored = 0;
-  Checked<double, 0, 3> TotalScore;
-  Checked<double, 0, 3> HandScore;
-  // The server's result rows of each seat for the last hand.
-  Checked2<int16_t, 0, 3, 0, 50> HandResult;
-  int16_t SettleCount = 0;
-  int16_t TallyCount = 0;
+  // A table already in play when joining: its dealer (a seat bit) and its two dice.
+  uint8_t DealerSeat = 0;
+  Checked<int16_t, 0, 1> TableDice;
+  // While watching: the four player-information frames the watched table is rebuilt from;
+  // an index is free while its command byte (3) is 0.
+  Checked2<uint8_t, 0, 3, 0, 271> WatchInfoPackets;
+};
 
-  // Hand state.
+// The voice sets drawn for the four players once the seats are known, by relative position.
+struct VoiceSets {
+  // Each player's voice number as drawn; the sound settings put it back on cancel.
+  Checked<std::string, 0, 3> SavedVoiceNo;
+  // The draws already given out at this table: male 0..4, female 0..5.
+  Checked<bool, 0, 5> MaleVoiceUsed;
+  Checked<bool, 0, 5> FemaleVoiceUsed;
+};
+
+// The hand under way: its number, the wall, the tiles shown and the discards.
+struct HandState {
   int16_t juNum = 0;
   int16_t HandInProgress = 0;
   int16_t DrawCount = 0;
@@ -59,6 +81,9 @@ struct TableState {
   Checked<int16_t, 0, 3> TileWidth;
   Checked<int16_t, 0, 3> TileHeight;
   int16_t DrawFromHead = 0;
+  // Wall head (next draw) and tail (next replacement draw), image indexes 0..143.
+  int16_t MJPOINT = 0;
+  int16_t MJFIRST = 0;
   int16_t MustDiscard = 0;
   int16_t LastDiscardTile = 0;
   int16_t LastDiscardImage = -1;
@@ -83,10 +108,11 @@ struct TableState {
   Checked<uint8_t, 0, 15> HiddenGangPos;
   uint8_t HiddenGangCount = 0;
   Checked2<int16_t, 0, 3, 0, 7> SpecialGangImages;
-  int16_t TaxApplied = 0;
   int16_t RoundWindPic = 0;
+};
 
-  // Claims and bubbles.
+// The claim offer to the local player and its answer, and the claim bubbles shown.
+struct ClaimOffer {
   Checked<int16_t, 0, 4> ClaimOffered;
   int16_t ClaimAnswered = 0;
   int16_t ClaimFlags = 0;
@@ -94,18 +120,61 @@ struct TableState {
   Checked<int16_t, 0, 5> ChiOptions;
   int16_t ChiLockPending = 0;
   int16_t HandLocked = 0;
+  int16_t ActionPhase = 0;
   int16_t BubbleShown = 0;
   int16_t BubblePos = 0;
+};
+
+// The turn and ready countdowns, the time-outs and the boss mode they lead to.
+struct Countdowns {
+  int16_t TurnSeconds = 8;
+  int16_t CountdownSeconds = 0;
+  bool TurnCountdownOn = false;
+  bool ReadyCountdownOn = false;
+  int16_t TimeoutCount = 0;
+  int16_t TimeoutLimit = 0;
+  int16_t BossMode = 0;
+};
+
+// Scores and the server's results.
+struct HandResults {
+  Checked<double, 0, 3> TotalScore;
+  Checked<double, 0, 3> HandScore;
+  // The server's result rows of each seat for the last hand.
+  Checked2<int16_t, 0, 3, 0, 50> HandResult;
+  int16_t SettleCount = 0;
+  int16_t TallyCount = 0;
+  int16_t TaxApplied = 0;
+  // Per relative position: the settlement has booked this hand's coins and win or loss, so
+  // the final tally shows them without booking them again.
+  Checked<int16_t, 0, 3> SettlementBooked;
+};
+
+// The looks of the command buttons and of the window frame's buttons.
+struct ButtonMarks {
+  Checked<int16_t, 0, 8> AnNiuPressed;
+  Checked<int16_t, 0, 8> AnNiuHover;
+  // Both buttons of the window frame show their normal look.
+  int16_t FrameButtonsNormal = 0;
+};
+
+// The chat line under the table.
+struct ChatState {
   int16_t ChatFlashCount = 0;
   // The chat composer takes a line (-1 from start-up on).
   int16_t ChatAllowed = 0;
+};
 
-  // Both buttons of the window frame show their normal look.
-  int16_t FrameButtonsNormal = 0;
-
-  // Wall head (next draw) and tail (next replacement draw), image indexes 0..143.
-  int16_t MJPOINT = 0;
-  int16_t MJFIRST = 0;
+struct TableState {
+  LoginState login;
+  Seating seating;
+  HandState hand;
+  ClaimOffer claim;
+  Countdowns countdown;
+  HandResults results;
+  ButtonMarks buttons;
+  ChatState chat;
+  VoiceSets voices;
 
   // The four seat records by relative position.
   Checked<SeatHand, 0, 3> custom;
@@ -115,17 +184,6 @@ struct TableState {
   // Screen scale: 1.0 on a 1024 x 768 screen or larger, else 0.78125.
   float ScaleX = 1.0f;
   float ScaleY = 1.0f;
-
-  // The debug log's header has been written in this run.
-  bool LogHeaderDone = false;
-
-  // -1 while watching a table instead of playing.
-  int16_t WatchMode = 0;
-
-  // Captions from the command line: every lookup of the lobby window finds it by
-  // LobbyCaption; the table window takes TableCaption in caption mode.
-  std::string LobbyCaption;
-  std::string TableCaption;
 };
 
 }  // namespace varlemo

@@ -1,7 +1,7 @@
 #include "core/tiles.h"
 
-#include "core/client.h"
 #include "core/lobby_exit.h"
+#include "core/table_core.h"
 #include "platform/int_math.h"
 
 namespace varlemo {
@@ -28,16 +28,16 @@ bool TileSortsBefore(int a, int b) {
 }
 
 int16_t TileFaceOf(int code, int view) {
-  if (TileSuitBits(code) == 0 && code != 0) return static_cast<int16_t>(180 + view * 9 + code - 1);
-  return static_cast<int16_t>(view * 36 + BitToIndex(static_cast<uint8_t>(TileSuitBits(code))) * 9 +
-                              TileRank(code) - 1);
+  if (TileSuitBits(code) == 0 && code != 0) return static_cast<int16_t>(FlowerFace(view, code));
+  return static_cast<int16_t>(
+      TileFace(view, BitToIndex(static_cast<uint8_t>(TileSuitBits(code))), TileRank(code)));
 }
 
 int RelPosOf(uint8_t ownSeatBit, uint8_t seatBit) {
   return (BitToIndex(ownSeatBit) - BitToIndex(seatBit)) & 3;
 }
 
-void SortHandTiles(Client& client, uint8_t pos, int16_t count) {
+void SortHandTiles(TableCore& client, uint8_t pos, int16_t count) {
   TableState& s = client.state;
   SeatHand& seat = s.custom[pos];
   const long first = seat.handStart;
@@ -53,7 +53,7 @@ void SortHandTiles(Client& client, uint8_t pos, int16_t count) {
         std::swap(seat.mj[i].value, seat.mj[j].value);
 
   const int view = pos == 0 ? 4 : pos;
-  const bool onlyChanged = pos == 0 && s.WildTile > 0;
+  const bool onlyChanged = pos == 0 && s.hand.WildTile > 0;
   for (long i = first; i <= last; ++i) {
     const MjCard& slot = seat.mj[i];
     if (onlyChanged && slot.value == before[i]) continue;
@@ -61,18 +61,18 @@ void SortHandTiles(Client& client, uint8_t pos, int16_t count) {
   }
 }
 
-int16_t IsOwnHandImage(const Client& client, int16_t image) {
+int16_t IsOwnHandImage(const TableCore& client, int16_t image) {
   return Flag16(FindOwnHandSlot(client, image) >= 0);
 }
 
-int16_t FindOwnHandSlot(const Client& client, int16_t image) {
+int16_t FindOwnHandSlot(const TableCore& client, int16_t image) {
   const SeatHand& own = client.state.custom[0];
   for (long i = own.handStart; i < own.handStart + own.handCount; ++i)
     if (own.mj[i].ind == image) return static_cast<int16_t>(i);
   return -1;
 }
 
-void ShowTilePicture(Client& client, int16_t image, int16_t face) {
+void ShowTilePicture(TableCore& client, int16_t image, int16_t face) {
   if (image >= kTileImages || face >= kTileFaces) return;
   Picture picture;
   if (!SaveResGif(client.pictures, ResId(client.images.ResTile[face]), "GIF", picture)) return;
@@ -82,7 +82,7 @@ void ShowTilePicture(Client& client, int16_t image, int16_t face) {
   tile.Visible = true;
 }
 
-void SortTiles(Client& client, std::span<int16_t> list, uint8_t n) {
+void SortTiles(TableCore& client, std::span<int16_t> list, uint8_t n) {
   try {
     if (n > list.size()) throw ClientError("tile list shorter than its count");
     for (int i = 0; i + 1 < n; ++i)
@@ -93,29 +93,23 @@ void SortTiles(Client& client, std::span<int16_t> list, uint8_t n) {
   }
 }
 
-void ShowFlippedTile(Client& client, int16_t image) {
+void ShowFlippedTile(TableCore& client, int16_t image) {
   try {
     TableState& s = client.state;
-    const int side = static_cast<int>(IntDiv(s.MJFIRST, 36));
-    const int suitBits = static_cast<int>(ModKeepSign(IntDiv(s.FlippedTile, 16), 16));
-    const int rank = static_cast<int>(ModKeepSign(s.FlippedTile, 16));
-    struct Placement {
-      double width, height, raise;
-    };
-    static constexpr Placement kBySide[4] = {
-        {36, 50, 22}, {48, 35, 20}, {30, 36, 16}, {48, 35, 20}};
+    const long side = WallSideOf(s.hand.MJFIRST);
+    const int suitBits = static_cast<int>(ModKeepSign(IntDiv(s.hand.FlippedTile, 16), 16));
+    const int rank = static_cast<int>(ModKeepSign(s.hand.FlippedTile, 16));
     if (side < 0 || side > 3) throw ClientError("wall tail outside the wall");
-    const Placement& p = kBySide[side];
+    const ViewTile& p = kViewTiles[side];
     Control& flipped = client.ui.MJ_Image(image);
-    const Control& tail = client.ui.MJ_Image(s.MJFIRST);
+    const Control& tail = client.ui.MJ_Image(s.hand.MJFIRST);
     flipped.Width = p.width * s.ScaleX;
     flipped.Height = p.height * s.ScaleY;
-    flipped.Top = tail.Top - p.raise * s.ScaleY;
+    flipped.Top = tail.Top - p.wallRowStep * s.ScaleY;
     flipped.Left = tail.Left;
-    ShowTilePicture(
-        client, image,
-        ToInt16(side * 36L + BitToIndex(static_cast<uint8_t>(suitBits)) * 9 + rank - 1));
-    if (s.MJFIRST % 2 == 0) flipped.BringToFront();
+    ShowTilePicture(client, image,
+                    ToInt16(TileFace(side, BitToIndex(static_cast<uint8_t>(suitBits)), rank)));
+    if (s.hand.MJFIRST % 2 == 0) flipped.BringToFront();
     flipped.Visible = true;
   } catch (const ClientError& e) {
     RestoreLobbyAndEnd(client, e.what());

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <span>
 
+#include "core/tile_geometry.h"
+
 namespace varlemo {
 
-class Client;
+class TableCore;
 
 // Tile codes: high nibble a one-hot suit bit, low nibble the rank; 1..8 are flowers.
 constexpr int SuitHonour = 1;
@@ -13,9 +15,6 @@ constexpr int SuitBamboo = 2;
 constexpr int SuitCharacter = 4;
 constexpr int SuitDot = 8;
 constexpr int TileRedDragon = 0x15;
-
-constexpr int kTileImages = 144;
-constexpr int kTileFaces = 225;
 
 // Halvings until the value is 1 or less: the index of the highest bit, 0 for 0 and 1.
 uint8_t BitToIndex(uint8_t bits);
@@ -36,13 +35,13 @@ int16_t TileFaceOf(int code, int view);
 // Relative position of a seat bit as seen from the own seat bit.
 int RelPosOf(uint8_t ownSeatBit, uint8_t seatBit);
 
-void SortHandTiles(Client& client, uint8_t pos, int16_t count);
-int16_t IsOwnHandImage(const Client& client, int16_t image);
-int16_t FindOwnHandSlot(const Client& client, int16_t image);
-void ShowTilePicture(Client& client, int16_t image, int16_t face);
+void SortHandTiles(TableCore& client, uint8_t pos, int16_t count);
+int16_t IsOwnHandImage(const TableCore& client, int16_t image);
+int16_t FindOwnHandSlot(const TableCore& client, int16_t image);
+void ShowTilePicture(TableCore& client, int16_t image, int16_t face);
 // Sorts list[0..n-1]; any failure brings the lobby back and ends the program.
-void SortTiles(Client& client, std::span<int16_t> list, uint8_t n);
+void SortTiles(TableCore& client, std::span<int16_t> list, uint8_t n);
 // Draws an image face up as the flipped tile on the wall tail; failures end the program.
-void ShowFlippedTile(Client& client, int16_t image);
+void ShowFlippedTile(TableCore& client, int16_t image);
 
 }  // namespace varlemo

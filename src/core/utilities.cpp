@@ -4,7 +4,7 @@
 #include <ctime>
 #include <fstream>
 
-#include "core/client.h"
+#include "core/table_core.h"
 #include "platform/gbk.h"
 
 namespace varlemo {
@@ -84,7 +84,7 @@ std::string DebugLogLine(const std::string& text, const std::string& dateTime) {
   return text + "    (" + dateTime + ")\r\n\r\n";
 }
 
-void WriteDebugLog(Client& client, const std::string& text, int16_t which) {
+void WriteDebugLog(TableCore& client, const std::string& text, int16_t which) {
   if constexpr (!kDebugLogEnabled) return;
   const std::string& caption = client.ui.MainForm.Caption;
   // The caption comes from the lobby: it names a file in the program folder and nothing else.
@@ -92,8 +92,8 @@ void WriteDebugLog(Client& client, const std::string& text, int16_t which) {
   const std::string base = client.platform.ProgramFolder() + "/" + caption;
   const std::string files[2] = {base + "log.txt", base + "log2.txt"};
   const std::string now = GeneralDateTime();
-  if (!client.state.LogHeaderDone) {
-    client.state.LogHeaderDone = true;
+  if (!client.state.login.LogHeaderDone) {
+    client.state.login.LogHeaderDone = true;
     for (const std::string& file : files)
       AppendTo(file, DebugLogHeader(now, client.state.custom[0].seat));
   }

@@ -7,7 +7,7 @@
 
 namespace varlemo {
 
-class Client;
+class TableCore;
 class EventLoop;
 
 // Blocks the whole window for the given seconds; no event runs meanwhile.
@@ -25,7 +25,7 @@ std::string PadLeft(const std::string& text, int16_t length);
 // The debug log stays compiled in but switched off: the client writes no log files.
 constexpr bool kDebugLogEnabled = false;
 // Appends a line to the first (which = 0) or second debug log of the table window.
-void WriteDebugLog(Client& client, const std::string& text, int16_t which);
+void WriteDebugLog(TableCore& client, const std::string& text, int16_t which);
 // The line formats of the debug log, kept apart so they can be checked.
 std::string DebugLogHeader(const std::string& dateTime, int ownSeatBit);
 std::string DebugLogLine(const std::string& text, const std::string& dateTime);

@@ -1,7 +1,7 @@
 #include "core/window_fit.h"
 
-#include "core/client.h"
 #include "core/skin_frame.h"
+#include "core/table_core.h"
 
 namespace varlemo {
 namespace {
@@ -18,7 +18,7 @@ constexpr double kReducedFontSize = 8;
 
 }  // namespace
 
-void FitTableWindow(Client& client) {
+void FitTableWindow(TableCore& client) {
   const ScreenSize screen = client.platform.Screen();
   TableControls& ui = client.ui;
   Form& form = ui.MainForm;

@@ -1,14 +1,14 @@
 #include <string>
 
-#include "core/client.h"
 #include "core/ignore_errors.h"
 #include "core/seat_reset.h"
 #include "core/sound.h"
 #include "core/table_reset.h"
-#include "input/auto_play.h"
-#include "input/table_keys.h"
+#include "link/buffer_reset.h"
+#include "link/client.h"
 #include "link/main_loop_steps.h"
 #include "link/packet_codec.h"
+#include "protocol/client_frames.h"
 
 namespace varlemo {
 namespace {
@@ -29,8 +29,8 @@ bool SecondPassed(float now, float last) {
 // Shows the seconds left, red for the last five.
 void ShowSeconds(Client& client) {
   Control& number = client.ui.Number;
-  number.Caption = std::to_string(client.state.CountdownSeconds);
-  number.ForeColor = client.state.CountdownSeconds < 6 ? kColorRed : kColorGreen;
+  number.Caption = std::to_string(client.state.countdown.CountdownSeconds);
+  number.ForeColor = client.state.countdown.CountdownSeconds < 6 ? kColorRed : kColorGreen;
 }
 
 void HideCountdown(Client& client) {
@@ -43,17 +43,18 @@ void HideCountdown(Client& client) {
 void TurnTimedOut(Client& client) {
   TableState& s = client.state;
   Platform& p = client.platform;
-  s.ActionPhase = 3;
-  if (s.BossMode == 0) {
-    IgnoreErrors(p, "time-out count", [&] { s.TimeoutCount = ToInt16(s.TimeoutCount + 1L); });
-    if (s.TimeoutLimit > 0 && s.TimeoutCount >= s.TimeoutLimit)
-      IgnoreErrors(p, "boss key", [&] { Pic1_KeyDown(client, kKeyF1, 0); });
+  s.claim.ActionPhase = 3;
+  if (s.countdown.BossMode == 0) {
+    IgnoreErrors(p, "time-out count",
+                 [&] { s.countdown.TimeoutCount = ToInt16(s.countdown.TimeoutCount + 1L); });
+    if (s.countdown.TimeoutLimit > 0 && s.countdown.TimeoutCount >= s.countdown.TimeoutLimit)
+      IgnoreErrors(p, "boss key", [&] { client.linkPorts.bossKey(); });
   }
   HideCountdown(client);
-  s.CountdownSeconds = s.TurnSeconds;
-  s.TurnCountdownOn = false;
+  s.countdown.CountdownSeconds = s.countdown.TurnSeconds;
+  s.countdown.TurnCountdownOn = false;
   if (s.custom[0].handCount > 0)
-    IgnoreErrors(p, "AutoPassAndDiscard", [&] { AutoPassAndDiscard(client); });
+    IgnoreErrors(p, "turn time-out", [&] { client.linkPorts.turnTimedOut(); });
 }
 
 // The next hand is due: reset the table unless the player already did, then send ready.
@@ -61,22 +62,19 @@ void ReadyExpired(Client& client) {
   TableState& s = client.state;
   Platform& p = client.platform;
   HideCountdown(client);
-  if (s.NewHandReady == 0) {
+  if (s.login.NewHandReady == 0) {
     IgnoreErrors(p, "start button", [&] {
       LoadResPicture(client.pictures, client.ui.AnNiu(2), ResId(client.images.ResButton[6]));
     });
-    s.AnNiuPressed[2] = -1;
+    s.buttons.AnNiuPressed[2] = -1;
     IgnoreErrors(p, "ResetHand", [&] { ResetHand(client); });
     IgnoreErrors(p, "ResetTable", [&] { ResetTable(client); });
     IgnoreErrors(p, "ResetSeatsAndBuffers", [&] { ResetSeatsAndBuffers(client); });
-    s.NewHandReady = -1;
+    s.login.NewHandReady = -1;
   }
-  MsgInfo ready;
-  ready.itype = CmdGameStatus;
-  ready.seat = s.custom[0].seat;
-  ready.value[3] = 1;
-  IgnoreErrors(p, "ready message", [&] { SendGameMessage(client, ready); });
-  s.ReadyCountdownOn = false;
+  IgnoreErrors(p, "ready message",
+               [&] { SendGameMessage(client, ReadyMessage(s.custom[0].seat)); });
+  s.countdown.ReadyCountdownOn = false;
 }
 
 }  // namespace
@@ -84,17 +82,19 @@ void ReadyExpired(Client& client) {
 void TurnCountdownStep(Client& client) {
   TableState& s = client.state;
   const float now = TimeOfDay(client);
-  if (s.LoginOK == 0 || !s.TurnCountdownOn || !SecondPassed(now, client.link.TurnStepTime)) return;
+  if (s.login.LoginOK == 0 || !s.countdown.TurnCountdownOn ||
+      !SecondPassed(now, client.link.TurnStepTime))
+    return;
   client.link.TurnStepTime = now;
-  if (s.CountdownSeconds > 0) {
-    --s.CountdownSeconds;
+  if (s.countdown.CountdownSeconds > 0) {
+    --s.countdown.CountdownSeconds;
     ShowSeconds(client);
-    if (s.CountdownSeconds < 6 && client.sound.SoundOn == -1) {
+    if (s.countdown.CountdownSeconds < 6 && client.sound.SoundOn == -1) {
       IgnoreErrors(client.platform, "PlayWave",
                    [&] { PlayWave(client, client.sound.SoundFiles[SndAlert], 0); });
       IgnoreErrors(client.platform, "SetWaveVolume", [&] { SetWaveVolume(client, 3000); });
     }
-  } else if (s.ActionPhase < 2) {
+  } else if (s.claim.ActionPhase < 2) {
     TurnTimedOut(client);
   }
 }
@@ -102,11 +102,12 @@ void TurnCountdownStep(Client& client) {
 void ReadyCountdownStep(Client& client) {
   TableState& s = client.state;
   const float now = TimeOfDay(client);
-  if (s.LoginOK == 0 || !s.ReadyCountdownOn || !SecondPassed(now, client.link.ReadyStepTime))
+  if (s.login.LoginOK == 0 || !s.countdown.ReadyCountdownOn ||
+      !SecondPassed(now, client.link.ReadyStepTime))
     return;
   client.link.ReadyStepTime = now;
-  if (s.CountdownSeconds > 0) {
-    --s.CountdownSeconds;
+  if (s.countdown.CountdownSeconds > 0) {
+    --s.countdown.CountdownSeconds;
     ShowSeconds(client);
   } else {
     ReadyExpired(client);

@@ -4,14 +4,12 @@
 
 #include <string_view>
 
-#include "core/client.h"
 #include "core/ignore_errors.h"
 #include "core/sound.h"
 #include "core/status_lines.h"
 #include "core/tiles.h"
 #include "core/utilities.h"
-#include "media/chat_filter.h"
-#include "media/speak_box.h"
+#include "link/client.h"
 #include "platform/gbk.h"
 
 namespace varlemo {
@@ -116,8 +114,8 @@ void ShowIncomingChat(Client& client) {
     std::string text;
     step("phrase", [&] { text = PhraseOf(client, kind, rinfo.value[3]); });
     if (!text.empty() && client.ui.MainForm.windowState == WindowState::Normal) {
-      step("CreateSpeakBox", [&] { CreateSpeakBox(client, pos); });
-      step("speech bubble", [&] { ShowSpeakBox(client, pos, text, 210, 8, 4, 2000); });
+      step("CreateSpeakBox", [&] { client.bubbles.create(pos); });
+      step("speech bubble", [&] { client.bubbles.show(pos, text, 210, 8, 4, 2000); });
       step("phrase voice", [&] {
         if (client.sound.SoundOn != -1) return;
         if (kind == kTextPhrase) {
@@ -136,7 +134,7 @@ void ShowIncomingChat(Client& client) {
   step("own name", [&] {
     if (!line.starts_with("系统提示")) line = ReplaceFirst(line, me.nickname, "你");
   });
-  step("FilterChat", [&] { line = FilterChat(client, line); });
+  step("FilterChat", [&] { line = client.linkPorts.filterChat(line); });
   step("chat log", [&] {
     Control& log = client.chatWindows.Text1;
     Loaded(client.chatWindows.Talk);
@@ -145,7 +143,7 @@ void ShowIncomingChat(Client& client) {
   });
   step("status lines", [&] { AddStatusText(client, FirstChars(line, kStatusChars)); });
   step("chat button", [&] {
-    if (rinfo.seat > 0) state.ChatFlashCount = 8;
+    if (rinfo.seat > 0) state.chat.ChatFlashCount = 8;
   });
 }
 

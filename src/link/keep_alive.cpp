@@ -1,15 +1,13 @@
 #include "link/keep_alive.h"
 
-#include "core/client.h"
+#include "link/client.h"
 #include "link/packet_codec.h"
+#include "protocol/client_frames.h"
 
 namespace varlemo {
 
 void TimerKeepAlive_Timer(Client& client) {
-  MsgInfo info;
-  info.itype = CmdKeepAlive;
-  info.seat = client.state.custom[0].seat;
-  SendGameMessage(client, info);
+  SendGameMessage(client, KeepAliveMessage(client.state.custom[0].seat));
 }
 
 }  // namespace varlemo

@@ -4,10 +4,11 @@
 #include <system_error>
 #include <vector>
 
-#include "core/client.h"
+#include "core/side_windows.h"
 #include "core/utilities.h"
+#include "link/client.h"
 #include "link/packet_codec.h"
-#include "media/speak_box.h"
+#include "protocol/client_frames.h"
 
 namespace varlemo {
 namespace {
@@ -23,29 +24,11 @@ bool Connected(const Client& client) {
   return client.Winsock1->State() == kTcpConnected;
 }
 
-// The leave frame: command 16 with the own seat bit and nothing else, no session bytes.
-std::vector<uint8_t> LeavePacket(const Client& client) {
-  std::vector<uint8_t> packet(PacketSize, 0);
-  packet[3] = CmdGameStatus;
-  packet[6] = client.state.custom[0].seat;
-  return packet;
-}
-
 void CloseRemoteSeatVideo(Client& client, long seat) {
-  RemoteVideo& video = client.remoteVideo;
-  TableControls& ui = client.ui;
-  video.FrameCounter[seat] = 0;
-  video.VideoBlocked[seat] = 0;
-  video.VideoStarted[seat] = 0;
-  ui.PicLocal(seat).Visible = false;
-  ui.ImgShow(seat).Visible = false;
-  ui.ImgKuang(seat).Visible = false;
-  ui.vshow1(seat).Visible = false;
+  client.remoteVideo.FrameCounter[seat] = 0;
+  ResetRemoteSeatView(client, seat);
   client.platform.Video().CloseChannel(static_cast<int16_t>(seat));
   client.state.custom[seat].userName.clear();
-  Form& window = video.RemoteWindow(seat);
-  window.Visible = false;
-  window.Unload();
 }
 
 void StopLinkActivity(Client& client) {
@@ -55,10 +38,10 @@ void StopLinkActivity(Client& client) {
   link.DataArrived = false;
   link.ConnectPending = false;
   link.BlinkOn = false;
-  s.TurnCountdownOn = false;
-  s.ReadyCountdownOn = false;
+  s.countdown.TurnCountdownOn = false;
+  s.countdown.ReadyCountdownOn = false;
   link.LinkCheckTicks = 0;
-  s.BubbleShown = 0;
+  s.claim.BubbleShown = 0;
 }
 
 // Closes the socket; one that still says it is connected is waited for, with events running,
@@ -66,7 +49,7 @@ void StopLinkActivity(Client& client) {
 void CloseGameSocket(Client& client) {
   TcpClient& socket = *client.Winsock1;
   socket.Close();
-  client.state.LoginPending = 0;
+  client.state.login.LoginPending = 0;
   EventLoop& loop = client.Loop();
   const double start = loop.MonotonicSeconds();
   while (socket.State() == kTcpConnected) {
@@ -116,6 +99,8 @@ void ClearBoards(Client& client, long pos) {
   client.ui.OK(pos).Visible = false;
 }
 
+}  // namespace
+
 void DeleteHandHistory(Client& client) {
   const std::filesystem::path file =
       std::filesystem::path(client.platform.ProgramFolder()) / "info.qz";
@@ -124,31 +109,29 @@ void DeleteHandHistory(Client& client) {
     client.platform.Log("the hand history could not be deleted: " + error.message());
 }
 
-}  // namespace
-
 void SendLeaveTable(Client& client) {
-  const std::vector<uint8_t> packet = LeavePacket(client);
+  const Frame packet = BuildLeavePacket(client.state.custom[0].seat);
   for (long seat = 1; seat <= 3; ++seat) CloseRemoteSeatVideo(client, seat);
   RemoteVideo& video = client.remoteVideo;
   video.LastFrame1.clear();
   video.LastFrame2.clear();
   video.LastFrame3.clear();
-  if (Connected(client)) client.Winsock1->SendData(packet);
+  if (Connected(client)) client.Winsock1->SendData({packet.begin(), packet.end()});
   StopLinkActivity(client);
   client.link.LinkCheckOn = false;
   client.TimerBong->SetEnabled(false);
   client.TimerKeepAlive->SetEnabled(false);
   WaitSeconds(client.Loop(),
-              client.state.Reconnected ? kLeaveWaitAfterReconnectSeconds : kLeaveWaitSeconds);
+              client.state.login.Reconnected ? kLeaveWaitAfterReconnectSeconds : kLeaveWaitSeconds);
 }
 
 void ResetSession(Client& client) {
   TableState& s = client.state;
   TableControls& ui = client.ui;
   LinkState& link = client.link;
-  s.GameRunning = 0;
+  s.login.GameRunning = 0;
   link.LinkCheckOn = false;
-  s.AnNiuPressed[2] = -1;  // the start button counts as pressed until the next join
+  s.buttons.AnNiuPressed[2] = -1;  // the start button counts as pressed until the next join
   StopLinkActivity(client);
   client.TimerBong->SetEnabled(false);
   client.TimerKeepAlive->SetEnabled(false);
@@ -167,16 +150,16 @@ void ResetSession(Client& client) {
   // Whatever was unread or unsent is dropped.
   link.RecvRing.Clear();
   link.SendRing.Clear();
-  s.PlayerCount = 0;
-  s.GameRunning = 0;
+  s.seating.PlayerCount = 0;
+  s.login.GameRunning = 0;
   ui.QZ_Image.Visible = false;
   ui.Label3.Caption.clear();
-  s.TimeoutCount = 0;
-  s.FirstStart = -1;  // the next start shows the start picture, not the continue picture
-  CloseSpeakBoxes(client);
+  s.countdown.TimeoutCount = 0;
+  s.login.FirstStart = -1;  // the next start shows the start picture, not the continue picture
+  client.bubbles.closeAll();
   DeleteHandHistory(client);
-  s.NewHandReady = 0;
-  s.juNum = 0;
+  s.login.NewHandReady = 0;
+  s.hand.juNum = 0;
   ui.MainForm.SetWindowState(WindowState::Minimized);
   ui.imgCircle.picture = {};
 }

@@ -1,6 +1,6 @@
 #include "link/link_events.h"
 
-#include "core/client.h"
+#include "link/client.h"
 #include "link/keep_alive.h"
 #include "link/main_loop.h"
 #include "link/reconnect.h"

@@ -4,25 +4,17 @@
 #include <cstdint>
 #include <string>
 
-#include "link/msg_info.h"
+#include "link/byte_ring.h"
 #include "platform/client_error.h"
+#include "protocol/frame_layout.h"
+#include "protocol/msg_info.h"
 
 namespace varlemo {
 
-constexpr int32_t RingSize = 34816;  // 128 frames
 // A frame is refused when this many wait unsent, so nothing unsent is ever overwritten.
 constexpr int MaxQueuedFrames = 127;
+// The proxy's replies are gathered here until each is whole.
 constexpr int32_t ProxyRingSize = 1024;
-
-// A byte ring of frames with its read and write indexes. Each index has one writer.
-struct ByteRing {
-  Checked<uint8_t, 0, RingSize - 1> bytes;
-  int32_t read = 0;
-  int32_t write = 0;
-
-  int32_t Waiting() const { return (write - read + RingSize) % RingSize; }
-  void Clear() { read = write = 0; }
-};
 
 // State of the server link: the rings, the last decoded frame and the session bytes.
 struct LinkState {
@@ -48,9 +40,7 @@ struct LinkState {
 
   // Arrivals go to RecvRing when set, to ProxyRing while the SOCKS5 handshake runs.
   int16_t GameLinkReady = 0;
-  Checked<uint8_t, 0, ProxyRingSize - 1> ProxyRing;
-  int32_t ProxyRingWrite = 0;
-  int32_t ProxyRingRead = 0;
+  BasicByteRing<ProxyRingSize> ProxyRing;
   int16_t SocksState = 0;
   // Counts the proxy connects; a wait for the proxy gives up once a newer connect has begun.
   uint32_t ProxyAttempt = 0;

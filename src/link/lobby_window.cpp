@@ -2,32 +2,18 @@
 
 #include <functional>
 
-#include "core/client.h"
 #include "core/lobby_exit.h"
 #include "core/picture_store.h"
 #include "core/table_reset.h"
-#include "link/direct_connect.h"
+#include "link/client.h"
+#include "link/game_connection.h"
 #include "link/leave_table.h"
-#include "link/socks_proxy.h"
 #include "platform/client_error.h"
+#include "protocol/commands.h"
 
 namespace varlemo {
 
 namespace {
-
-// Lobby windows are addressed by caption; any non-zero value marks a successful lookup.
-constexpr int32_t kFoundWindow = 1;
-
-void SendLobbyCommand(Client& client, int32_t command) {
-  LobbyLink& link = client.platform.Lobby();
-  const std::string& caption = client.state.LobbyCaption;
-  if (!link.FindWindow(caption)) {
-    client.platform.Log("the lobby window is gone; ending");
-    client.platform.EndProgram(1);
-  }
-  if (!link.SendMessage(caption, {WM_SYSCOMMAND, command, 0}))
-    client.platform.Log("the lobby window did not answer a window command");
-}
 
 bool SocketConnected(Client& client) {
   return client.Winsock1 && client.Winsock1->State() == kTcpConnected;
@@ -41,17 +27,17 @@ void StopLinkCheck(Client& client) {
 // The lobby asks for the state: playing or not.
 void AnswerStateQuery(Client& client) {
   if (!FindLobbyWindow(client)) return;
-  PostLobbyMessage(client, client.state.GameRunning ? LM_PLAYING : LM_IDLE);
+  PostLobbyMessage(client, client.state.login.GameRunning ? LM_PLAYING : LM_IDLE);
 }
 
 // The lobby asks the client to leave: only when it is neither logging in nor playing.
 void LeaveOnRequest(Client& client) {
   if (!FindLobbyWindow(client)) return;
-  if (client.state.LoginPending) {
+  if (client.state.login.LoginPending) {
     PostLobbyMessage(client, LM_LOGGING);
     return;
   }
-  if (client.state.GameRunning) {
+  if (client.state.login.GameRunning) {
     PostLobbyMessage(client, LM_PLAYING);
     return;
   }
@@ -77,21 +63,12 @@ void LeaveOnForcedOff(Client& client) {
 void JoinOnRequest(Client& client) {
   LinkState& link = client.link;
   link.GameLinkReady = -1;
-  client.state.LoginPending = -1;
-  switch (client.config.ProxyType) {
-    case kProxyDirect:
-      link.LoginPacket[3] = CmdLogin;  // a reconnect may have left 28 there
-      ConnectDirect(client);
-      break;
-    case kProxySocks5:
-      // Through the proxy the packet goes out as it stands, 28 after a reconnect.
-      link.ConnectPending = false;
-      ConnectViaProxy(client);
-      break;
-    default:
-      break;  // no connection
-  }
-  client.state.AnNiuPressed[2] = 0;
+  client.state.login.LoginPending = -1;
+  // A reconnect may have left command 28 in the login packet: the direct way logs in afresh,
+  // through the proxy the packet goes out as it stands.
+  if (client.config.ProxyType == kProxyDirect) link.LoginPacket[frame_layout::kCommand] = CmdLogin;
+  OpenGameConnection(client);
+  client.state.buttons.AnNiuPressed[2] = 0;
   LoadResPicture(client.pictures, client.ui.AnNiu(2), ResId(client.images.ResButton[4]));
   client.ui.Time_Img.Visible = false;
   client.ui.Number.Visible = false;
@@ -121,25 +98,6 @@ int32_t DispatchLinkMessage(Client& client, const WindowMessage& m) {
 }
 
 }  // namespace
-
-int32_t FindLobbyWindow(Client& client) {
-  return client.platform.Lobby().FindWindow(client.state.LobbyCaption) ? kFoundWindow : 0;
-}
-
-void RestoreLobbyWindow(Client& client) {
-  SendLobbyCommand(client, SC_RESTORE);
-}
-
-void MinimizeLobbyWindow(Client& client) {
-  SendLobbyCommand(client, SC_MINIMIZE);
-}
-
-void PostLobbyMessage(Client& client, int32_t msg) {
-  LobbyLink& link = client.platform.Lobby();
-  const std::string& caption = client.state.LobbyCaption;
-  if (!link.FindWindow(caption)) return;
-  link.PostMessage(caption, {msg, 0, 0});
-}
 
 int32_t LobbyWindowProc(Client& client, const WindowMessage& message) {
   switch (message.msg) {

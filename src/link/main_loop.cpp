@@ -2,13 +2,13 @@
 
 #include <limits>
 
-#include "core/client.h"
 #include "core/ignore_errors.h"
+#include "core/lobby.h"
 #include "core/lobby_exit.h"
 #include "core/seat_reset.h"
 #include "core/status_lines.h"
 #include "core/table_reset.h"
-#include "dispatch/dispatcher.h"
+#include "link/client.h"
 #include "link/leave_table.h"
 #include "link/lobby_window.h"
 #include "link/main_loop_steps.h"
@@ -31,7 +31,7 @@ void CountTick(int32_t& counter) {
 bool LookUpLobby(Client& client) {
   bool found = false;
   IgnoreErrors(client.platform, "lobby lookup", [&] { found = FindLobbyWindow(client); });
-  client.state.LobbyHwnd = found ? kLobbyFound : 0;
+  client.state.login.LobbyHwnd = found ? kLobbyFound : 0;
   return found;
 }
 
@@ -44,7 +44,7 @@ void Watchdog(Client& client) {
   Platform& p = client.platform;
   client.ui.MainForm.windowState = WindowState::Minimized;
   IgnoreErrors(p, "RestoreLobbyWindow", [&] { RestoreLobbyWindow(client); });
-  client.state.NewHandReady = 0;
+  client.state.login.NewHandReady = 0;
   IgnoreErrors(p, "ResetSession", [&] { ResetSession(client); });
   IgnoreErrors(p, "ResetSeats", [&] { ResetSeats(client); });
   IgnoreErrors(p, "ResetTable", [&] { ResetTable(client); });
@@ -82,14 +82,12 @@ void SendStep(Client& client) {
   if (link.SendTicks >= 1 && link.SendPending) {
     IgnoreErrors(client.platform, "send", [&] {
       ByteRing& ring = link.SendRing;
-      if (ring.Waiting() < PacketSize) {
+      if (!ring.HasFrame()) {
         link.SendPending = false;
       } else if (client.Winsock1->State() == kTcpConnected) {
-        std::vector<uint8_t> frame(PacketSize);
-        for (int k = 0; k < PacketSize; ++k)
-          frame[static_cast<size_t>(k)] = ring.bytes[(ring.read + k) % RingSize];
-        client.Winsock1->SendData(frame);
-        ring.read = (ring.read + PacketSize) % RingSize;
+        const Frame frame = ring.PeekFrame();
+        client.Winsock1->SendData({frame.begin(), frame.end()});
+        ring.DropFrame();
       }
     });
   }
@@ -101,17 +99,17 @@ void ReceiveStep(Client& client) {
   ByteRing& ring = link.RecvRing;
   Platform& p = client.platform;
   if (link.RecvTicks >= 2 && link.DataArrived) {
-    if (client.state.GameRunning != 0) Watchdog(client);
+    if (client.state.login.GameRunning != 0) Watchdog(client);
     // Bytes that found the ring full wait in the socket; they come in as room frees up.
     IgnoreErrors(p, "receive", [&] { PullArrivedBytes(client); });
-    if (ring.Waiting() >= PacketSize) {
+    if (ring.HasFrame()) {
       IgnoreErrors(p, "ReadServerPacket", [&] { ReadServerPacket(client, ring); });
-      if (client.state.GameRunning != 0) link.NoDataTicks = 0;
-      IgnoreErrors(p, "DispatchServerCommand", [&] { DispatchServerCommand(client, link.rinfo); });
+      if (client.state.login.GameRunning != 0) link.NoDataTicks = 0;
+      IgnoreErrors(p, "server message", [&] { client.linkPorts.serverMessage(link.rinfo); });
       IgnoreErrors(p, "receive", [&] { PullArrivedBytes(client); });
     }
     // A backlog drains one frame per tick; an idle link is looked at every second tick.
-    link.RecvTicks = ring.Waiting() >= PacketSize ? 1 : 0;
+    link.RecvTicks = ring.HasFrame() ? 1 : 0;
   }
   if (link.RecvTicks >= 2) link.RecvTicks = 0;
 }
@@ -122,7 +120,7 @@ void ConnectStep(Client& client) {
   Platform& p = client.platform;
   IgnoreErrors(p, "PostLobbyMessage", [&] { PostLobbyMessage(client, LM_JOIN); });
   if (client.Winsock1->State() == kTcpConnected) {
-    client.state.LoginPending = -1;
+    client.state.login.LoginPending = -1;
     IgnoreErrors(p, "PostLobbyMessage", [&] { PostLobbyMessage(client, LM_ONLINE); });
     IgnoreErrors(p, "login", [&] {
       client.Winsock1->SendData({link.LoginPacket.begin(), link.LoginPacket.end()});
@@ -141,14 +139,14 @@ void LinkCheckStep(Client& client) {
     if (client.Winsock1->State() != kTcpConnected) {
       if (!LookUpLobby(client))
         EndWithoutMessage(client, "the connection is down and the lobby window is gone");
-      if (state.GameRunning != 0) {
-        state.LoginOK = 0;
+      if (state.login.GameRunning != 0) {
+        state.login.LoginOK = 0;
         link.LinkCheckOn = false;
         link.LinkCheckTicks = 0;
         IgnoreErrors(client.platform, "reconnect window", [&] { LoadReconnectWindow(client); });
       } else {
-        state.ReadyCountdownOn = false;
-        state.GameRunning = 0;
+        state.countdown.ReadyCountdownOn = false;
+        state.login.GameRunning = 0;
       }
     }
     link.LinkCheckTicks = 0;

@@ -4,22 +4,11 @@
 #include <cstdint>
 
 #include "link/link_state.h"
-#include "link/msg_info.h"
+#include "protocol/frame_codec.h"
 
 namespace varlemo {
 
 class Client;
-
-using Frame = std::array<uint8_t, PacketSize>;
-
-// Packs a message into a frame: header, value(0..3), the chat text for a chat, and the
-// session bytes. A chat with no text gives no frame (false).
-bool EncodeFrame(const MsgInfo& info, std::string_view chatText,
-                 const Checked<uint8_t, 0, 1>& sessionBytes, Frame& out);
-
-// Decodes the header and values of a received frame into a record. value(4..11) and
-// extra keep their old contents except for a deal.
-void DecodeFrame(const Frame& frame, MsgInfo& info);
 
 // Queues one frame built from the record on the send ring. A chat takes ChatText and
 // empties it. A frame that finds the ring full is refused and logged.

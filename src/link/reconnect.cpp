@@ -2,15 +2,16 @@
 
 #include <string>
 
-#include "core/client.h"
 #include "core/lobby_exit.h"
 #include "core/picture_store.h"
 #include "core/seat_reset.h"
 #include "core/status_lines.h"
 #include "core/table_reset.h"
+#include "link/client.h"
+#include "link/game_connection.h"
 #include "link/leave_table.h"
 #include "link/lobby_window.h"
-#include "link/socks_proxy.h"
+#include "protocol/client_frames.h"
 
 namespace varlemo {
 namespace {
@@ -91,25 +92,10 @@ void LoadReconnectWindow(Client& client) {
 void ReconnectServer(Client& client, std::array<uint8_t, PacketSize>& packet) {
   client.ui.Sysmsg(1).items.clear();
   SetStatusLine(client, 0, "正在重新连接服务器...");
-  packet[3] = CmdReconnect;
-  packet[260] = client.link.SessionBytes[0];
-  packet[261] = client.link.SessionBytes[1];
+  packet = BuildReconnectPacket(packet, client.link.SessionBytes);
   client.link.GameLinkReady = -1;
-  TcpClient& socket = *client.Winsock1;
-  socket.Close();
-  switch (client.config.ProxyType) {
-    case kProxyDirect:
-      socket.Connect(socket.RemoteHost, socket.RemotePort);
-      client.link.ConnectPending = true;
-      client.link.ConnectTicks = 0;
-      break;
-    case kProxySocks5:
-      client.link.ConnectPending = false;
-      ConnectViaProxy(client);
-      break;
-    default:
-      break;
-  }
+  client.Winsock1->Close();
+  OpenGameConnection(client);
 }
 
 void frmReconnect_Form_Load(Client& client) {
@@ -147,7 +133,7 @@ void frmReconnect_TimerCount_Timer(Client& client) {
     RestoreLobbyWindow(client);
     client.platform.EndProgram(1);
   }
-  if (client.state.GameRunning == 0) {
+  if (client.state.login.GameRunning == 0) {
     window.TimerCount->SetEnabled(false);  // no game any more: the window idles
     return;
   }
@@ -174,7 +160,7 @@ void frmReconnect_pbCancel_Click(Client& client) {
   if (client.Winsock1->State() != kTcpConnected) {
     client.ui.MainForm.SetWindowState(WindowState::Minimized);
     RestoreLobbyWindow(client);
-    client.state.NewHandReady = 0;
+    client.state.login.NewHandReady = 0;
     ResetSession(client);
     ResetSeats(client);
     ResetTable(client);

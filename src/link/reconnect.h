@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "link/msg_info.h"
+#include "protocol/frame_layout.h"
 
 namespace varlemo {
 

@@ -1,7 +1,7 @@
 #include "link/socket_events.h"
 
-#include "core/client.h"
 #include "core/lobby_exit.h"
+#include "link/client.h"
 #include "link/socks_proxy.h"
 
 namespace varlemo {
@@ -11,15 +11,11 @@ size_t PullArrivedBytes(Client& client) {
   if (link.GameLinkReady == 0) return 0;  // the proxy handshake reads its own replies
   TcpClient& socket = *client.Winsock1;
   ByteRing& ring = link.RecvRing;
-  // The ring holds at most RingSize - 1 bytes, so a full ring never looks empty.
-  const auto room = static_cast<size_t>(RingSize - 1 - ring.Waiting());
+  const auto room = static_cast<size_t>(ring.Room());
   size_t moved = 0;
   if (room > 0 && socket.BytesAvailable() > 0) {
     const std::vector<uint8_t> bytes = socket.GetData(room);
-    for (uint8_t byte : bytes) {
-      ring.bytes[ring.write] = byte;
-      ring.write = (ring.write + 1) % RingSize;
-    }
+    ring.Push(bytes);
     moved = bytes.size();
   }
   if (link.CloseWhenDrained && socket.BytesAvailable() == 0) {
@@ -35,16 +31,15 @@ void Winsock1_DataArrival(Client& client, size_t /*bytesTotal*/) {
   if (link.GameLinkReady != 0) {
     // An arrival restarts the two-tick wait only when no whole frame is waiting yet, so a
     // steady stream of arrivals cannot hold back frames that are already there.
-    const bool backlog = link.RecvRing.Waiting() >= PacketSize;
+    const bool backlog = link.RecvRing.HasFrame();
     PullArrivedBytes(client);
     link.DataArrived = true;
     if (!backlog) link.RecvTicks = 0;
     return;
   }
   for (uint8_t byte : client.Winsock1->GetData()) {
-    link.ProxyRing[link.ProxyRingWrite] = byte;
-    link.ProxyRingWrite = (link.ProxyRingWrite + 1) % ProxyRingSize;
-    if (link.ProxyRingWrite == link.ProxyRingRead) RestoreLobbyAndEnd(client, "proxy ring full");
+    if (link.ProxyRing.Room() == 0) RestoreLobbyAndEnd(client, "proxy ring full");
+    link.ProxyRing.Push(byte);
   }
   HandleProxyReply(client);
 }

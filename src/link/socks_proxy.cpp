@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/client.h"
 #include "core/ignore_errors.h"
 #include "core/status_lines.h"
+#include "link/client.h"
 #include "link/lobby_window.h"
 #include "link/socks_requests.h"
 
@@ -55,6 +55,41 @@ ConnectWait WaitForProxyConnection(Client& client, uint32_t attempt) {
   }
 }
 
+// The address types of the proxy's answer to the connect request.
+constexpr uint8_t kAddressIpv4 = 1;
+constexpr uint8_t kAddressName = 3;
+constexpr uint8_t kAddressIpv6 = 4;
+
+// How long the proxy's answer to the connect request is: version, reply, reserved, address
+// type, the bound address and port. 0 while too little of it has come to tell.
+int32_t ConnectReplyLength(const BasicByteRing<ProxyRingSize>& reply) {
+  constexpr int32_t kFixedBytes = 6;  // version, reply, reserved, type and the port
+  if (reply.Waiting() < 4) return 0;
+  switch (reply.Peek(3)) {
+    case kAddressIpv4:
+      return kFixedBytes + 4;
+    case kAddressIpv6:
+      return kFixedBytes + 16;
+    case kAddressName:
+      return reply.Waiting() < 5 ? 0 : kFixedBytes + 1 + reply.Peek(4);
+    default:  // an address of no known length: the answer is what has come
+      return reply.Waiting();
+  }
+}
+
+// Bytes that came after the proxy's last answer are the game's: they go to the receive ring.
+void PassOnGameBytes(Client& client) {
+  LinkState& link = client.link;
+  BasicByteRing<ProxyRingSize>& rest = link.ProxyRing;
+  if (rest.Waiting() == 0) return;
+  std::vector<uint8_t> bytes;
+  for (int32_t k = 0; k < rest.Waiting(); ++k) bytes.push_back(rest.Peek(k));
+  rest.Clear();
+  link.RecvRing.Push(bytes);
+  link.DataArrived = true;
+  link.RecvTicks = 0;
+}
+
 // The proxy has connected the tunnel: game frames from now on, and the login goes out.
 void TunnelUp(Client& client) {
   LinkState& link = client.link;
@@ -63,13 +98,13 @@ void TunnelUp(Client& client) {
   SetStatusLine(client, 0, "连接代理服务器成功！");
   client.Winsock1->SendData({link.LoginPacket.begin(), link.LoginPacket.end()});
   client.TimerBong->SetEnabled(true);
+  PassOnGameBytes(client);
 }
 
 }  // namespace
 
 void ResetProxyReply(Client& client) {
-  client.link.ProxyRingWrite = 0;
-  client.link.ProxyRingRead = 0;
+  client.link.ProxyRing.Clear();
 }
 
 void ConnectViaProxy(Client& client) {
@@ -96,7 +131,7 @@ void ConnectViaProxy(Client& client) {
     case ConnectWait::Superseded:
       return;  // the newer connect goes on with the socket
   }
-  client.state.LoginPending = -1;
+  client.state.login.LoginPending = -1;
   link.SocksState = kNotStarted;
   ResetProxyReply(client);
   link.SocksState = kGreetingDue;
@@ -143,10 +178,10 @@ void SendProxyRequest(Client& client) {
 
 void HandleProxyReply(Client& client) {
   LinkState& link = client.link;
-  const int32_t read = link.ProxyRingRead;
-  if ((link.ProxyRingWrite - read + ProxyRingSize) % ProxyRingSize < 2) return;
-  const uint8_t b0 = link.ProxyRing[read];
-  const uint8_t b1 = link.ProxyRing[(read + 1) % ProxyRingSize];
+  const BasicByteRing<ProxyRingSize>& reply = link.ProxyRing;
+  if (reply.Waiting() < 2) return;
+  const uint8_t b0 = reply.Peek(0);
+  const uint8_t b1 = reply.Peek(1);
   switch (link.SocksState) {
     case kMethodAwaited:
       if (b0 == 5 && (b1 == 0 || b1 == 2)) {
@@ -164,12 +199,19 @@ void HandleProxyReply(Client& client) {
         FailProxy(client, "代理服务器用户验证失败！");
       }
       break;
-    case kConnectAwaited:
-      if (b0 == 5 && b1 == 0)
-        TunnelUp(client);
-      else
+    case kConnectAwaited: {
+      if (b0 != 5 || b1 != 0) {
         FailProxy(client, "通过代理连接主站失败！");
+        break;
+      }
+      // The tunnel is up once the whole answer is in; a part still to come would otherwise
+      // reach the game's receive ring.
+      const int32_t length = ConnectReplyLength(reply);
+      if (length == 0 || reply.Waiting() < length) break;
+      link.ProxyRing.Drop(length);
+      TunnelUp(client);
       break;
+    }
     default:
       break;
   }

@@ -11,7 +11,8 @@ void ConnectViaProxy(Client& client);
 // Sends the request that SocksState calls for and advances SocksState past it.
 void SendProxyRequest(Client& client);
 // Examines the proxy's reply in ProxyRing once both of its first bytes are in, and answers
-// it; runs after every arrival while the negotiation goes on.
+// it; a successful answer to the connect request is taken once it is whole. Runs after every
+// arrival while the negotiation goes on.
 void HandleProxyReply(Client& client);
 // The next reply starts at index 0 of ProxyRing.
 void ResetProxyReply(Client& client);

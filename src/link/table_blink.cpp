@@ -1,7 +1,7 @@
 #include <string>
 
-#include "core/client.h"
 #include "core/ignore_errors.h"
+#include "link/client.h"
 #include "link/main_loop_steps.h"
 
 namespace varlemo {
@@ -15,22 +15,22 @@ void BlinkLastDiscard(Client& client) {
   TableState& s = client.state;
   Platform& p = client.platform;
   auto& images = client.ui.MJ_Image;
-  if (s.BlinkCount > 0) {
-    --s.BlinkCount;
+  if (s.hand.BlinkCount > 0) {
+    --s.hand.BlinkCount;
     IgnoreErrors(p, "blink", [&] {
-      if (s.BlinkImage >= 0 && s.BlinkImage != s.LastDiscardImage)
-        images(s.BlinkImage).Visible = true;
+      if (s.hand.BlinkImage >= 0 && s.hand.BlinkImage != s.hand.LastDiscardImage)
+        images(s.hand.BlinkImage).Visible = true;
     });
     IgnoreErrors(p, "blink", [&] {
-      if (s.LastDiscardImage >= 0) {
-        Control& tile = images(s.LastDiscardImage);
+      if (s.hand.LastDiscardImage >= 0) {
+        Control& tile = images(s.hand.LastDiscardImage);
         tile.Visible = !tile.Visible;
       }
     });
-    s.BlinkImage = s.LastDiscardImage;
+    s.hand.BlinkImage = s.hand.LastDiscardImage;
   } else {
     IgnoreErrors(p, "blink", [&] {
-      if (s.LastDiscardImage >= 0) images(s.LastDiscardImage).Visible = true;
+      if (s.hand.LastDiscardImage >= 0) images(s.hand.LastDiscardImage).Visible = true;
     });
   }
 }
@@ -40,9 +40,9 @@ void FlashChatButton(Client& client) {
   TableState& s = client.state;
   IgnoreErrors(client.platform, "chat button", [&] {
     int look = 2;  // normal
-    if (s.ChatFlashCount > 0) {
-      --s.ChatFlashCount;
-      if (s.ChatFlashCount % 2 == 0) look = 3;  // hover
+    if (s.chat.ChatFlashCount > 0) {
+      --s.chat.ChatFlashCount;
+      if (s.chat.ChatFlashCount % 2 == 0) look = 3;  // hover
     }
     LoadResPicture(client.pictures, client.ui.AnNiu(1), ResId(client.images.ResButton[look]));
   });
@@ -63,10 +63,10 @@ void BlinkStep(Client& client) {
 void BubbleStep(Client& client) {
   LinkState& link = client.link;
   TableState& s = client.state;
-  if (link.BubbleTicks >= kBubbleTicks && s.BubbleShown != 0) {
+  if (link.BubbleTicks >= kBubbleTicks && s.claim.BubbleShown != 0) {
     Platform& p = client.platform;
-    IgnoreErrors(p, "bubble", [&] { client.ui.Speak(s.BubblePos).Visible = false; });
-    IgnoreErrors(p, "bubble", [&] { client.ui.tsSpeak(s.BubblePos).Visible = false; });
+    IgnoreErrors(p, "bubble", [&] { client.ui.Speak(s.claim.BubblePos).Visible = false; });
+    IgnoreErrors(p, "bubble", [&] { client.ui.tsSpeak(s.claim.BubblePos).Visible = false; });
     client.ui.Words.Visible = false;
     link.BubbleTicks = 0;
   }

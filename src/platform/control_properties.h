@@ -19,7 +19,8 @@ class Control;
 using PictureBytes = std::shared_ptr<const std::vector<uint8_t>>;
 
 // A picture as the controls hold it: which resource it came from and its encoded bytes
-// (PNG or JPEG). Copying a picture between controls shares the bytes.
+// (PNG or JPEG; the frame a video view shows is a BMP frame). Copying a picture between
+// controls shares the bytes.
 struct Picture {
   int resourceId = 0;      // 0 when the picture is not a numbered resource
   std::string designName;  // name of a window-design picture, empty otherwise
@@ -86,6 +87,14 @@ class Property {
 
   operator const T&() const { return value_; }
   const T& Get() const { return value_; }
+
+  // What the code does with a shared pointer in place.
+  explicit operator bool() const requires requires(const T& v) { *v; }
+  { return static_cast<bool>(value_); }
+  decltype(auto) operator*() const requires requires(const T& v) { *v; }
+  { return *value_; }
+  const T& operator->() const requires requires(const T& v) { *v; }
+  { return value_; }
 
   // Arithmetic in place, for numbers.
   Property& operator+=(const T& d) requires std::is_arithmetic_v<T> {
@@ -241,11 +250,32 @@ class ItemList {
     return *this = std::vector<std::string>(items);
   }
   void push_back(std::string item) { insert(items_.size(), std::move(item)); }
-  // Inserts before index, which is at most the size; removes the item at index. An index
-  // out of range raises the client's index error.
+  void emplace_back(std::string item = {}) { push_back(std::move(item)); }
+  // Inserts before index, which is at most the size; removes the item at index; replaces
+  // the item at index. An index out of range raises the client's index error.
   void insert(size_t index, std::string item);
   void erase(size_t index);
+  void Set(size_t index, std::string item);
+  void pop_back() { erase(items_.size() - 1); }
   void clear();
+  // Several items at once, before a place in the list (begin() to end()).
+  using const_iterator = std::vector<std::string>::const_iterator;
+  template <typename It>
+  void insert(const_iterator at, It first, It last) {
+    size_t index = static_cast<size_t>(at - items_.cbegin());
+    for (; first != last; ++first) insert(index++, std::string(*first));
+  }
+  void insert(const_iterator at, std::initializer_list<std::string> items) {
+    insert(at, items.begin(), items.end());
+  }
+  void insert(const_iterator at, size_t count, const std::string& item) {
+    const size_t index = static_cast<size_t>(at - items_.cbegin());
+    for (size_t k = 0; k < count; ++k) insert(index, item);
+  }
+  template <typename It>
+  void assign(It first, It last) {
+    *this = std::vector<std::string>(first, last);
+  }
 
   operator const std::vector<std::string>&() const { return items_; }
   const std::vector<std::string>& Get() const { return items_; }

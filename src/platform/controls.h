@@ -26,7 +26,7 @@ enum class ControlKind {
 
 enum class MouseButton { None = 0, Left = 1, Right = 2, Middle = 4 };
 
-// Colours as 0x00BBGGRR, the original's layout.
+// Colours as 0x00BBGGRR: red in the low byte, blue in the third.
 constexpr uint32_t RGBColor(int r, int g, int b) {
   return static_cast<uint32_t>(r) | (static_cast<uint32_t>(g) << 8) |
          (static_cast<uint32_t>(b) << 16);
@@ -129,7 +129,7 @@ class Control {
   Property<bool, kChangeLook> BackTransparent{this};
   FontProperty font{this};
   Property<std::string, kChangeLook> ToolTipText{this};
-  // 0 default, 99 custom (MouseIcon), others as the original.
+  // 0 default, 99 custom (MouseIcon), others the system pointers.
   Property<int, kChangeLook> MousePointer{this};
   PictureProperty MouseIcon{this};
   Property<int, kChangeLook> Alignment{this};  // 0 left, 1 right, 2 centre
@@ -246,7 +246,7 @@ class ControlArray {
     return i >= 0 && i < static_cast<long>(items_.size()) && items_[static_cast<size_t>(i)];
   }
 
-  // Loads element i (an error when it is loaded already, as in the original).
+  // Loads element i; loading an element that is loaded already is an error.
   T& Load(long i) {
     if (i <= 0) ThrowIndexError(name_.c_str(), i, 1, 32767);
     if (IsLoaded(i)) throw ClientError(name_ + " element already loaded");
@@ -265,7 +265,16 @@ class ControlArray {
     item->BackTransparent = first.BackTransparent;
     item->Visible = false;
     items_[static_cast<size_t>(i)] = std::move(item);
+    if (installEvents_) installEvents_(*items_[static_cast<size_t>(i)]);
     return *items_[static_cast<size_t>(i)];
+  }
+
+  // The array's event handlers: `install` gives them to every element loaded now and to each
+  // element loaded later; the handlers tell the elements apart by Index().
+  void InstallEvents(std::function<void(T&)> install) {
+    installEvents_ = std::move(install);
+    for (const auto& item : items_)
+      if (item) installEvents_(*item);
   }
 
   // Number of slots (the highest loaded index + 1).
@@ -276,6 +285,7 @@ class ControlArray {
   ControlKind kind_;
   std::string name_;
   std::vector<std::unique_ptr<T>> items_;
+  std::function<void(T&)> installEvents_;
 };
 
 }  // namespace varlemo

@@ -25,7 +25,7 @@ class EventLoop {
   virtual double MonotonicSeconds() const = 0;
   // Seconds since local midnight.
   virtual double TimeOfDaySeconds() const = 0;
-  // Runs the events that are pending now, re-entrantly (the original's DoEvents).
+  // Runs the events that are pending now, re-entrantly: a handler may pump while it runs.
   virtual void PumpEvents() = 0;
   // Runs pending events, waiting at most the given seconds for one to become due.
   virtual void PumpEventsFor(double maxSeconds) = 0;

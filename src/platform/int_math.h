@@ -12,13 +12,13 @@ inline int16_t RoundHalfEven16(double v) {
   return ToInt16(std::lrint(std::nearbyint(v)));
 }
 
-// Integer division of the original's "\" operator: truncates toward zero.
+// Integer division that truncates toward zero (7 \ -2 is -3).
 inline long IntDiv(long a, long b) {
   if (b == 0) throw ClientError("division by zero");
   return a / b;
 }
 
-// The original's Mod: the result keeps the dividend's sign.
+// The remainder of that division: it keeps the dividend's sign (-7 Mod 2 is -1).
 inline long ModKeepSign(long a, long b) {
   if (b == 0) throw ClientError("division by zero");
   return a % b;

@@ -21,6 +21,13 @@ void ItemList::erase(size_t index) {
   Record({ItemEdit::Kind::Remove, index, {}});
 }
 
+void ItemList::Set(size_t index, std::string item) {
+  Check(index, items_.size());
+  if (items_[index] == item) return;
+  erase(index);
+  insert(index, std::move(item));
+}
+
 void ItemList::clear() {
   if (items_.empty()) return;
   items_.clear();

@@ -4,9 +4,9 @@
 #include <QImage>
 #include <filesystem>
 
-#include "core/client.h"
 #include "core/file_picture_store.h"
 #include "core/image_tables.h"
+#include "link/client.h"
 #include "platform/headless/headless_platform.h"
 
 namespace varlemo {

@@ -19,7 +19,7 @@ TEST(CommandLine, PlayModeFieldsGoWhereStartUpKeepsThem) {
   TestClient t;
   ReadCommandLine(*t, PlayLine("40000", "5", "1080", "1"));
   const SessionConfig& c = t->config;
-  EXPECT_EQ(t.state().WatchMode, 0);
+  EXPECT_EQ(t.state().login.WatchMode, 0);
   EXPECT_EQ(t.state().custom[0].userName, "alice");
   EXPECT_EQ(c.Password.Reveal(), "secret");
   EXPECT_EQ(c.GameServer.host, "127.0.0.1");
@@ -33,8 +33,8 @@ TEST(CommandLine, PlayModeFieldsGoWhereStartUpKeepsThem) {
   EXPECT_EQ(c.ProxyAuth.password.Reveal(), "ppass");
   EXPECT_EQ(c.ProxyAuth.passLen, 5);
   EXPECT_EQ(c.CaptionMode, -1);
-  EXPECT_EQ(t.state().LobbyCaption, "Lobby L");
-  EXPECT_EQ(t.state().TableCaption, "Table T");
+  EXPECT_EQ(t.state().login.LobbyCaption, "Lobby L");
+  EXPECT_EQ(t.state().login.TableCaption, "Table T");
 }
 
 TEST(CommandLine, CaptionModeReadsTheLeadingNumber) {
@@ -85,7 +85,7 @@ TEST(CommandLine, BadNumbersEndStartUp) {
 TEST(CommandLine, WatchModeTakesTheIdAfterFieldFive) {
   TestClient t;
   ReadCommandLine(*t, "bob$pw$10.0.0.1$6000$Room$987654");
-  EXPECT_EQ(t.state().WatchMode, -1);
+  EXPECT_EQ(t.state().login.WatchMode, -1);
   EXPECT_EQ(t->config.WatchedPlayerId, 987654);
   EXPECT_EQ(t->config.ProxyType, 0);
   EXPECT_EQ(t->config.CaptionMode, 0);
@@ -118,21 +118,6 @@ TEST(CommandLine, RoomNameFontFollowsScaleAndLength) {
     ReadCommandLine(*t, "a$b$h$1$" + c.room + "$0$$0$$$0$$$");
     EXPECT_EQ(t->ui.Location.font.size, c.size) << c.room << " " << c.scale;
   }
-}
-
-TEST(LoginPacket, AccountAndCredentialInTheirFields) {
-  auto frame = BuildLoginPacket("alice", SecretText("pw"));
-  EXPECT_EQ(frame[3], 18);
-  EXPECT_EQ(frame[16], 'a');
-  EXPECT_EQ(frame[20], 'e');
-  EXPECT_EQ(frame[21], 0);
-  EXPECT_EQ(frame[32], 'p');
-  EXPECT_EQ(frame[33], 'w');
-  EXPECT_EQ(frame[34], 0);
-  EXPECT_NO_THROW(BuildLoginPacket(std::string(16, 'a'), SecretText(std::string(228, 'b'))));
-  EXPECT_THROW(BuildLoginPacket(std::string(17, 'a'), SecretText("x")), ClientError);
-  EXPECT_THROW(BuildLoginPacket("a", SecretText(std::string(229, 'b'))), ClientError);
-  EXPECT_THROW(BuildLoginPacket("张三", SecretText("x")), ClientError);
 }
 
 }  // namespace

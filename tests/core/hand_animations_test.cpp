@@ -94,23 +94,23 @@ TEST(ShowCompass, TurnsToTheOwnSeatAndAlwaysShows) {
 }
 
 void FillHandLists(TableState& s) {
-  s.HiddenGangImages[15] = s.HiddenGangTiles[3] = 9;
-  s.HiddenGangPos[0] = 2;
-  s.HiddenGangCount = 4;
-  s.TallyCount = 3;
-  s.WallRevealTiles[4] = s.WallRevealImages[0] = 7;
-  s.WallRevealCount = 2;
-  s.OwnFlowerPending = s.DrawCount = 5;
+  s.hand.HiddenGangImages[15] = s.hand.HiddenGangTiles[3] = 9;
+  s.hand.HiddenGangPos[0] = 2;
+  s.hand.HiddenGangCount = 4;
+  s.results.TallyCount = 3;
+  s.hand.WallRevealTiles[4] = s.hand.WallRevealImages[0] = 7;
+  s.hand.WallRevealCount = 2;
+  s.hand.OwnFlowerPending = s.hand.DrawCount = 5;
   for (long pos = 0; pos <= 3; ++pos) {
     s.custom[pos].flowerCount = 3;
-    s.FlowerPending[pos] = 1;
+    s.hand.FlowerPending[pos] = 1;
   }
-  s.ChiLockPending = s.HandLocked = -1;
+  s.claim.ChiLockPending = s.claim.HandLocked = -1;
 }
 
 TEST(BuildWall, BuildsEverySideColumnByColumnAndTellsTheLobbyOnce) {
   HandTable t;
-  t.state().LobbyCaption = "Quenzhall";
+  t.state().login.LobbyCaption = "Quenzhall";
   headless::ForeignWindow& lobby = t.platform.Lobby().AddWindow("Quenzhall");
   SoundOnWithoutMusic(t);
   FillHandLists(t.state());
@@ -134,29 +134,30 @@ TEST(BuildWall, BuildsEverySideColumnByColumnAndTellsTheLobbyOnce) {
   ASSERT_EQ(lobby.received.size(), 1u);
   EXPECT_EQ(lobby.received[0],
             (headless::ReceivedMessage{MessageDelivery::Posted, {LM_HANDSTART, 0, 0}}));
-  EXPECT_NE(t.state().LobbyHwnd, 0);
+  EXPECT_NE(t.state().login.LobbyHwnd, 0);
   EXPECT_EQ(PlayedSounds(t), (std::vector<std::string>{"xipai.wav"}));
 
   const TableState& s = t.state();
-  EXPECT_EQ(s.HiddenGangImages[15] + s.HiddenGangTiles[3] + s.HiddenGangPos[0], 0);
-  EXPECT_EQ(s.HiddenGangCount + s.TallyCount + s.WallRevealCount, 0);
-  EXPECT_EQ(s.WallRevealTiles[4] + s.WallRevealImages[0], 0);
-  EXPECT_EQ(s.OwnFlowerPending + s.DrawCount + s.ChiLockPending + s.HandLocked, 0);
+  EXPECT_EQ(s.hand.HiddenGangImages[15] + s.hand.HiddenGangTiles[3] + s.hand.HiddenGangPos[0], 0);
+  EXPECT_EQ(s.hand.HiddenGangCount + s.results.TallyCount + s.hand.WallRevealCount, 0);
+  EXPECT_EQ(s.hand.WallRevealTiles[4] + s.hand.WallRevealImages[0], 0);
+  EXPECT_EQ(
+      s.hand.OwnFlowerPending + s.hand.DrawCount + s.claim.ChiLockPending + s.claim.HandLocked, 0);
   for (long pos = 0; pos <= 3; ++pos) {
     EXPECT_EQ(s.custom[pos].flowerCount, 0) << pos;
-    EXPECT_EQ(s.FlowerPending[pos], pos == 0 ? 1 : 0) << pos;  // entry 0 is not the wall's
+    EXPECT_EQ(s.hand.FlowerPending[pos], pos == 0 ? 1 : 0) << pos;  // entry 0 is not the wall's
   }
 }
 
 TEST(BuildWall, WithoutALobbyWindowStillBuildsAndClears) {
   HandTable t;
-  t.state().LobbyCaption = "Quenzhall";
-  t.state().LobbyHwnd = 12;
+  t.state().login.LobbyCaption = "Quenzhall";
+  t.state().login.LobbyHwnd = 12;
   FillHandLists(t.state());
   BuildWall(*t);
   EXPECT_TRUE(t.Tile(143).Visible);
-  EXPECT_EQ(t.state().LobbyHwnd, 0);
-  EXPECT_EQ(t.state().DrawCount, 0);
+  EXPECT_EQ(t.state().login.LobbyHwnd, 0);
+  EXPECT_EQ(t.state().hand.DrawCount, 0);
 }
 
 TEST(BuildWall, AFailureEndsTheProgram) {

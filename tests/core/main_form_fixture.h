@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/main_form.h"
 #include "core/table_design.h"
 #include "support/test_client.h"
+#include "wiring/main_form.h"
 
 namespace varlemo::testing {
 
@@ -27,8 +27,8 @@ struct LobbyLine {
   }
 };
 
-// A client whose table window has been wired and not yet loaded, on a screen of the given
-// size, with the lobby window open under the given caption.
+// A client whose table window has been wired (as every test client is) and not yet loaded, on a
+// screen of the given size, with the lobby window open under the given caption.
 struct MainFormFixture {
   explicit MainFormFixture(ScreenSize screen = {1024, 768},
                            const std::string& line = LobbyLine().Text(),
@@ -44,9 +44,8 @@ struct MainFormFixture {
     LoadTableDesignPictures(*t.store, t->ui);
     t.platform.screen = screen;
     t.platform.commandLine = line;
-    t.state().LobbyCaption.clear();  // as at program start; the command line gives it
+    t.state().login.LobbyCaption.clear();  // as at program start; the command line gives it
     if (!lobby.empty()) t.platform.Lobby().AddWindow(lobby);
-    InstallMainFormEvents(*t);
   }
 
   // Runs the load handler; true when it ended the program.

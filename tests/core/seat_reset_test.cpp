@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
+#include <vector>
 
 #include "core/seat_reset.h"
 #include "core/table_reset.h"
 #include "laid_out_table.h"
+#include "link/buffer_reset.h"
 #include "link/packet_codec.h"
 #include "support/frames.h"
 
@@ -29,26 +32,26 @@ void PlayHalfAHand(LaidOutTable& t) {
     seat.handCount = 7;
     seat.quenzCount = seat.redKongCount = seat.quenzKongCount = 1;
     seat.flowerCount = 2;
-    s.HandResult(pos, 16) = 3;
-    s.HandResult(pos, 15) = 5;
-    s.HandScore[pos] = 12.5;
-    s.SeatNames[pos] = "name";
-    s.RevealedFlowers(pos, 3) = 4;
-    s.SpecialGangImages(pos, 7) = 99;
-    if (pos > 0) s.RevealedTiles(pos, 20) = 0x19;
+    s.results.HandResult(pos, 16) = 3;
+    s.results.HandResult(pos, 15) = 5;
+    s.results.HandScore[pos] = 12.5;
+    s.seating.SeatNames[pos] = "name";
+    s.hand.RevealedFlowers(pos, 3) = 4;
+    s.hand.SpecialGangImages(pos, 7) = 99;
+    if (pos > 0) s.hand.RevealedTiles(pos, 20) = 0x19;
   }
-  s.WildTile = 0x21;
-  s.DrawFromHead = 0;
-  s.MustDiscard = -1;
-  s.SeatPacketCount = 3;
-  s.RightDiscards[23] = 7;
-  s.RightDiscardCount = 5;
-  s.WinnerPos = 2;
-  s.SettleCount = 2;
-  s.GameRunning = -1;
-  s.LastDiscardImage = 40;
-  s.BlinkImage = 41;
-  s.TileWidth[0] = 45;
+  s.hand.WildTile = 0x21;
+  s.hand.DrawFromHead = 0;
+  s.hand.MustDiscard = -1;
+  s.seating.SeatPacketCount = 3;
+  s.hand.RightDiscards[23] = 7;
+  s.hand.RightDiscardCount = 5;
+  s.hand.WinnerPos = 2;
+  s.results.SettleCount = 2;
+  s.login.GameRunning = -1;
+  s.hand.LastDiscardImage = 40;
+  s.hand.BlinkImage = 41;
+  s.hand.TileWidth[0] = 45;
   for (long i = 0; i <= 143; ++i) {
     t.Tile(i).Visible = true;
     LoadResPicture(*t.store, t.Tile(i), 201);
@@ -74,32 +77,34 @@ void ExpectEmptySeats(const TableState& s) {
     EXPECT_EQ(seat.quenzCount + seat.redKongCount + seat.quenzKongCount, 0) << pos;
     EXPECT_EQ(seat.score, 0) << pos;
     EXPECT_EQ(seat.dealer, 0) << pos;
-    EXPECT_EQ(s.HandResult(pos, 16), 0) << pos;
-    EXPECT_EQ(s.HandResult(pos, 15), 5) << pos;  // only the one fan row is reset
-    EXPECT_EQ(s.HandScore[pos], 0) << pos;
-    EXPECT_EQ(s.SeatNames[pos], "") << pos;
-    EXPECT_EQ(s.SpecialGangImages(pos, 7), 0) << pos;
+    EXPECT_EQ(s.results.HandResult(pos, 16), 0) << pos;
+    EXPECT_EQ(s.results.HandResult(pos, 15), 5) << pos;  // only the one fan row is reset
+    EXPECT_EQ(s.results.HandScore[pos], 0) << pos;
+    EXPECT_EQ(s.seating.SeatNames[pos], "") << pos;
+    EXPECT_EQ(s.hand.SpecialGangImages(pos, 7), 0) << pos;
     if (pos > 0) {
-      EXPECT_EQ(s.RevealedTiles(pos, 20), 0) << pos;
+      EXPECT_EQ(s.hand.RevealedTiles(pos, 20), 0) << pos;
     }
     // Names, seat bits and flower counts belong to others.
     EXPECT_EQ(seat.userName, "player" + std::to_string(pos)) << pos;
     EXPECT_EQ(seat.seat, 1 << pos) << pos;
     EXPECT_EQ(seat.flowerCount, 2) << pos;
   }
-  EXPECT_EQ(s.WildTile, -1);
-  EXPECT_EQ(s.DrawFromHead, -1);
-  EXPECT_EQ(s.MustDiscard, 0);
-  EXPECT_EQ(s.SeatPacketCount, 0);
-  EXPECT_EQ(s.RightDiscards[23], 0);
-  EXPECT_EQ(s.RightDiscardCount, 0);
-  EXPECT_EQ(s.WinnerPos, -1);
-  EXPECT_EQ(s.SettleCount, 0);
-  EXPECT_EQ(s.GameRunning, 0);
+  EXPECT_EQ(s.hand.WildTile, -1);
+  EXPECT_EQ(s.hand.DrawFromHead, -1);
+  EXPECT_EQ(s.hand.MustDiscard, 0);
+  EXPECT_EQ(s.seating.SeatPacketCount, 0);
+  EXPECT_EQ(s.hand.RightDiscards[23], 0);
+  EXPECT_EQ(s.hand.RightDiscardCount, 0);
+  EXPECT_EQ(s.hand.WinnerPos, -1);
+  EXPECT_EQ(s.results.SettleCount, 0);
+  EXPECT_EQ(s.login.GameRunning, 0);
 }
 
 TEST(SeatReset, NewHandSequenceEmptiesSlotsRecordsAndLists) {
-  for (auto seatReset : {&ResetSeats, &ResetSeatsAndBuffers}) {
+  const std::vector<std::function<void(Client&)>> seatResets = {
+      [](Client& c) { ResetSeats(c); }, [](Client& c) { ResetSeatsAndBuffers(c); }};
+  for (const auto& seatReset : seatResets) {
     LaidOutTable t;
     PlayHalfAHand(t);
     ResetHand(*t);
@@ -109,11 +114,11 @@ TEST(SeatReset, NewHandSequenceEmptiesSlotsRecordsAndLists) {
     ExpectEmptySeats(s);
     for (long pos = 0; pos <= 3; ++pos) {
       for (long k = 0; k <= 20; ++k) EXPECT_EQ(s.custom[pos].mj[k].value, 0);
-      EXPECT_EQ(s.RevealedFlowers(pos, 3), 0);
+      EXPECT_EQ(s.hand.RevealedFlowers(pos, 3), 0);
     }
-    EXPECT_EQ(s.LastDiscardImage, -1);
-    EXPECT_EQ(s.BlinkImage, -1);
-    EXPECT_EQ(s.TileWidth[0], 36);
+    EXPECT_EQ(s.hand.LastDiscardImage, -1);
+    EXPECT_EQ(s.hand.BlinkImage, -1);
+    EXPECT_EQ(s.hand.TileWidth[0], 36);
     for (long i = 0; i <= 143; ++i) {
       EXPECT_FALSE(t.Tile(i).Visible) << i;
       EXPECT_TRUE(t.Tile(i).picture.Empty()) << i;
@@ -133,14 +138,14 @@ TEST(SeatReset, LeavingKeepsTheLastHandsTileCodes) {
   ExpectEmptySeats(t.state());
   for (long pos = 0; pos <= 3; ++pos)
     for (long k = 0; k <= 20; ++k) EXPECT_EQ(t.state().custom[pos].mj[k].value, 0x21);
-  EXPECT_EQ(t.state().RevealedFlowers(1, 3), 4);  // only the hand reset clears these
+  EXPECT_EQ(t.state().hand.RevealedFlowers(1, 3), 4);  // only the hand reset clears these
   EXPECT_EQ(t->ui.Zhuang.Caption, "南");
 }
 
 TEST(SeatReset, DealerWindCaptionStaysOnlyForAWatcher) {
   for (int16_t watch : {int16_t{0}, int16_t{-1}}) {
     LaidOutTable t;
-    t.state().WatchMode = watch;
+    t.state().login.WatchMode = watch;
     PlayHalfAHand(t);
     ResetHand(*t);
     EXPECT_EQ(t->ui.Zhuang.Caption, watch ? "南" : "") << watch;
@@ -158,8 +163,8 @@ TEST(SeatReset, BaseTileSizesAtBothScales) {
     PlayHalfAHand(t);
     ResetHand(*t);
     for (long v = 0; v <= 3; ++v) {
-      EXPECT_EQ(t.state().TileWidth[v], c.sizes[v][0]) << c.scale << " view " << v;
-      EXPECT_EQ(t.state().TileHeight[v], c.sizes[v][1]) << c.scale << " view " << v;
+      EXPECT_EQ(t.state().hand.TileWidth[v], c.sizes[v][0]) << c.scale << " view " << v;
+      EXPECT_EQ(t.state().hand.TileHeight[v], c.sizes[v][1]) << c.scale << " view " << v;
     }
   }
 }
@@ -201,18 +206,12 @@ TEST(SeatReset, DroppingBufferedFramesKeepsTheFrameStillArriving) {
     Arrive(recv, ServerFrame(CmdDraw, 2, {0x12}));
     const Frame arriving = ServerFrame(CmdDraw, 4, {0x29});
     const size_t split = 100;
-    for (size_t k = 0; k < split; ++k) {
-      recv.bytes[recv.write] = arriving[k];
-      recv.write = (recv.write + 1) % RingSize;
-    }
+    recv.Push(std::span(arriving).first(split));
 
     ResetSeatsAndBuffers(*t);
     EXPECT_EQ(recv.Waiting(), static_cast<int32_t>(split)) << start;
 
-    for (size_t k = split; k < PacketSize; ++k) {
-      recv.bytes[recv.write] = arriving[k];
-      recv.write = (recv.write + 1) % RingSize;
-    }
+    recv.Push(std::span(arriving).subspan(split));
     ASSERT_EQ(recv.Waiting(), PacketSize) << start;
     ReadServerPacket(*t, recv);
     EXPECT_EQ(t->link.rinfo.itype, CmdDraw) << start;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/client.h"
 #include "core/skin_frame.h"
+#include "link/client.h"
 #include "main_form_fixture.h"
 
 namespace varlemo {
@@ -75,17 +75,17 @@ TEST(SkinFrame, WithoutAFrameOrAnIconTheControlsKeepTheirDesignPlaces) {
 struct FrameEvents : ::testing::Test {
   void SetUp() override {
     ASSERT_FALSE(f.Load());
-    f.t->hooks.anNiuClick = [this](Client&, int index) { clicks.push_back(index); };
-    f.t->hooks.hideSpeakBoxes = [this](Client&) { ++hidden; };
+    f.t->tablePorts.closeRequest = [this] { ++closeRequests; };
+    f.t->bubbles.hideAll = [this] { ++hidden; };
   }
   TableControls& ui() { return f.t->ui; }
   static void Move(Control& c) { c.events.mouseMove(MouseButton::None, 0, 10, 10); }
   std::string Close() { return NameOf(ui().ImgClose(0).picture); }
   std::string Min() { return NameOf(ui().ImgMin(0).picture); }
-  int16_t Normal() { return f.t.state().FrameButtonsNormal; }
+  int16_t Normal() { return f.t.state().buttons.FrameButtonsNormal; }
 
   MainFormFixture f{{1280, 1024}};
-  std::vector<int> clicks;
+  int closeRequests = 0;
   int hidden = 0;
 };
 
@@ -123,7 +123,7 @@ TEST_F(FrameEvents, TheCloseButtonAsksForTheQuitDialogAndKeepsItsHover) {
   EXPECT_EQ(Close(), "frame_close_pressed");
   ui().ImgClose(0).events.mouseUp(MouseButton::Left, 0, 1, 1);
   ui().ImgClose(0).events.click();
-  EXPECT_EQ(clicks, std::vector<int>{8});
+  EXPECT_EQ(closeRequests, 1);
   EXPECT_EQ(Close(), "frame_close_hover");
   EXPECT_EQ(Normal(), 0);
   EXPECT_TRUE(f.t->ui.MainForm.loaded);  // the window stays

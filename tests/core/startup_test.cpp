@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/client.h"
+#include "link/client.h"
 #include "link/lobby_window.h"
 #include "main_form_fixture.h"
 
@@ -87,23 +87,23 @@ TEST(StartUp, RunsItsStepsInOrderAndLeavesTheWindowMinimisedAndConnecting) {
   auto at = [&](const std::string& call) {
     return std::find(calls.begin(), calls.end(), call) - calls.begin();
   };
-  ASSERT_LT(at("RelayLogin alice"), static_cast<long>(calls.size()));
-  EXPECT_LT(at("view 3: 1 = -1"), at("RelayHost = 127.0.0.1"));
+  ASSERT_LT(at("Login alice"), static_cast<long>(calls.size()));
+  EXPECT_LT(at("ViewSwitchB vshow1(3) = true"), at("RelayHost = 127.0.0.1"));
   EXPECT_EQ(at("RelayPort = 8888"), at("RelayHost = 127.0.0.1") + 1);
   EXPECT_EQ(at("ChannelCount = 3"), at("RelayHost = 127.0.0.1") + 2);
-  EXPECT_EQ(at("RelayLogin alice"), at("RelayHost = 127.0.0.1") + 3);
-  EXPECT_LT(at("RelayLogin alice"), at("OpenCapture"));
-  EXPECT_EQ(s.CameraOn, -1);
+  EXPECT_EQ(at("Login alice"), at("RelayHost = 127.0.0.1") + 3);
+  EXPECT_LT(at("Login alice"), at("Initialize vcap1"));
+  EXPECT_EQ(s.login.CameraOn, -1);
 
   EXPECT_EQ(c.ui.Sysmsg(0).items, std::vector<std::string>{"正在连接服务器..."});
   EXPECT_EQ(f.t.platform.sound.Playing(), std::vector<std::string>{c.sound.SoundFiles[SndMusic]});
   EXPECT_TRUE(c.ui.MainForm.Visible);
   EXPECT_EQ(c.ui.MainForm.windowState, WindowState::Minimized);
   EXPECT_EQ(c.ui.MJ_Image.UBoundPlusOne(), 144);
-  EXPECT_EQ(s.FirstStart, -1);
-  EXPECT_EQ(s.FrameButtonsNormal, -1);
-  EXPECT_EQ(s.ChatAllowed, -1);
-  EXPECT_EQ(s.LastDiscardImage, -1);
+  EXPECT_EQ(s.login.FirstStart, -1);
+  EXPECT_EQ(s.buttons.FrameButtonsNormal, -1);
+  EXPECT_EQ(s.chat.ChatAllowed, -1);
+  EXPECT_EQ(s.hand.LastDiscardImage, -1);
   EXPECT_EQ(c.link.GameLinkReady, -1);
   EXPECT_TRUE(c.link.ConnectPending);
   EXPECT_TRUE(c.TimerBong->Enabled());
@@ -134,8 +134,8 @@ TEST(StartUp, TheCaptionRuleFollowsField11) {
     ASSERT_FALSE(f.Load());
     const TableState& s = f.t.state();
     EXPECT_EQ(f.t->ui.MainForm.Caption, c.captionMode ? "Table T" : "kestoq");
-    EXPECT_EQ(s.LobbyCaption, c.captionMode ? "Lobby L" : "Quenzhall");
-    EXPECT_EQ(s.TurnSeconds, c.captionMode ? 2 : 8);
+    EXPECT_EQ(s.login.LobbyCaption, c.captionMode ? "Lobby L" : "Quenzhall");
+    EXPECT_EQ(s.countdown.TurnSeconds, c.captionMode ? 2 : 8);
     EXPECT_TRUE(f.t.platform.Lobby().FindWindow(f.t->ui.MainForm.Caption));
   }
 }
@@ -144,13 +144,13 @@ TEST(StartUp, AWatchModeLineWatchesTheGivenPlayerOverADirectConnection) {
   MainFormFixture f({1024, 768}, "alice$s3cr3t-pw$127.0.0.1$6000$一号桌$12345", "Quenzhall");
   ASSERT_FALSE(f.Load());
   const TableState& s = f.t.state();
-  EXPECT_EQ(s.WatchMode, -1);
+  EXPECT_EQ(s.login.WatchMode, -1);
   EXPECT_EQ(s.pinfo[0].playerId, 12345);
   EXPECT_EQ(f.t->config.ProxyType, 0);
   EXPECT_EQ(f.t.platform.Peer(0).ConnectRequests().size(), 1u);
   EXPECT_EQ(f.t->ui.MainForm.Caption, "kestoq");
-  EXPECT_EQ(s.LobbyCaption, "Quenzhall");
-  EXPECT_EQ(s.TurnSeconds, 8);
+  EXPECT_EQ(s.login.LobbyCaption, "Quenzhall");
+  EXPECT_EQ(s.countdown.TurnSeconds, 8);
 }
 
 TEST(StartUp, TheRoomLabelShrinksForALongNameAndASmallScreen) {
@@ -188,7 +188,7 @@ TEST(StartUp, TheLoginPacketCarriesAccountAndCredentialAndGoesOutOnceConnected) 
   const auto& sent = f.t.platform.Peer(0).SentChunks();
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent[0], std::vector<uint8_t>(expected.begin(), expected.end()));
-  EXPECT_EQ(f.t.state().LoginPending, -1);
+  EXPECT_EQ(f.t.state().login.LoginPending, -1);
 }
 
 TEST(StartUp, PortsAboveTheSigned16BitRangeAreAccepted) {

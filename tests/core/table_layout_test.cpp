@@ -181,8 +181,8 @@ TEST(TableLayout, CommandButtonsLookAndPressedMarks) {
     const long looks[9] = {0, 2, 4, 8, 10, 12, 14, 16, 18};  // the continue pair is skipped
     for (long i = 0; i <= 8; ++i) {
       EXPECT_EQ(t->ui.AnNiu(i).picture.resourceId, ResId(buttons[looks[i]])) << i;
-      EXPECT_EQ(t.state().AnNiuPressed[i], i == 2 ? -1 : 0) << i;
-      EXPECT_EQ(t.state().AnNiuHover[i], 0) << i;
+      EXPECT_EQ(t.state().buttons.AnNiuPressed[i], i == 2 ? -1 : 0) << i;
+      EXPECT_EQ(t.state().buttons.AnNiuHover[i], 0) << i;
     }
   }
   LaidOutTable full;
@@ -251,8 +251,8 @@ TEST(TableLayout, WhatStartUpLeavesShownAndHidden) {
   EXPECT_TRUE(ui.Sysmsg(0).Visible && ui.Sysmsg(1).Visible);
   EXPECT_TRUE(ui.Chat.Visible && ui.Lbchat.Visible && ui.Bird.Visible);
   EXPECT_FALSE(ui.WebBrowser1.Visible);
-  EXPECT_EQ(t.state().WindPickPending, 0);
-  EXPECT_EQ(t.state().HandInProgress, 0);
+  EXPECT_EQ(t.state().seating.WindPickPending, 0);
+  EXPECT_EQ(t.state().hand.HandInProgress, 0);
   EXPECT_EQ(ui.MainForm.font.size, 10);
 }
 
@@ -274,7 +274,8 @@ TEST(TableLayout, VideoViewsAreSwitchedOnBeforeTheyArePlaced) {
   LaidOutTable t;
   const auto& calls = t.platform.video.calls;
   for (int k = 1; k <= 3; ++k)
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "view " + std::to_string(k) + ": 1 = -1"),
+    EXPECT_NE(std::find(calls.begin(), calls.end(),
+                        "ViewSwitchB vshow1(" + std::to_string(k) + ") = true"),
               calls.end())
         << k;
 }
@@ -285,9 +286,10 @@ TEST(TablePanels, CameraStartOrderAndOutcome) {
     EXPECT_EQ(t.platform.video.calls.size(), 9u);
     const std::vector<std::string> camera(t.platform.video.calls.begin() + 3,
                                           t.platform.video.calls.end());
-    EXPECT_EQ(camera, (std::vector<std::string>{"OpenCapture", "camera 4 = -1", "camera 2 = -1",
-                                                "camera 5 = 2", "camera 1 = 0", "StartCapture"}));
-    EXPECT_EQ(t.state().CameraOn, 0);
+    EXPECT_EQ(camera, (std::vector<std::string>{"Initialize vcap1", "CaptureSwitchA = true",
+                                                "CaptureSwitchB = true", "CaptureMode = 2",
+                                                "CaptureSwitchC = false", "StartCapture"}));
+    EXPECT_EQ(t.state().login.CameraOn, 0);
     EXPECT_FALSE(t->ui.vcap1.Visible);
     EXPECT_FALSE(t->ui.PicLocal(0).Visible);
     EXPECT_EQ(t->ui.Sysmsg(0).items,
@@ -299,7 +301,7 @@ TEST(TablePanels, CameraStartOrderAndOutcome) {
     InitTableLayout(*t);
     InitTablePanels(*t);
     TableControls& ui = t->ui;
-    EXPECT_EQ(t.state().CameraOn, -1);
+    EXPECT_EQ(t.state().login.CameraOn, -1);
     EXPECT_TRUE(ui.vcap1.Visible);
     EXPECT_TRUE(ui.PicLocal(0).Visible);
     EXPECT_TRUE(ui.Sysmsg(0).items.empty());

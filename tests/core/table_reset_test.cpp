@@ -160,16 +160,16 @@ TEST(TableReset, HidesHandMarkersAndLeavesTheWallPointers) {
     c->Visible = true;
   t->chatWindows.Talk.Visible = true;
   LoadResPicture(*t.store, ui.imgCircle, 345);
-  t.state().MJPOINT = 57;
-  t.state().MJFIRST = 54;
+  t.state().hand.MJPOINT = 57;
+  t.state().hand.MJFIRST = 54;
   ResetTable(*t);
   for (Control* c : {&ui.Time_Img, &ui.Number, &ui.ZhiNan, &ui.Host, &ui.Zhuang, &ui.Words,
                      &ui.Speak(1), &ui.Chi(5), &ui.Gang(4), &ui.Operation(3), &ui.MJ_Image(9)})
     EXPECT_FALSE(c->Visible) << c->Name() << c->Index();
   EXPECT_FALSE(t->chatWindows.Talk.Visible);
   EXPECT_TRUE(ui.imgCircle.picture.Empty());
-  EXPECT_EQ(t.state().MJPOINT, 57);
-  EXPECT_EQ(t.state().MJFIRST, 54);
+  EXPECT_EQ(t.state().hand.MJPOINT, 57);
+  EXPECT_EQ(t.state().hand.MJFIRST, 54);
 }
 
 // Everything the table reset decides: places, sizes, visibility, pictures and stacking.
@@ -203,7 +203,7 @@ TEST(TableReset, RunningItAgainAfterAHandGivesTheSameLayout) {
   }
   t.Tile(36).SendToBack();
   t->ui.imgHua(12).Top = 0;
-  t.state().TileWidth[2] = 10;
+  t.state().hand.TileWidth[2] = 10;
   ResetTable(*t);
   EXPECT_TRUE(Snapshot(t) == fresh);
 }

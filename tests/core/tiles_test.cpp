@@ -74,7 +74,7 @@ TEST(SortHandTiles, MovesOnlyCodesAndRedrawsStandingFaces) {
 TEST(SortHandTiles, WithTheWildTileKnownRedrawsOnlyChangedSlots) {
   for (int16_t wild : {int16_t{0}, int16_t{-1}, int16_t{0x21}}) {
     TestClient t;
-    t.state().WildTile = wild;
+    t.state().hand.WildTile = wild;
     DealOwn(t, {0x81, 0x41, 0x11});
     SortHandTiles(*t, 0, 3);
     const int expectedDrawn = wild > 0 ? 0 : 3;
@@ -83,7 +83,7 @@ TEST(SortHandTiles, WithTheWildTileKnownRedrawsOnlyChangedSlots) {
     EXPECT_EQ(drawn, expectedDrawn) << wild;
   }
   TestClient t;
-  t.state().WildTile = 0x21;
+  t.state().hand.WildTile = 0x21;
   DealOwn(t, {0x41, 0x81, 0x11});
   SortHandTiles(*t, 0, 3);
   EXPECT_NE(t.TileResource(10), 0);
@@ -165,8 +165,8 @@ TEST(ShowFlippedTile, LiesOnTheTailInTheViewOfItsSide) {
        {Case{35, 36, 50, 22, 0}, {36, 48, 35, 20, 1}, {80, 30, 36, 16, 2}, {143, 48, 35, 20, 3}}) {
     TestClient t;
     t.state().ScaleX = t.state().ScaleY = 0.78125f;
-    t.state().MJFIRST = c.tail;
-    t.state().FlippedTile = 0x46;
+    t.state().hand.MJFIRST = c.tail;
+    t.state().hand.FlippedTile = 0x46;
     Control& tail = t->ui.MJ_Image(c.tail);
     tail.Move(100.5, 200.25, 10, 10);
     Control& flipped = t->ui.MJ_Image(7);
@@ -184,7 +184,7 @@ TEST(ShowFlippedTile, LiesOnTheTailInTheViewOfItsSide) {
 
 TEST(ShowFlippedTile, BadImageEndsTheProgram) {
   TestClient t;
-  t.state().MJFIRST = 10;
+  t.state().hand.MJFIRST = 10;
   EXPECT_THROW(ShowFlippedTile(*t, 200), ProgramEnded);
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/client.h"
+#include "link/client.h"
 #include "link/lobby_window.h"
 #include "main_form_fixture.h"
 
@@ -13,10 +13,9 @@ struct WindowEvents : ::testing::Test {
   void SetUp() override {
     f.t.platform.video.startCaptureResult = 0;  // a camera runs
     ASSERT_FALSE(f.Load());
-    NeighbourHooks& h = f.t->hooks;
-    h.hideSpeakBoxes = [this](Client&) { calls.push_back("hide bubbles"); };
-    h.settleSpeakBoxes = [this](Client&) { calls.push_back("settle bubbles"); };
-    h.unloadVisibleVideoWindows = [this](Client&) { calls.push_back("unload video windows"); };
+    SpeechBubblePorts& bubbles = f.t->bubbles;
+    bubbles.hideAll = [this] { calls.push_back("hide bubbles"); };
+    bubbles.settleAll = [this] { calls.push_back("settle bubbles"); };
     f.t.platform.video.calls.clear();
   }
   Form& window() { return f.t->ui.MainForm; }
@@ -29,28 +28,34 @@ struct WindowEvents : ::testing::Test {
 TEST_F(WindowEvents, MinimisingHidesTheBubblesAndClosesTheVideoWindowsOnly) {
   window().SetWindowState(WindowState::Normal);
   calls.clear();
+  RemoteVideo& video = f.t->remoteVideo;
+  video.frm_Remote2.Load();
+  video.frm_Remote2.Visible = true;  // a remote player's video window is open
+  video.frm_Remote3.Load();          // another one is loaded but hidden
   const auto lobbyMessages = lobby().received.size();
   window().SetWindowState(WindowState::Minimized);
-  EXPECT_EQ(calls, (std::vector<std::string>{"hide bubbles", "unload video windows"}));
+  EXPECT_EQ(calls, std::vector<std::string>{"hide bubbles"});
+  EXPECT_FALSE(video.frm_Remote2.loaded);
+  EXPECT_TRUE(video.frm_Remote3.loaded);
   EXPECT_EQ(lobby().received.size(), lobbyMessages);
 }
 
 TEST_F(WindowEvents, ComingBackRaisesTheWindowMinimisesTheLobbyAndLeavesBossMode) {
   TableState& s = f.t.state();
-  s.BossMode = -1;
-  s.TurnSeconds = 0;
-  s.TimeoutCount = 3;
+  s.countdown.BossMode = -1;
+  s.countdown.TurnSeconds = 0;
+  s.countdown.TimeoutCount = 3;
   const unsigned raises = window().raiseRequests;
   window().SetWindowState(WindowState::Normal);
   EXPECT_EQ(window().raiseRequests, raises + 2);
   EXPECT_FALSE(window().topMost);
   EXPECT_TRUE(lobby().minimized);
-  EXPECT_EQ(s.BossMode, 0);
-  EXPECT_EQ(s.TurnSeconds, 8);
-  EXPECT_EQ(s.TimeoutCount, 0);
+  EXPECT_EQ(s.countdown.BossMode, 0);
+  EXPECT_EQ(s.countdown.TurnSeconds, 8);
+  EXPECT_EQ(s.countdown.TimeoutCount, 0);
   EXPECT_TRUE(calls.empty());  // no hand yet: the bubbles are left alone
 
-  s.juNum = 1;
+  s.hand.juNum = 1;
   window().SetWindowState(WindowState::Minimized);
   calls.clear();
   window().SetWindowState(WindowState::Normal);
@@ -71,8 +76,7 @@ TEST_F(WindowEvents, ClosingTheWindowShutsDownInOrderAndEnds) {
   EXPECT_EQ(f.t.platform.exitStatus, 0);
   EXPECT_FALSE(f.t.platform.Lobby().FindWindow("Table T"));
   EXPECT_TRUE(f.t.platform.sound.Playing().empty());
-  EXPECT_EQ(f.t.platform.video.calls,
-            (std::vector<std::string>{"RelayLogout", "StopCapture", "CloseCapture"}));
+  EXPECT_EQ(f.t.platform.video.calls, (std::vector<std::string>{"Logout", "StopCapture", "Close"}));
   EXPECT_FALSE(chat.Talk.loaded);
   EXPECT_FALSE(chat.huifu.loaded);
   EXPECT_EQ(f.t->link.SendRing.Waiting(), 0);  // no leave packet
@@ -88,7 +92,7 @@ TEST_F(WindowEvents, ACloseRequestOverTheLobbyLinkUnloadsTheWindow) {
     ASSERT_TRUE(g.t.platform.Lobby().PostMessage("Table T", close));
     EXPECT_TRUE(g.Run(0.1));
     EXPECT_EQ(g.t.platform.exitStatus, 0);
-    EXPECT_EQ(g.t.platform.video.calls.back(), "RelayLogout");
+    EXPECT_EQ(g.t.platform.video.calls.back(), "Logout");
   }
 }
 

@@ -1,68 +1,64 @@
+// The lobby's messages to the real program over the real window link: the stand-in lobby
+// starts the program and speaks to its table window; the stand-in server sees what follows.
+
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <vector>
 
-#include "link/lobby_window.h"
-#include "posix/temp_folder.h"
-#include "stub_lobby_process.h"
+#include "lobby_run.h"
 #include "stub_server_process.h"
-#include "table_driver.h"
 
 namespace varlemo::e2e {
 namespace {
 
-const std::string kLobbyCaption = "测试大厅";
-const std::string kTableCaption = "测试麻将桌";
-
-// The lines the stand-in lobby printed after the first one that contains `from`.
-std::vector<std::string> LinesAfter(const std::string& output, const std::string& from) {
+// For each line of the lobby's output that contains `from`, the lines up to the lobby's next
+// message of its own (a "posted" or "sent" line).
+std::vector<std::string> LinesAfterEach(const std::string& output, const std::string& from) {
   std::vector<std::string> lines;
   std::istringstream in(output);
-  bool seen = false;
+  bool inside = false;
   for (std::string line; std::getline(in, line);) {
-    if (seen) lines.push_back(line);
-    seen = seen || line.find(from) != std::string::npos;
+    const bool own =
+        line.find("posted ") != std::string::npos || line.find("sent ") != std::string::npos;
+    if (inside && own) inside = false;
+    if (inside) lines.push_back(line);
+    if (line.find(from) != std::string::npos) inside = true;
   }
   return lines;
 }
 
-// The stand-in lobby and the client's table window on the real window link, the client logged
-// in to the stand-in server with no game running.
-TEST(LobbyEndToEnd, TheLobbysLeaveJoinAndForcedOffReachTheTableAndTheServer) {
-  posix::TempFolder runtime;
-  posix::ScopedEnv xdg("XDG_RUNTIME_DIR", runtime.path.c_str());
-  StubServerProcess server("lobby_leave_server.txt");
-  TableDriver driver;
-  QtTestPlatform& platform = driver.platform();
-  platform.programFolder = runtime.path;
-  platform.UseWindowLink();
-  Client& c = driver.client();
-  c.state.LobbyCaption = kLobbyCaption;
-  c.state.custom[0].seat = 2;
-  c.ui.MainForm.Caption = kTableCaption;
-  InstallLobbyWindowProc(c);
-  driver.Connect("127.0.0.1", server.Port(), "player1", "secret");
-  ASSERT_TRUE(platform.RunUntil([&] { return c.state.LoginOK != 0; }, 10)) << server.Output();
+struct LobbySession {
+  LobbySession(const std::string& serverScenario, const std::string& lobbyScenario)
+      : server(serverScenario),
+        lobby({"--server-port", QString::number(server.Port()), "--password", "secret"},
+              lobbyScenario) {}
+  void ExpectBothScenariosHeld() {
+    ASSERT_EQ(lobby.Finish(60000), 0) << lobby.output;
+    EXPECT_TRUE(lobby.Says("client ended with status 0")) << lobby.output;
+    EXPECT_FALSE(lobby.Says("varlemo-table: error")) << lobby.output;
+    // Forced off, the client leaves without a word.
+    for (const std::string& line : LinesAfterEach(lobby.output, "posted 1024"))
+      EXPECT_EQ(line.find("received"), std::string::npos) << line;
+    ASSERT_TRUE(server.WaitFinished(10000)) << server.Output();
+    EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+  }
+  StubServerProcess server;
+  LobbyRun lobby;
+};
 
-  StubLobbyProcess lobby(kLobbyCaption, kTableCaption, "lobby_leave.txt");
-  platform.RunUntil([&] { return lobby.Finished() && server.Finished(); }, 40);
-  for (const std::string& e : platform.errors) ADD_FAILURE() << e;
-  const std::string lobbyOutput = lobby.Output();
-  ASSERT_TRUE(lobby.Finished()) << lobbyOutput;
-  EXPECT_EQ(lobby.ExitCode(), 0) << lobbyOutput;
-  EXPECT_NE(lobbyOutput.find("received post 1024 0 0 (LM_IDLE)"), std::string::npos) << lobbyOutput;
-  EXPECT_NE(lobbyOutput.find("received post 771 0 0 (LM_ONLINE)"), std::string::npos)
-      << lobbyOutput;
-  // Forced off, the client leaves without answering.
-  for (const std::string& line : LinesAfter(lobbyOutput, "posted 1024"))
-    EXPECT_EQ(line.find("received"), std::string::npos) << line;
-  ASSERT_TRUE(server.Finished()) << server.Output();
-  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+// Forced off, the table sends the server its leave frame and goes quiet; asked to join, it
+// connects and logs in again with the same login frame.
+TEST(LobbyEndToEnd, TheLobbysForcedOffAndJoinReachTheTableAndTheServer) {
+  LobbySession s("lobby_forceoff_server.txt", "lobby_forceoff.txt");
+  s.ExpectBothScenariosHeld();
+}
 
-  EXPECT_EQ(c.Winsock1->State(), kTcpClosed);
-  EXPECT_EQ(c.ui.MainForm.windowState, WindowState::Minimized);
-  EXPECT_TRUE(platform.errors.empty());
-  EXPECT_FALSE(platform.exitStatus.has_value());
+// The program answers a leave request once it is logged in.
+TEST(LobbyEndToEnd, TheLobbysLeaveRequestReachesALoggedInTableAndTheServer) {
+  LobbySession s("lobby_leave_server.txt", "lobby_leave.txt");
+  s.ExpectBothScenariosHeld();
+  EXPECT_TRUE(s.lobby.Says("received post 1024 0 0 (LM_IDLE)")) << s.lobby.output;
 }
 
 }  // namespace

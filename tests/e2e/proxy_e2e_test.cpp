@@ -1,56 +1,60 @@
+// The real program through a real SOCKS5 proxy (microsocks, with a user and password).
+
 #include <gtest/gtest.h>
 
+#include "lobby_run.h"
 #include "socks_proxy_process.h"
 #include "stub_server_process.h"
-#include "table_driver.h"
 
 namespace varlemo::e2e {
 namespace {
 
-constexpr const char* kLoopback = "127.0.0.1";
+// The lobby's command line for the program: the game server through the proxy.
+QStringList ThroughProxy(const StubServerProcess& server, const SocksProxyProcess& proxy,
+                         const char* proxyPassword) {
+  return {"--server-port",    QString::number(server.Port()),
+          "--password",       "secret",
+          "--proxy-type",     "5",
+          "--proxy-host",     "127.0.0.1",
+          "--proxy-port",     QString::number(proxy.Port()),
+          "--proxy-user",     "varlemo",
+          "--proxy-password", proxyPassword};
+}
 
 TEST(ProxyEndToEnd, TheClientLogsInThroughARealSocks5Proxy) {
   SocksProxyProcess proxy("varlemo", "pa55word");
   StubServerProcess server("proxy_login.txt");
-  TableDriver driver;
-  driver.ConnectThroughProxy(kLoopback, proxy.Port(), "varlemo", "pa55word", kLoopback,
-                             server.Port(), "player1", "secret");
-  driver.platform().RunUntil([&] { return server.Finished(); }, 20);
-  ASSERT_TRUE(server.Finished()) << server.Output();
+  LobbyRun lobby(ThroughProxy(server, proxy, "pa55word"));
+  lobby.Say("wait-window 20\nexpect 771 20\nwait 2\npost 16 0 0\nwait-exit 20\n");
+  lobby.EndInput();
+  ASSERT_EQ(lobby.Finish(60000), 0) << lobby.output;
+  EXPECT_TRUE(lobby.Says("client ended with status 0")) << lobby.output;
+  EXPECT_FALSE(lobby.Says("proxy:")) << lobby.output;  // no failure on the way
+  EXPECT_FALSE(lobby.Says("varlemo-table: error")) << lobby.output;
+  // Neither secret reaches the program's output.
+  EXPECT_FALSE(lobby.Says("pa55word")) << lobby.output;
+  EXPECT_FALSE(lobby.Says("secret")) << lobby.output;
+  ASSERT_TRUE(server.WaitFinished(10000)) << server.Output();
   EXPECT_EQ(server.ExitCode(), 0) << server.Output();
-
-  Client& c = driver.client();
-  EXPECT_EQ(c.link.GameLinkReady, -1);
-  EXPECT_EQ(c.chatWindows.Text1.items, std::vector<std::string>{"张三说道: 通过代理"});
-  EXPECT_EQ(c.ui.Sysmsg(0).items, std::vector<std::string>{"连接代理服务器成功！"});
-  EXPECT_EQ(driver.platform().lobby.Posted().front(), 0x303);
-  EXPECT_TRUE(driver.platform().messageBoxes.empty());
-  EXPECT_TRUE(driver.platform().errors.empty());
-  // Neither secret reaches the operator's log.
-  for (const std::string& line : driver.platform().logLines) {
-    EXPECT_EQ(line.find("pa55word"), std::string::npos) << line;
-    EXPECT_EQ(line.find("secret"), std::string::npos) << line;
-  }
 }
 
+// The proxy refuses the password: the player is told (a message box, which the program also
+// writes to its output), nothing reaches the server, and the window still closes cleanly.
 TEST(ProxyEndToEnd, AWrongProxyPasswordFailsCleanly) {
   SocksProxyProcess proxy("varlemo", "pa55word");
   StubServerProcess server("no_client.txt");
-  TableDriver driver;
-  driver.ConnectThroughProxy(kLoopback, proxy.Port(), "varlemo", "wrong", kLoopback, server.Port(),
-                             "player1", "secret");
-  QtTestPlatform& platform = driver.platform();
-  platform.RunUntil([&] { return !platform.messageBoxes.empty(); }, 10);
-  EXPECT_EQ(platform.messageBoxes, std::vector<std::string>{"代理服务器用户验证失败！"});
-  EXPECT_EQ(driver.client().Winsock1->State(), kTcpClosed);
-  EXPECT_FALSE(driver.client().TimerBong->Enabled());
+  LobbyRun lobby(ThroughProxy(server, proxy, "wrong"));
+  lobby.Say("wait-window 20\n");
+  ASSERT_TRUE(lobby.WaitFor("proxy: 代理服务器用户验证失败！", 20000)) << lobby.output;
+  lobby.Say("post 16 0 0\nwait-exit 20\n");
+  lobby.EndInput();
+  ASSERT_EQ(lobby.Finish(60000), 0) << lobby.output;
+  EXPECT_TRUE(lobby.Says("client ended with status 0")) << lobby.output;
+  EXPECT_FALSE(lobby.Says("wrong")) << lobby.output;
 
-  platform.RunUntil([&] { return server.Finished(); }, 10);
-  ASSERT_TRUE(server.Finished());
+  ASSERT_TRUE(server.WaitFinished(15000)) << server.Output();
   EXPECT_EQ(server.ExitCode(), 1);
   EXPECT_NE(server.Output().find("no client connected"), std::string::npos) << server.Output();
-  EXPECT_TRUE(platform.errors.empty());
-  EXPECT_FALSE(platform.exitStatus.has_value());
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ struct ChatFixture {
   const std::vector<std::string>& Log() { return t->chatWindows.Text1.items; }
   // The bubbles asked for, then the voices that started playing.
   std::vector<std::string> Calls() {
-    std::vector<std::string> calls = t.neighbours.calls;
+    std::vector<std::string> calls = t.ports.calls;
     for (const headless::SoundEvent& e : t.platform.sound.events)
       if (e.kind == headless::SoundEvent::Play) calls.push_back("voice " + e.file);
     return calls;
@@ -121,7 +121,7 @@ TEST(IncomingChat, LinesBySpeakerAndKind) {
     EXPECT_EQ(f.t->chatWindows.Text1.TopIndex, 0) << c.name;
     EXPECT_EQ(f.t->ui.Sysmsg(0).items, std::vector<std::string>{c.logged}) << c.name;
     EXPECT_EQ(f.Calls(), c.calls) << c.name;
-    EXPECT_EQ(f.t.state().ChatFlashCount, c.flash) << c.name;
+    EXPECT_EQ(f.t.state().chat.ChatFlashCount, c.flash) << c.name;
     EXPECT_EQ(f.t->link.rinfo.seat, c.relPos) << c.name;
     EXPECT_TRUE(f.t->chatWindows.Talk.loaded) << c.name;
     EXPECT_FALSE(f.t->chatWindows.Talk.Visible) << c.name;
@@ -207,23 +207,23 @@ TEST(IncomingChat, AnUnpairedLeadByteShowsAsOneMark) {
 
 TEST(IncomingChat, AFailureEndsATypedLineButOnlySkipsAStepOfAPhrase) {
   ChatFixture typed;
-  typed.t->hooks.filterChat = [](Client&, const std::string&) -> std::string {
+  typed.t->linkPorts.filterChat = [](const std::string&) -> std::string {
     throw ClientError("filter");
   };
   typed.Receive(kLeft, 0, "张三说道: hi");
   EXPECT_TRUE(typed.Log().empty());
   EXPECT_TRUE(typed.t->ui.Sysmsg(0).items.empty());
-  EXPECT_EQ(typed.t.state().ChatFlashCount, 0);
+  EXPECT_EQ(typed.t.state().chat.ChatFlashCount, 0);
   EXPECT_EQ(typed.t->link.RecvRing.read, PacketSize);  // the frame is consumed all the same
 
   ChatFixture phrase;
-  phrase.t->hooks.createSpeakBox = [](Client&, int16_t) { throw ClientError("bubble"); };
-  phrase.t->hooks.filterChat = typed.t->hooks.filterChat;
+  phrase.t->bubbles.create = [](int16_t) { throw ClientError("bubble"); };
+  phrase.t->linkPorts.filterChat = typed.t->linkPorts.filterChat;
   phrase.Receive(kLeft, 1, "张三: p3", 97, 3);
   EXPECT_EQ(phrase.Calls(), (std::vector<std::string>{"ShowSpeakBox 1 p3 210 8 4 2000",
                                                       "voice /voices/v002013a3.wav"}));
   EXPECT_EQ(phrase.Log(), std::vector<std::string>{"张三: p3"});  // logged unfiltered
-  EXPECT_EQ(phrase.t.state().ChatFlashCount, 8);
+  EXPECT_EQ(phrase.t.state().chat.ChatFlashCount, 8);
 }
 
 }  // namespace

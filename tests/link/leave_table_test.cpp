@@ -38,7 +38,7 @@ TEST(SendLeaveTable, TheLeaveFrameGoesOutAndTheWaitIsLongerAfterAReconnect) {
     SCOPED_TRACE(reconnected);
     LeaveFixture f;
     Client& c = f.client();
-    c.state.Reconnected = reconnected;
+    c.state.login.Reconnected = reconnected;
     const double start = f.loop().Now();
     SendLeaveTable(c);
 
@@ -74,8 +74,8 @@ TEST(SendLeaveTable, DropsTheRemoteSeatsVideoAndNamesAlsoWhenNotConnected) {
         shown->Visible = true;
     }
     video.LastFrame2 = {1, 2, 3};
-    c.state.TurnCountdownOn = c.state.ReadyCountdownOn = true;
-    c.state.BubbleShown = -1;
+    c.state.countdown.TurnCountdownOn = c.state.countdown.ReadyCountdownOn = true;
+    c.state.claim.BubbleShown = -1;
     c.link.SendPending = c.link.DataArrived = c.link.ConnectPending = c.link.BlinkOn = true;
 
     SendLeaveTable(c);
@@ -95,10 +95,10 @@ TEST(SendLeaveTable, DropsTheRemoteSeatsVideoAndNamesAlsoWhenNotConnected) {
     }
     EXPECT_EQ(c.state.custom[0].userName, "player0");
     EXPECT_TRUE(video.LastFrame2.empty());
-    EXPECT_FALSE(c.state.TurnCountdownOn || c.state.ReadyCountdownOn);
+    EXPECT_FALSE(c.state.countdown.TurnCountdownOn || c.state.countdown.ReadyCountdownOn);
     EXPECT_FALSE(c.link.SendPending || c.link.DataArrived || c.link.ConnectPending ||
                  c.link.BlinkOn);
-    EXPECT_EQ(c.state.BubbleShown, 0);
+    EXPECT_EQ(c.state.claim.BubbleShown, 0);
   }
 }
 
@@ -132,12 +132,12 @@ TEST(ResetSession, TakesTheClientBackToAFreshStart) {
   ui.Sysmsg(0).items = {"a"};
   ui.Sysmsg(1).items = {"b"};
   c.chatWindows.Text1.items = {"chat"};
-  s.GameRunning = s.LoginPending = s.NewHandReady = -1;
-  s.PlayerCount = 3;
-  s.TimeoutCount = 2;
-  s.FirstStart = 0;
-  s.juNum = 5;
-  s.Reconnected = -1;
+  s.login.GameRunning = s.login.LoginPending = s.login.NewHandReady = -1;
+  s.seating.PlayerCount = 3;
+  s.countdown.TimeoutCount = 2;
+  s.login.FirstStart = 0;
+  s.hand.juNum = 5;
+  s.login.Reconnected = -1;
   testing::Arrive(c.link.RecvRing, testing::ServerFrame(CmdChat, 1));
   c.link.SendRing.write = 272;
   c.link.LinkCheckOn = true;
@@ -147,9 +147,9 @@ TEST(ResetSession, TakesTheClientBackToAFreshStart) {
 
   EXPECT_EQ(c.Winsock1->State(), kTcpClosed);
   EXPECT_FALSE(c.TimerBong->Enabled() || c.TimerKeepAlive->Enabled() || c.link.LinkCheckOn);
-  EXPECT_EQ(s.GameRunning, 0);
-  EXPECT_EQ(s.LoginPending, 0);
-  EXPECT_EQ(s.AnNiuPressed[2], -1);
+  EXPECT_EQ(s.login.GameRunning, 0);
+  EXPECT_EQ(s.login.LoginPending, 0);
+  EXPECT_EQ(s.buttons.AnNiuPressed[2], -1);
   EXPECT_TRUE(ui.Sysmsg(0).items.empty() && ui.Sysmsg(1).items.empty());
   for (long i = 0; i <= 3; ++i) {
     SCOPED_TRACE(i);
@@ -183,14 +183,14 @@ TEST(ResetSession, TakesTheClientBackToAFreshStart) {
   EXPECT_TRUE(c.chatWindows.Text1.items.empty());
   EXPECT_EQ(c.link.RecvRing.Waiting() + c.link.SendRing.Waiting(), 0);
   EXPECT_EQ(c.link.RecvRing.write + c.link.SendRing.write, 0);
-  EXPECT_EQ(s.PlayerCount, 0);
-  EXPECT_EQ(s.TimeoutCount, 0);
-  EXPECT_EQ(s.FirstStart, -1);
-  EXPECT_EQ(s.NewHandReady, 0);
-  EXPECT_EQ(s.juNum, 0);
-  EXPECT_EQ(s.Reconnected, -1);  // every later leave of this run waits longer
+  EXPECT_EQ(s.seating.PlayerCount, 0);
+  EXPECT_EQ(s.countdown.TimeoutCount, 0);
+  EXPECT_EQ(s.login.FirstStart, -1);
+  EXPECT_EQ(s.login.NewHandReady, 0);
+  EXPECT_EQ(s.hand.juNum, 0);
+  EXPECT_EQ(s.login.Reconnected, -1);  // every later leave of this run waits longer
   EXPECT_EQ(ui.MainForm.windowState, WindowState::Minimized);
-  EXPECT_EQ(f.t.neighbours.calls, std::vector<std::string>{"CloseSpeakBoxes"});
+  EXPECT_EQ(f.t.ports.calls, std::vector<std::string>{"CloseSpeakBoxes"});
   EXPECT_FALSE(f.HistoryExists());
   EXPECT_TRUE(std::filesystem::exists(f.scratch.path + "/chat.ini"));
 

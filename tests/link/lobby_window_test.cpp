@@ -25,7 +25,7 @@ ReceivedMessage Sent(int32_t msg, int32_t w, int32_t l) {
 }
 
 struct LobbyFixture : ::testing::Test {
-  LobbyFixture() { tc.state().LobbyCaption = kLobby; }
+  LobbyFixture() { tc.state().login.LobbyCaption = kLobby; }
   headless::MemoryLobbyLink& link() { return tc.platform.Lobby(); }
   void Settle() { tc.platform.Loop().RunFor(0.01); }
 
@@ -52,7 +52,7 @@ TEST_F(LobbyFixture, WithoutALobbyWindowCommandsEndSilentlyAndPostsDoNothing) {
   for (Setup setup : {Setup::NeverOpened, Setup::ClosedAfterALookup, Setup::EmptyCaption}) {
     for (auto command : {&RestoreLobbyWindow, &MinimizeLobbyWindow}) {
       testing::TestClient t;
-      t.state().LobbyCaption = setup == Setup::EmptyCaption ? "" : kLobby;
+      t.state().login.LobbyCaption = setup == Setup::EmptyCaption ? "" : kLobby;
       auto& l = t.platform.Lobby();
       if (setup == Setup::ClosedAfterALookup) {
         l.AddWindow(kLobby);
@@ -115,7 +115,7 @@ TEST_F(LobbyFixture, LobbyMessagesFollowTheLoginAndGameState) {
     testing::LaidOutTable t;
     Client& client = *t;
     t.platform.programFolder = scratch.path;
-    client.state.LobbyCaption = kLobby;
+    client.state.login.LobbyCaption = kLobby;
     auto& l = t.platform.Lobby();
     ForeignWindow* lobby = c.lobbyOpen ? &l.AddWindow(kLobby) : nullptr;
     if (c.connected) {
@@ -123,10 +123,10 @@ TEST_F(LobbyFixture, LobbyMessagesFollowTheLoginAndGameState) {
       t.platform.Loop().RunFor(0.1);
       ASSERT_EQ(client.Winsock1->State(), kTcpConnected);
     }
-    client.state.LoginPending = c.loginPending;
-    client.state.GameRunning = c.gameRunning;
+    client.state.login.LoginPending = c.loginPending;
+    client.state.login.GameRunning = c.gameRunning;
     client.state.custom[0].seat = 2;
-    client.state.AnNiuPressed[2] = 0;
+    client.state.buttons.AnNiuPressed[2] = 0;
     client.link.LinkCheckOn = true;
     client.link.LinkCheckTicks = 5;
     client.ui.MJ_Image(5).Visible = true;
@@ -155,7 +155,7 @@ TEST_F(LobbyFixture, LobbyMessagesFollowTheLoginAndGameState) {
       EXPECT_EQ(sent[0][3], CmdGameStatus);
       EXPECT_EQ(sent[0][6], 2);
     }
-    const bool sessionReset = client.state.AnNiuPressed[2] == -1;
+    const bool sessionReset = client.state.buttons.AnNiuPressed[2] == -1;
     EXPECT_EQ(sessionReset, c.sessionReset);
     EXPECT_EQ(client.ui.MainForm.windowState == WindowState::Minimized, c.sessionReset);
     EXPECT_EQ(client.Winsock1->State() == kTcpConnected, c.connected && !c.sessionReset);
@@ -221,7 +221,7 @@ TEST_F(LobbyFixture, AJoinConnectsByTheProxyTypeAndAlwaysShowsTheStartButton) {
     if (!c.connected) client.Winsock1->Close();
     client.link.LoginPacket[3] = CmdReconnect;
     client.link.GameLinkReady = 0;
-    client.state.AnNiuPressed[2] = -1;
+    client.state.buttons.AnNiuPressed[2] = -1;
     client.ui.Time_Img.Visible = client.ui.Number.Visible = true;
 
     EXPECT_EQ(LobbyWindowProc(client, {LM_JOIN, 0, 0}), 0);
@@ -240,9 +240,9 @@ TEST_F(LobbyFixture, AJoinConnectsByTheProxyTypeAndAlwaysShowsTheStartButton) {
     for (const auto& chunk : peer.SentChunks())
       if (chunk.size() == PacketSize) frames.push_back(chunk[3]);
     EXPECT_EQ(frames, c.loginCommand ? std::vector<int>{c.loginCommand} : std::vector<int>{});
-    EXPECT_EQ(client.state.LoginPending, -1);
+    EXPECT_EQ(client.state.login.LoginPending, -1);
     EXPECT_EQ(client.link.GameLinkReady, c.loginCommand ? -1 : c.proxyType == 5 ? 0 : -1);
-    EXPECT_EQ(client.state.AnNiuPressed[2], 0);
+    EXPECT_EQ(client.state.buttons.AnNiuPressed[2], 0);
     EXPECT_EQ(client.ui.AnNiu(2).picture.resourceId, ResId(client.images.ResButton[4]));
     EXPECT_FALSE(client.ui.Time_Img.Visible || client.ui.Number.Visible);
     EXPECT_FALSE(t.platform.exitStatus);
@@ -282,7 +282,7 @@ TEST_F(LobbyFixture, TheTableWindowTakesMessagesUnderItsCurrentCaption) {
 TEST(LobbyWindowErrors, AnErrorInTheWindowProcedureEndsTheProgramWithItsMessage) {
   // A table whose seat controls were never grown: leaving cannot clear them.
   testing::TestClient bare(false);
-  bare->state.LobbyCaption = kLobby;
+  bare->state.login.LobbyCaption = kLobby;
   bare.platform.Lobby().AddWindow(kLobby);
   bare->ui.MainForm.Caption = "kestoq";
   InstallLobbyWindowProc(*bare);

@@ -14,11 +14,10 @@ using testing::TestClient;
 // Sends one message and returns the frame it queued.
 Frame Sent(TestClient& t, const MsgInfo& info) {
   ByteRing& ring = t->link.SendRing;
-  const int32_t start = ring.write;
+  const int32_t queued = ring.Waiting();
   SendGameMessage(*t, info);
   Frame f{};
-  for (int k = 0; k < PacketSize; ++k)
-    f[static_cast<size_t>(k)] = ring.bytes[(start + k) % RingSize];
+  for (int k = 0; k < PacketSize; ++k) f[static_cast<size_t>(k)] = ring.Peek(queued + k);
   return f;
 }
 
@@ -144,12 +143,12 @@ TEST(ReadServerPacket, HeaderSeatAndRawCopy) {
 TEST(ReadServerPacket, PlayerNames) {
   TestClient t;
   Receive(t, ServerFrame(CmdPlayerName, 4, {}, {{16, {0x61, 0x62, 0x63, 0x00, 0x78, 0x79, 0x7A}}}));
-  EXPECT_EQ(t.state().SeatNames[2], "abc");
+  EXPECT_EQ(t.state().seating.SeatNames[2], "abc");
   std::vector<uint8_t> sixteen(16, 'n');
   Receive(t, ServerFrame(CmdPlayerName, 1, {}, {{16, sixteen}, {32, {'x'}}}));
-  EXPECT_EQ(t.state().SeatNames[0], std::string(16, 'n'));
+  EXPECT_EQ(t.state().seating.SeatNames[0], std::string(16, 'n'));
   Receive(t, ServerFrame(CmdPlayerName, 4, {}, {{16, {0xC4, 0xE3}}}));
-  EXPECT_EQ(t.state().SeatNames[2], "abc你");  // a second frame before a reset appends
+  EXPECT_EQ(t.state().seating.SeatNames[2], "abc你");  // a second frame before a reset appends
 }
 
 TEST(ReadServerPacket, OwnFlowerEchoAndRoundWind) {
@@ -167,7 +166,7 @@ TEST(ReadServerPacket, OwnFlowerEchoAndRoundWind) {
   }
   TestClient t;
   Receive(t, ServerFrame(CmdHandStart, 1, {}, {{16, {3}}}));
-  EXPECT_EQ(t.state().RoundWindPic, 347);
+  EXPECT_EQ(t.state().hand.RoundWindPic, 347);
 }
 
 TEST(ReadServerPacket, ConsumesExactlyOneFrameAcrossTheRingEnd) {

@@ -126,9 +126,9 @@ TEST(ReceiveStep, AServerCloseWithNothingLeftClosesAtOnce) {
 
 TEST(ReceiveStep, AFailingDispatchIsIgnoredAndTheLoopGoesOn) {
   LinkFixture f;
-  auto record = f.client().hooks.dispatchServerCommand;
-  f.client().hooks.dispatchServerCommand = [&](Client& c, MsgInfo& info) {
-    record(c, info);
+  auto record = f.client().linkPorts.serverMessage;
+  f.client().linkPorts.serverMessage = [&](MsgInfo& info) {
+    record(info);
     if (info.value[0] == 0) throw ClientError("bad seat");
   };
   f.peer().Deliver(LinkFixture::NumberedFrames(0, 3), 0.025);
@@ -145,20 +145,20 @@ TEST(DataArrival, DuringTheProxyHandshakeBytesGoToTheProxyRing) {
   f.client().link.SocksState = 2;  // the method reply is awaited
   f.peer().Deliver({5, 2}, 0.001);
   f.loop().RunFor(0.002);
-  EXPECT_EQ(f.client().link.ProxyRing[0], 5);
-  EXPECT_EQ(f.client().link.ProxyRing[1], 2);
+  EXPECT_EQ(f.client().link.ProxyRing.bytes[0], 5);
+  EXPECT_EQ(f.client().link.ProxyRing.bytes[1], 2);
   // The reply was examined at once: the user and password request answers it.
   ASSERT_EQ(f.peer().SentChunks().size(), 1u);
   EXPECT_EQ(f.peer().SentChunks()[0], (std::vector<uint8_t>{1, 0, 0}));
-  EXPECT_EQ(f.client().link.ProxyRingWrite, 0);  // the next reply starts at 0
+  EXPECT_EQ(f.client().link.ProxyRing.write, 0);  // the next reply starts at 0
   EXPECT_FALSE(f.client().link.DataArrived);
   EXPECT_EQ(f.client().link.RecvRing.Waiting(), 0);
 
   // A reply that overruns the proxy ring brings the lobby back and ends the program.
   f.peer().Deliver(std::vector<uint8_t>(ProxyRingSize, 0), 0.001);
   EXPECT_THROW(f.loop().RunFor(0.002), ProgramEnded);
-  ASSERT_FALSE(f.t.neighbours.Lobby().received.empty());
-  EXPECT_EQ(f.t.neighbours.Lobby().received.back().message,
+  ASSERT_FALSE(f.t.ports.Lobby().received.empty());
+  EXPECT_EQ(f.t.ports.Lobby().received.back().message,
             (WindowMessage{WM_SYSCOMMAND, SC_RESTORE, 0}));
 }
 

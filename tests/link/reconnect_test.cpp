@@ -34,8 +34,8 @@ struct ReconnectFixture {
     loop().RunFor(0);
     c.TimerBong->SetEnabled(true);
     c.link.LinkCheckOn = true;
-    c.state.LoginOK = -1;
-    c.state.GameRunning = -1;
+    c.state.login.LoginOK = -1;
+    c.state.login.GameRunning = -1;
     ReconnectWindow& w = window();
     auto load = w.onLoad;
     w.onLoad = [this, load] {
@@ -118,8 +118,8 @@ TEST(Reconnect, AServerThatNeverComesBackEndsTheProgramAfterSixteenAttempts) {
   EXPECT_EQ(f.peer().ConnectRequests().size(), 1u + 16u);
   EXPECT_EQ(f.window().ReconnectTries, 16);
   EXPECT_EQ(f.Boxes(), std::vector<std::string>{"重连失败，请检查您的网络！"});
-  ASSERT_FALSE(f.t.neighbours.Lobby().received.empty());
-  EXPECT_EQ(f.t.neighbours.Lobby().received.back().message,
+  ASSERT_FALSE(f.t.ports.Lobby().received.empty());
+  EXPECT_EQ(f.t.ports.Lobby().received.back().message,
             (WindowMessage{WM_SYSCOMMAND, SC_RESTORE, 0}));
   EXPECT_EQ(f.t.platform.exitStatus, 1);
 }
@@ -191,7 +191,7 @@ TEST(Reconnect, ALaterDropGetsAttemptsOfItsOwn) {
       f.loop().PostAt(t0 + 5, [&] { f.peer().autoAccept = true; });
       ASSERT_TRUE(f.loop().RunUntil([&] { return !f.window().loaded; }, 20));
     } else {
-      f.loop().PostAt(t0 + 5, [&] { c.state.GameRunning = 0; });
+      f.loop().PostAt(t0 + 5, [&] { c.state.login.GameRunning = 0; });
       f.loop().RunFor(10);
       EXPECT_TRUE(f.window().loaded);
       EXPECT_FALSE(f.window().TimerCount->Enabled());
@@ -201,7 +201,7 @@ TEST(Reconnect, ALaterDropGetsAttemptsOfItsOwn) {
       c.Winsock1->Connect("192.0.2.20", 5000);
       f.loop().RunFor(0.1);
       c.link.LinkCheckOn = true;
-      c.state.GameRunning = -1;
+      c.state.login.GameRunning = -1;
     }
     const int triesBefore = f.window().ReconnectTries;
     const size_t connectsBefore = f.peer().ConnectRequests().size();
@@ -222,16 +222,16 @@ TEST(Reconnect, CancellingWhileDisconnectedLeavesTheTable) {
   c.ui.MainForm.windowState = WindowState::Normal;
   const double t0 = f.Drop();
   f.loop().RunFor(5);  // one attempt made
-  c.state.NewHandReady = -1;
+  c.state.login.NewHandReady = -1;
   f.window().pbCancel.events.click();
 
   EXPECT_FALSE(f.window().loaded);
   EXPECT_FALSE(f.window().TimerCount->Enabled() || f.window().TimerReconnect->Enabled());
   EXPECT_EQ(c.ui.MainForm.windowState, WindowState::Minimized);
-  EXPECT_EQ(f.t.neighbours.Lobby().received.back().message,
+  EXPECT_EQ(f.t.ports.Lobby().received.back().message,
             (WindowMessage{WM_SYSCOMMAND, SC_RESTORE, 0}));
-  EXPECT_EQ(c.state.NewHandReady, 0);
-  EXPECT_EQ(c.state.AnNiuPressed[2], -1);
+  EXPECT_EQ(c.state.login.NewHandReady, 0);
+  EXPECT_EQ(c.state.buttons.AnNiuPressed[2], -1);
   EXPECT_EQ(c.Winsock1->State(), kTcpClosed);
   const size_t connects = f.peer().ConnectRequests().size();
   f.loop().RunFor(20);

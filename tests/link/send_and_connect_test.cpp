@@ -63,7 +63,7 @@ TEST(ConnectStep, LogsInOnceConnectedAndSendsWhatWasQueued) {
   SendGameMessage(c, Numbered(7));
 
   loop.RunFor(1.0);  // 20 ticks, still connecting
-  EXPECT_EQ(t.neighbours.LobbyMessages(), std::vector<int32_t>(5, LM_JOIN));
+  EXPECT_EQ(t.ports.LobbyMessages(), std::vector<int32_t>(5, LM_JOIN));
   EXPECT_TRUE(peer.SentChunks().empty());
   EXPECT_TRUE(c.link.SendPending);
 
@@ -77,15 +77,15 @@ TEST(ConnectStep, LogsInOnceConnectedAndSendsWhatWasQueued) {
   loop.RunFor(0.15);
   ASSERT_EQ(peer.SentChunks().size(), 2u);
   EXPECT_EQ(peer.SentChunks()[1], login);
-  EXPECT_EQ(t.neighbours.LobbyMessages().back(), LM_ONLINE);
-  EXPECT_EQ(t.neighbours.LobbyMessages().size(), 7u);  // six joins, then online
-  EXPECT_EQ(c.state.LoginPending, -1);
+  EXPECT_EQ(t.ports.LobbyMessages().back(), LM_ONLINE);
+  EXPECT_EQ(t.ports.LobbyMessages().size(), 7u);  // six joins, then online
+  EXPECT_EQ(c.state.login.LoginPending, -1);
   EXPECT_TRUE(c.link.LinkCheckOn);
   EXPECT_FALSE(c.link.ConnectPending);
 
   loop.RunFor(1.0);
   EXPECT_EQ(peer.SentChunks().size(), 2u);  // the login goes out once
-  EXPECT_EQ(t.neighbours.LobbyMessages().size(), 7u);
+  EXPECT_EQ(t.ports.LobbyMessages().size(), 7u);
 }
 
 TEST(KeepAlive, QueuesCommand24EveryFiveSecondsWithTheSessionBytes) {

@@ -25,11 +25,11 @@ TEST(SendRing, The128thUnsentFrameIsRefusedAndNothingIsOverwritten) {
   ASSERT_EQ(t.platform.logLines.size(), 1u);
   EXPECT_NE(t.platform.logLines[0].find("send ring full"), std::string::npos);
   // The oldest unsent frame is intact.
-  EXPECT_EQ(ring.bytes[ring.read + 3], CmdKeepAlive);
-  EXPECT_EQ(ring.bytes[ring.read + 9], 0);
+  EXPECT_EQ(ring.Peek(3), CmdKeepAlive);
+  EXPECT_EQ(ring.Peek(9), 0);
 
   // Once one frame has gone, there is room again.
-  ring.read = (ring.read + PacketSize) % RingSize;
+  ring.DropFrame();
   SendGameMessage(*t, info);
   EXPECT_EQ(ring.Waiting(), MaxQueuedFrames * PacketSize);
 }

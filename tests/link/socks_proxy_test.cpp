@@ -9,6 +9,7 @@
 #include "link/socks_requests.h"
 #include "platform/gbk.h"
 #include "platform/host_address.h"
+#include "support/frames.h"
 #include "support/test_client.h"
 
 namespace varlemo {
@@ -92,7 +93,7 @@ TEST(Proxy, ConnectingReturnsOnceTheProxyAnswersWithTheGreetingSent) {
   EXPECT_EQ(f.peer().SentChunks(), std::vector<Bytes>{SocksGreeting()});
   EXPECT_EQ(f.t->link.GameLinkReady, 0);
   EXPECT_EQ(f.t->link.SocksState, 2);
-  EXPECT_EQ(f.t->state.LoginPending, -1);
+  EXPECT_EQ(f.t->state.login.LoginPending, -1);
   EXPECT_TRUE(f.t->link.LinkCheckOn);
   EXPECT_FALSE(f.t->TimerBong->Enabled());  // the main loop starts with the tunnel
 }
@@ -109,10 +110,13 @@ struct ReplyCase {
 TEST(Proxy, TheRepliesDecideTheNextRequestTheTunnelOrTheFailure) {
   const Bytes auth{1, 2, 'a', 'b', 3, 'x', 'y', 'z'};
   const Bytes connect{5, 1, 0, 1, 192, 0, 2, 20, 0x13, 0x88};
+  const Bytes tunnel{5, 0, 0, 1, 10, 0, 0, 1, 0, 80};  // bound to 10.0.0.1:80
+  std::vector<Bytes> byteByByte = {{5}, {2}, {1}, {0}};
+  for (uint8_t b : tunnel) byteByByte.push_back({b});
   const std::vector<ReplyCase> cases = {
-      {"no authentication", {{5, 0}, {5, 0, 0, 1, 10, 0, 0, 1, 0, 80}}, {connect}, nullptr, 6},
-      {"user and password", {{5, 2}, {1, 0}, {5, 0}}, {auth, connect}, nullptr, 6},
-      {"each byte on its own", {{5}, {2}, {1}, {0}, {5}, {0}}, {auth, connect}, nullptr, 6},
+      {"no authentication", {{5, 0}, tunnel}, {connect}, nullptr, 6},
+      {"user and password", {{5, 2}, {1, 0}, tunnel}, {auth, connect}, nullptr, 6},
+      {"each byte on its own", byteByByte, {auth, connect}, nullptr, 6},
       {"no acceptable method", {{5, 0xFF}}, {}, "请求代理失败！", 2},
       {"not SOCKS5 at all", {{'H', 'T', 'T', 'P'}}, {}, "请求代理失败！", 2},
       {"user refused", {{5, 2}, {1, 1}}, {auth}, "代理服务器用户验证失败！", 4},
@@ -145,13 +149,50 @@ TEST(Proxy, TheRepliesDecideTheNextRequestTheTunnelOrTheFailure) {
     EXPECT_EQ(client.TimerBong->Enabled(), tunnel);
     EXPECT_EQ(client.Winsock1->State(), tunnel ? kTcpConnected : kTcpClosed);
     EXPECT_EQ(f.Boxes(), tunnel ? std::vector<std::string>{} : std::vector<std::string>{c.box});
-    EXPECT_EQ(f.t.neighbours.LobbyMessages(),
+    EXPECT_EQ(f.t.ports.LobbyMessages(),
               tunnel ? std::vector<int32_t>{LM_ONLINE} : std::vector<int32_t>{});
     if (tunnel) {
       EXPECT_EQ(client.ui.Sysmsg(0).items, std::vector<std::string>{"连接代理服务器成功！"});
-      // What followed the connect reply stays in the proxy ring; the game's ring is empty.
+      // The whole connect reply was the proxy's: the game's ring is empty.
       EXPECT_EQ(client.link.RecvRing.Waiting(), 0);
     }
+  }
+}
+
+// The answer to the connect request may come in pieces: the tunnel is up once it is whole,
+// whatever its bound address, and none of it reaches the game's receive ring; game bytes in
+// the same segment as its end do.
+TEST(Proxy, AConnectReplyInPiecesIsTakenWholeAndOnlyGameBytesReachTheRing) {
+  const Frame login = testing::ServerFrame(CmdLogin, 1, {0, 8, 0, 1});
+  struct Case {
+    const char* name;
+    Bytes reply;
+    size_t firstPart;
+  };
+  const Case cases[] = {
+      {"IPv4 address", {5, 0, 0, 1, 10, 0, 0, 1, 0, 80}, 2},
+      {"IPv6 address",
+       {5, 0, 0, 4, 0x20, 1, 0xd, 0xb8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 80},
+       4},
+      {"host name", {5, 0, 0, 3, 4, 'h', 'o', 's', 't', 0, 80}, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProxyClient f;
+    Client& client = *f.t;
+    ConnectViaProxy(client);
+    f.Arrive({{5, 2}, {1, 0}});
+    f.Arrive({Bytes(c.reply.begin(), c.reply.begin() + static_cast<long>(c.firstPart))});
+    EXPECT_EQ(client.link.GameLinkReady, 0);  // not yet: the rest is still to come
+    Bytes rest(c.reply.begin() + static_cast<long>(c.firstPart), c.reply.end());
+    rest.insert(rest.end(), login.begin(), login.end());
+    f.Arrive({rest});
+    EXPECT_EQ(client.link.GameLinkReady, -1);
+    EXPECT_EQ(client.link.RecvRing.Waiting(), PacketSize);
+    f.loop().RunFor(0.2);
+    ASSERT_EQ(f.t.ports.dispatched.size(), 1u);
+    EXPECT_EQ(f.t.ports.dispatched[0].itype, CmdLogin);
+    EXPECT_EQ(f.t.ports.dispatched[0].value[1], 8);
   }
 }
 
@@ -198,7 +239,7 @@ TEST(Proxy, AProxyThatNeverAnswersOrRefusesFailsWithinSeconds) {
 
 TEST(Proxy, AJoinDuringTheWaitTakesOverAndALeaveEndsItQuietly) {
   ProxyClient f;
-  f.t->state.LobbyCaption = testing::NeighbourRecorder::kLobbyCaption;
+  f.t->state.login.LobbyCaption = testing::PortRecorder::kLobbyCaption;
   f.t->ui.MainForm.Caption = "kestoq";
   InstallLobbyWindowProc(*f.t);
   f.peer().autoAccept = false;
@@ -213,7 +254,7 @@ TEST(Proxy, AJoinDuringTheWaitTakesOverAndALeaveEndsItQuietly) {
 
   // A forced leave while the next connect waits: the socket is closed, no box, no greeting.
   ProxyClient g;
-  g.t->state.LobbyCaption = testing::NeighbourRecorder::kLobbyCaption;
+  g.t->state.login.LobbyCaption = testing::PortRecorder::kLobbyCaption;
   g.t->ui.MainForm.Caption = "kestoq";
   InstallLobbyWindowProc(*g.t);
   g.peer().autoAccept = false;

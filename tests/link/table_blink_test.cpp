@@ -14,11 +14,11 @@ TEST(Blink, TheLastDiscardBlinksThenStaysShown) {
   TableState& s = f.client().state;
   auto& tiles = f.client().ui.MJ_Image;
   f.client().link.BlinkOn = true;
-  s.BlinkImage = 7;  // blinked before and was left hidden
+  s.hand.BlinkImage = 7;  // blinked before and was left hidden
   tiles(7).Visible = false;
-  s.LastDiscardImage = 5;
+  s.hand.LastDiscardImage = 5;
   tiles(5).Visible = true;
-  s.BlinkCount = 3;
+  s.hand.BlinkCount = 3;
   std::vector<bool> shown;
   for (int i = 0; i < 5; ++i) {
     f.Ticks(kBlinkStepTicks);
@@ -26,13 +26,13 @@ TEST(Blink, TheLastDiscardBlinksThenStaysShown) {
   }
   EXPECT_EQ(shown, (std::vector<bool>{false, true, false, true, true}));
   EXPECT_TRUE(tiles(7).Visible);
-  EXPECT_EQ(s.BlinkImage, 5);
+  EXPECT_EQ(s.hand.BlinkImage, 5);
 }
 
 TEST(Blink, TheChatButtonAlternatesAfterAChat) {
   LinkFixture f;
   f.client().link.BlinkOn = true;
-  f.client().state.ChatFlashCount = 8;
+  f.client().state.chat.ChatFlashCount = 8;
   std::vector<int> looks;
   for (int i = 0; i < 10; ++i) {
     f.Ticks(kBlinkStepTicks);
@@ -45,12 +45,12 @@ TEST(Blink, TheChatButtonAlternatesAfterAChat) {
 TEST(Blink, NothingBlinksWhileOff) {
   LinkFixture f;
   f.client().ui.MJ_Image(5).Visible = true;
-  f.client().state.LastDiscardImage = 5;
-  f.client().state.BlinkCount = 3;
-  f.client().state.ChatFlashCount = 8;
+  f.client().state.hand.LastDiscardImage = 5;
+  f.client().state.hand.BlinkCount = 3;
+  f.client().state.chat.ChatFlashCount = 8;
   f.Ticks(40);
   EXPECT_TRUE(f.client().ui.MJ_Image(5).Visible);
-  EXPECT_EQ(f.client().state.BlinkCount, 3);
+  EXPECT_EQ(f.client().state.hand.BlinkCount, 3);
   EXPECT_TRUE(f.client().ui.AnNiu(1).picture.Empty());
 }
 
@@ -61,8 +61,8 @@ TEST(Bubble, IsHiddenEveryTwoSecondsWhileShown) {
   auto show = [&] {
     for (Control* c : {&ui.Speak(1), &ui.tsSpeak(1), &ui.Words}) c->Visible = true;
   };
-  s.BubbleShown = -1;
-  s.BubblePos = 1;
+  s.claim.BubbleShown = -1;
+  s.claim.BubblePos = 1;
   f.client().link.BubbleTicks = 0;
   show();
   f.Ticks(39);
@@ -71,7 +71,7 @@ TEST(Bubble, IsHiddenEveryTwoSecondsWhileShown) {
   EXPECT_FALSE(ui.Speak(1).Visible);
   EXPECT_FALSE(ui.tsSpeak(1).Visible);
   EXPECT_FALSE(ui.Words.Visible);
-  EXPECT_EQ(s.BubbleShown, -1);
+  EXPECT_EQ(s.claim.BubbleShown, -1);
 
   // Still marked shown: a bubble shown again at that place goes 2 s later.
   f.Ticks(10);

@@ -29,10 +29,7 @@ inline Frame ServerFrame(int16_t itype, uint8_t seat, std::initializer_list<int1
 
 // Appends a frame to a ring as the data-arrival handler does.
 inline void Arrive(ByteRing& ring, const Frame& frame) {
-  for (uint8_t b : frame) {
-    ring.bytes[ring.write] = b;
-    ring.write = (ring.write + 1) % RingSize;
-  }
+  ring.Push(frame);
 }
 
 }  // namespace varlemo::testing

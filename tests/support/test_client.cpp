@@ -1,5 +1,7 @@
 #include "support/test_client.h"
 
+#include "wiring/wire_client.h"
+
 namespace varlemo::testing {
 
 std::vector<uint8_t> FakePictureBytes(long id) {
@@ -26,7 +28,8 @@ TestClient::TestClient(bool growTileImages)
       for (ControlArray<>* seatControls : {&ui.Tou, &ui.Nid, &ui.Cash, &ui.Level, &ui.OK})
         seatControls->Load(i);
   }
-  neighbours.Install(*client);
+  WireClient(*client);
+  ports.Install(*client);
 }
 
 }  // namespace varlemo::testing

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/client.h"
 #include "core/picture_store.h"
+#include "link/client.h"
 #include "platform/headless/headless_platform.h"
-#include "support/neighbour_recorder.h"
+#include "support/port_recorder.h"
 
 namespace varlemo::testing {
 
@@ -19,13 +19,14 @@ std::unique_ptr<MemoryPictureStore> MakeTestStore();
 
 // A whole client in memory on the headless backend, with the tile images, command buttons and
 // the seats' avatars, labels and ready marks loaded unless the test leaves growing them to the
-// table layout, and the calls to other subsystems that are not built yet recorded.
+// table layout. It is wired as the program wires it, and the ports through which the link
+// reaches the layers above are recorded.
 struct TestClient {
   explicit TestClient(bool growTileImages = true);
   headless::HeadlessPlatform platform;
   std::unique_ptr<MemoryPictureStore> store;
   std::unique_ptr<Client> client;
-  NeighbourRecorder neighbours;
+  PortRecorder ports;
 
   Client& operator*() { return *client; }
   Client* operator->() { return client.get(); }

@@ -78,9 +78,12 @@ std::string Mismatch(const FrameFields& fields, const varlemo::Frame& f) {
 
 std::string Describe(const varlemo::Frame& f) {
   std::ostringstream out;
-  out << "cmd=" << f[2] * 256 + f[3] << " seat=" << int{f[6]} << " aux=" << int{f[7]}
-      << " values=" << Word(f, 8) << "," << Word(f, 10) << "," << Word(f, 12) << "," << Word(f, 14)
-      << " session=" << int{f[260]} << "," << int{f[261]};
+  const int cmd = f[2] * 256 + f[3];
+  out << "cmd=" << cmd;
+  if (const std::string_view name = varlemo::CommandName(cmd); !name.empty()) out << " " << name;
+  out << " seat=" << int{f[6]} << " aux=" << int{f[7]} << " values=" << Word(f, 8) << ","
+      << Word(f, 10) << "," << Word(f, 12) << "," << Word(f, 14) << " session=" << int{f[260]}
+      << "," << int{f[261]};
   size_t end = 16;
   while (end < 260 && f[end] != 0) ++end;
   if (end > 16) out << " payload=" << Hex(f.data() + 16, end - 16);

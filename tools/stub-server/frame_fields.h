@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "link/packet_codec.h"
+#include "protocol/frame_codec.h"
 
 namespace stub {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "link/packet_codec.h"
+#include "protocol/frame_codec.h"
 
 namespace stub {
 

@@ -12,6 +12,7 @@
 #include "platform/qt/list_binder.h"
 #include "platform/qt/picture_binder.h"
 #include "platform/qt/text_box_binder.h"
+#include "platform/qt/video_binder.h"
 
 namespace varlemo::qt {
 namespace {
@@ -28,6 +29,8 @@ std::unique_ptr<ControlBinder> NewBinder(ControlMirror& mirror, Control& control
       return std::make_unique<TextBoxBinder>(mirror, control);
     case ControlKind::Button:
       return std::make_unique<ButtonBinder>(mirror, control);
+    case ControlKind::Video:
+      return std::make_unique<VideoBinder>(mirror, control);
     default:
       return std::make_unique<PictureBinder>(mirror, control);
   }

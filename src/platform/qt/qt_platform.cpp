@@ -10,7 +10,9 @@ namespace varlemo::qt {
 
 QtPlatform::QtPlatform(std::string commandLine)
     : QtPlatformWidgets(loop, [this] { return NewTcpClient(); }),
-      commandLine_(std::move(commandLine)) {
+      commandLine_(std::move(commandLine)),
+      video_([this](const std::string& line) { Log("varlemo-table: " + line); },
+             [this](std::exception_ptr e) { EndOnError(e); }) {
   loop.onCallbackError = [this](std::exception_ptr e) { EndOnError(e); };
   lobby_ = std::make_unique<posix::SocketLobbyLink>(loop,
                                                     [this](const std::string& line) { Log(line); });

@@ -8,6 +8,7 @@
 #include "platform/posix/socket_lobby_link.h"
 #include "platform/qt/qt_event_loop.h"
 #include "platform/qt/qt_platform_widgets.h"
+#include "platform/qt/qt_video_component.h"
 #include "platform/video_component.h"
 #include "platform/web_banner.h"
 
@@ -19,8 +20,8 @@ struct QtPlatformCore {
 };
 
 // The platform of the table program on a Linux desktop: Qt windows, timers, sockets and
-// sound, the window link on Unix sockets, one copy per user through a lock file, no camera
-// and a banner that never loads. Needs a QApplication.
+// sound, the window link on Unix sockets, one copy per user through a lock file, the webcam
+// and the video relay, and a banner that never loads. Needs a QApplication.
 class QtPlatform : private QtPlatformCore, public QtPlatformWidgets {
  public:
   // commandLine: the program's arguments joined by single spaces, trimmed.
@@ -45,7 +46,7 @@ class QtPlatform : private QtPlatformCore, public QtPlatformWidgets {
   std::string commandLine_;
   std::unique_ptr<posix::SocketLobbyLink> lobby_;
   std::unique_ptr<posix::InstanceLock> lock_;
-  NoVideoComponent video_;
+  QtVideoComponent video_;
   NeverLoadingBanner banner_;
 };
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/controls.h"
+
+namespace varlemo {
+
+// The small windows of the table: the quit dialog, the game-over notice, the sound settings
+// and the player card. Each holds here the controls that more than one subsystem touches;
+// what the windows do (loading, buttons, placement) is built in src/media, which grows the
+// rest of their controls when they load.
+struct QuitDialog : Form {
+  QuitDialog() : Form("frmExit") {}
+};
+
+// The game-over and server-notice window; its label carries the text of the notice.
+struct OtherExitDialog : Form {
+  OtherExitDialog() : Form("frmOtherExit") { Label1.SetContainer(this); }
+  Control Label1{ControlKind::Label, "Label1"};
+};
+
+struct SoundSettingsWindow : Form {
+  SoundSettingsWindow() : Form("VosSet") {}
+};
+
+struct PlayerCardWindow : Form {
+  PlayerCardWindow() : Form("Information") {}
+};
+
+struct Dialogs {
+  QuitDialog frmExit;
+  OtherExitDialog frmOtherExit;
+  SoundSettingsWindow VosSet;
+  PlayerCardWindow Information;
+};
+
+}  // namespace varlemo

@@ -1,0 +1,35 @@
+#include "core/side_windows.h"
+
+#include "core/table_core.h"
+
+namespace varlemo {
+
+std::vector<Form*> WindowsHiddenByDragBar(TableCore& client) {
+  ChatWindows& chat = client.chatWindows;
+  return {&chat.Talk, &chat.huifu, &client.boards.Score, &client.boards.Hero,
+          &client.dialogs.VosSet};
+}
+
+void UnloadVisibleVideoWindows(TableCore& client) {
+  RemoteVideo& video = client.remoteVideo;
+  for (long seat = 1; seat <= 3; ++seat) {
+    Form& window = video.RemoteWindow(seat);
+    if (window.Visible) window.Unload();
+  }
+}
+
+void ResetRemoteSeatView(TableCore& client, long seat) {
+  RemoteVideo& video = client.remoteVideo;
+  TableControls& ui = client.ui;
+  video.VideoBlocked[seat] = 0;
+  video.VideoStarted[seat] = 0;
+  ui.PicLocal(seat).Visible = false;
+  ui.ImgShow(seat).Visible = false;
+  ui.ImgKuang(seat).Visible = false;
+  ui.vshow1(seat).Visible = false;
+  Form& window = video.RemoteWindow(seat);
+  window.Visible = false;
+  window.Unload();
+}
+
+}  // namespace varlemo

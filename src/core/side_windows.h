@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+namespace varlemo {
+
+class TableCore;
+class Form;
+
+// The windows the drag bar of the window frame hides, in this order: Talk, huifu, Score,
+// Hero, VosSet.
+std::vector<Form*> WindowsHiddenByDragBar(TableCore& client);
+
+// Unloads each video window (frm_Local, frm_Remote1..3) that is visible; the client holds
+// the remote ones.
+void UnloadVisibleVideoWindows(TableCore& client);
+
+// Takes a remote seat's video off the table (seat 1..3): not blocked, no frame yet, its
+// toolbar, open icon, frame and view hidden, its video window hidden and unloaded.
+void ResetRemoteSeatView(TableCore& client, long seat);
+
+}  // namespace varlemo

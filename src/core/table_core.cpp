@@ -1,0 +1,20 @@
+#include "core/table_core.h"
+
+#include "core/table_design.h"
+
+namespace varlemo {
+
+namespace {
+constexpr int kSideBetTickMs = 1000;
+}  // namespace
+
+TableCore::TableCore(Platform& p, const PictureStore& store)
+    : platform(p), pictures(store), Timer1(p.Loop().CreateTimer()) {
+  Timer1->SetInterval(kSideBetTickMs);
+  InitImageTables(images, state.ScaleX);
+  LoadTableDesignPictures(pictures, ui);
+}
+
+TableCore::~TableCore() = default;
+
+}  // namespace varlemo

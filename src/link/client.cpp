@@ -1,0 +1,14 @@
+#include "link/client.h"
+
+#include "link/link_events.h"
+
+namespace varlemo {
+
+Client::Client(Platform& p, const PictureStore& store)
+    : TableCore(p, store), Winsock1(p.CreateTcpClient()) {
+  InstallLinkEvents(*this);
+}
+
+Client::~Client() = default;
+
+}  // namespace varlemo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "core/table_core.h"
+#include "link/link_ports.h"
+#include "link/link_state.h"
+#include "link/lobby_link_state.h"
+#include "link/reconnect_window.h"
+#include "platform/tcp_client.h"
+
+namespace varlemo {
+
+// The whole client: the table core's part and the server link's (the rings and the last
+// frame, the game socket, the main loop and keep-alive timers, the lobby link, the reconnect
+// window and the link's ports). Every layer above the link takes it whole.
+class Client : public TableCore {
+ public:
+  Client(Platform& platform, const PictureStore& pictures);
+  ~Client();
+
+  LinkState link;
+  LobbyLinkState lobby;
+  ReconnectWindow frmReconnect;
+  std::unique_ptr<TcpClient> Winsock1;
+  // The 50 ms main loop and the 5 s keep-alive; both off until the link switches them on.
+  std::unique_ptr<Timer> TimerBong;
+  std::unique_ptr<Timer> TimerKeepAlive;
+  LinkPorts linkPorts;
+  SpeechBubblePorts bubbles;
+};
+
+}  // namespace varlemo

@@ -1,0 +1,40 @@
+#include "link/game_connection.h"
+
+#include "link/client.h"
+#include "link/socks_proxy.h"
+
+namespace varlemo {
+namespace {
+
+// Connects the socket to the game server of the command line and makes sure the main loop
+// runs; its connect step sends the login packet once the socket is up.
+void ConnectDirect(Client& client) {
+  TcpClient& socket = *client.Winsock1;
+  const HostInfo& server = client.config.GameServer;
+  socket.RemoteHost = server.host;
+  socket.RemotePort = server.port;
+  if (socket.State() != kTcpClosed) socket.Close();
+  socket.Connect(server.host, server.port);
+  // A running main loop keeps its pace.
+  if (!client.TimerBong->Enabled()) client.TimerBong->SetEnabled(true);
+  client.link.ConnectPending = true;
+  client.link.ConnectTicks = 0;
+}
+
+}  // namespace
+
+void OpenGameConnection(Client& client) {
+  switch (client.config.ProxyType) {
+    case kProxyDirect:
+      ConnectDirect(client);
+      break;
+    case kProxySocks5:
+      client.link.ConnectPending = false;
+      ConnectViaProxy(client);
+      break;
+    default:
+      break;  // no connection; the status line keeps its text
+  }
+}
+
+}  // namespace varlemo

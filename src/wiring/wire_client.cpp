@@ -1,0 +1,57 @@
+#include "wiring/wire_client.h"
+
+#include <string>
+
+#include "dispatch/dispatcher.h"
+#include "input/auto_play.h"
+#include "input/command_buttons.h"
+#include "input/hand_tiles.h"
+#include "input/side_bet.h"
+#include "input/table_keys.h"
+#include "link/client.h"
+#include "media/chat_filter.h"
+#include "media/other_exit_dialog.h"
+#include "media/speak_box.h"
+#include "wiring/main_form.h"
+
+namespace varlemo {
+namespace {
+
+constexpr int kQuitButton = 8;
+
+void WireTablePorts(Client& client) {
+  Client* c = &client;
+  client.tablePorts.closeRequest = [c] { AnNiu_Click(*c, kQuitButton); };
+}
+
+void WireLinkPorts(Client& client) {
+  Client* c = &client;
+  LinkPorts& ports = client.linkPorts;
+  ports.serverMessage = [c](MsgInfo& rinfo) { DispatchServerCommand(*c, rinfo); };
+  ports.turnTimedOut = [c] { AutoPassAndDiscard(*c); };
+  ports.bossKey = [c] { Pic1_KeyDown(*c, kKeyF1, 0); };
+  ports.filterChat = [c](const std::string& line) { return FilterChat(*c, line); };
+
+  SpeechBubblePorts& bubbles = client.bubbles;
+  bubbles.create = [c](int16_t seat) { CreateSpeakBox(*c, seat); };
+  bubbles.show = [c](int16_t seat, const std::string& phrase, int16_t perc, int16_t fadeIn,
+                     int16_t fadeOut, int32_t showTime) {
+    ShowSpeakBox(*c, seat, phrase, perc, fadeIn, fadeOut, showTime);
+  };
+  bubbles.closeAll = [c] { CloseSpeakBoxes(*c); };
+  bubbles.hideAll = [c] { HideSpeakBoxes(*c); };
+  bubbles.settleAll = [c] { SettleSpeakBoxes(*c); };
+}
+
+}  // namespace
+
+void WireClient(Client& client) {
+  WireTablePorts(client);
+  WireLinkPorts(client);
+  InstallMainFormEvents(client);
+  InstallOtherExitDialog(client);
+  InstallHandTileEvents(client);
+  InstallSideBetEvents(client);
+}
+
+}  // namespace varlemo

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <map>
+#include <string>
+
+namespace varlemo::e2e {
+
+// The real table program, started by the stand-in lobby with a full lobby command line. Each
+// run has a runtime folder of its own, so runs side by side share neither windows nor the
+// single-copy lock. The lobby's output, which carries the program's, is kept in `output`.
+class LobbyRun {
+ public:
+  // Where the program draws: without a display (the offscreen platform), or on the X
+  // server of the test.
+  enum class Display { Offscreen, X };
+
+  // Starts the lobby with these options (command-line fields such as --server-port N) and
+  // the program. The lobby runs the scenario from tests/e2e/scenarios, or, without one, the
+  // commands given to Say(). `variables` are set for both beside the system's, such as a
+  // pretended screen size (VARLEMO_SCREEN=800x600) or the camera's test pattern.
+  explicit LobbyRun(const QStringList& arguments, const std::string& scenario = "",
+                    Display display = Display::Offscreen,
+                    const std::map<QString, QString>& variables = {});
+  ~LobbyRun();
+  LobbyRun(const LobbyRun&) = delete;
+  LobbyRun& operator=(const LobbyRun&) = delete;
+
+  // Commands for the lobby, one a line; EndInput when no more come.
+  void Say(const std::string& commands);
+  void EndInput();
+  // Reads the output until it holds the text; false when the time is up first.
+  bool WaitFor(const std::string& text, int milliseconds);
+  // Waits for the lobby to end: its exit status, or -1 when it did not end in time.
+  int Finish(int milliseconds);
+  bool Says(const std::string& text) const { return output.find(text) != std::string::npos; }
+  // The program's windows folder in the run's runtime folder.
+  std::string WindowsFolder() const;
+  // The environment the program runs in, for another program beside it.
+  QProcessEnvironment Environment() const { return process_.processEnvironment(); }
+
+  std::string output;
+
+ private:
+  void Read();
+  QTemporaryDir runtime_;
+  QProcess process_;
+};
+
+}  // namespace varlemo::e2e

@@ -1,0 +1,96 @@
+// The real table program with its webcam and its video relay, on an X server of its own
+// (run under xvfb-run): the stand-in lobby starts it with the relay's host as the game
+// server's, the camera is the test pattern (VARLEMO_CAMERA=pattern), and tools/stub-relay
+// listens on that host, port 8888. The program logs in to the relay at start-up, shows the
+// own camera over the own avatar and logs out when its window closes. A screenshot is saved
+// for people to look at.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QThread>
+#include <string>
+
+#include "lobby_run.h"
+#include "video/stub_relay_process.h"
+
+namespace varlemo::e2e {
+namespace {
+
+// Where the table program draws the own camera at 1280 x 1024: the table picture starts at
+// (8, 20) in the window at the screen's corner, the camera over the own avatar at (10, 666)
+// of the design, 85 x 83 pixels.
+const QRect kCamera(8 + 14, 20 + 670, 77, 70);
+
+bool WaitForRelay(video_test::StubRelayProcess& relay, const std::string& text, int ms) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!relay.Says(text)) {
+    if (clock.elapsed() > ms) return false;
+    QThread::msleep(50);
+  }
+  return true;
+}
+
+QImage Grab(const QRect& area) {
+  return QGuiApplication::primaryScreen()
+      ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+// Distinct colours in the picture: a blank or single-colour area has one or two.
+int Colours(const QImage& image) {
+  QSet<QRgb> seen;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) seen.insert(image.pixel(x, y));
+  return static_cast<int>(seen.size());
+}
+
+TEST(VideoProgram, LogsInToTheRelayShowsTheOwnCameraAndLogsOutAtTheEnd) {
+  const std::string host = "127.0.0.70";
+  video_test::StubRelayProcess relay(host, {"zhang3"});
+  // No game server answers on this host: the program keeps running without one.
+  LobbyRun lobby(
+      {"--user", "player1", "--server-host", QString::fromStdString(host), "--server-port", "1"},
+      "", LobbyRun::Display::X, {{"VARLEMO_CAMERA", "pattern"}});
+  ASSERT_TRUE(WaitForRelay(relay, "login player1", 30000)) << relay.Output() << lobby.output;
+  lobby.Say("wait-window 30\npost 274 61728 0\n");  // bring the table window up
+
+  // The camera picture moves: two looks at it differ, and each holds a picture.
+  QImage first, second;
+  QElapsedTimer clock;
+  clock.start();
+  bool moving = false;
+  while (!moving && clock.elapsed() < 20000) {
+    QThread::msleep(300);
+    first = Grab(kCamera);
+    QThread::msleep(300);
+    second = Grab(kCamera);
+    moving = first != second && Colours(first) > 8 && Colours(second) > 8;
+  }
+  const QString folder = VARLEMO_SCREENSHOT_DIR;
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString path = folder + "/video_own_camera.png";
+  Grab(QRect(0, 0, 1040, 796)).save(path);
+  EXPECT_TRUE(moving) << "no moving camera picture at the own avatar; see " << path.toStdString();
+
+  lobby.Say("post 16 0 0\nwait-exit 20\n");
+  lobby.EndInput();
+  ASSERT_TRUE(lobby.WaitFor("client ended with status 0", 30000)) << lobby.output;
+  EXPECT_TRUE(WaitForRelay(relay, "logout player1", 5000)) << relay.Output();
+}
+
+}  // namespace
+}  // namespace varlemo::e2e
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

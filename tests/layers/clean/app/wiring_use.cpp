@@ -1,0 +1,1 @@
+#include "wiring/wire_client.h"
