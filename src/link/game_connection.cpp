@@ -24,6 +24,11 @@ void ConnectDirect(Client& client) {
 }  // namespace
 
 void OpenGameConnection(Client& client) {
+  // The stream has no frame marks: the unfinished frame of an earlier connection would never
+  // be completed by the new one, only shift every frame it brings. Whole frames not yet
+  // dispatched stay and are handled as usual.
+  client.link.RecvRing.DropPartialFrame();
+  client.link.CloseWhenDrained = false;
   switch (client.config.ProxyType) {
     case kProxyDirect:
       ConnectDirect(client);
