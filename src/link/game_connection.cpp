@@ -35,6 +35,9 @@ void OpenGameConnection(Client& client) {
       break;
     case kProxySocks5:
       client.link.ConnectPending = false;
+      // As the direct way does: a join while the last connection is still open would
+      // otherwise greet the proxy on that connection.
+      if (client.Winsock1->State() != kTcpClosed) client.Winsock1->Close();
       ConnectViaProxy(client);
       break;
     default:

@@ -2,7 +2,8 @@
 // lobby's command line opens it, at 1280 x 1024 with the skinned frame and at 800 x 600 at
 // the reduced scale, with a chat line from the server in the status lines. The pictures are
 // saved for people to look at; the test checks that the table background, the wall area and
-// the command buttons show something, and that the chat line came into the status lines.
+// the command buttons show something, and that the chat line came into the status lines. Once
+// more after the server closed in the middle of a frame and the lobby had the table join again.
 
 #include <gtest/gtest.h>
 
@@ -108,25 +109,25 @@ void PrintTo(const Screen& screen, std::ostream* out) {
   *out << screen.name;
 }
 
-class TableScreenshot : public ::testing::TestWithParam<Screen> {
- protected:
-  QImage Shot() {
-    QScreen* display = QGuiApplication::primaryScreen();
-    if (!display) return {};
-    const Screen& screen = GetParam();
-    return display->grabWindow(0, 0, 0, screen.window.width(), screen.window.height()).toImage();
-  }
-};
+QImage Shot(const Screen& screen) {
+  QScreen* display = QGuiApplication::primaryScreen();
+  if (!display) return {};
+  return display->grabWindow(0, 0, 0, screen.window.width(), screen.window.height()).toImage();
+}
 
-TEST_P(TableScreenshot, TheTableIsDrawnAndTheStatusLinesShowTheChat) {
-  const Screen& screen = GetParam();
-  StubServerProcess server("table_screenshot.txt");
+// The program logged in to the stand-in server (its scenario sends a chat line some seconds
+// after the lobby's commands have ended with `ready` in its output): the table is drawn, the
+// chat line comes into the status lines and the picture is saved under `name`.
+void ExpectTheChatInTheStatusLines(const Screen& screen, const std::string& serverScenario,
+                                   const std::string& lobbyCommands, const std::string& ready,
+                                   size_t readyTimes, const std::string& name) {
+  StubServerProcess server(serverScenario);
   std::map<QString, QString> pretend;
   if (*screen.pretend) pretend["VARLEMO_SCREEN"] = screen.pretend;
   LobbyRun lobby({"--server-port", QString::number(server.Port()), "--password", "pa55-word"}, "",
                  LobbyRun::Display::X, pretend);
-  lobby.Say("wait-window 30\nexpect 771 30\n");
-  ASSERT_TRUE(lobby.WaitFor("expected 771 arrived", 40000)) << lobby.output;
+  lobby.Say(lobbyCommands);
+  ASSERT_TRUE(lobby.WaitFor(ready, 60000, readyTimes)) << lobby.output;
   ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
 
   // The window is drawn a little after it appears; look until every region shows. The status
@@ -138,7 +139,7 @@ TEST_P(TableScreenshot, TheTableIsDrawnAndTheStatusLinesShowTheChat) {
   bool drawn = false;
   while (!drawn && clock.elapsed() < 15000) {
     QThread::msleep(250);
-    before = Shot();
+    before = Shot(screen);
     ASSERT_EQ(before.size(), screen.window);
     looks.clear();
     drawn = true;
@@ -163,11 +164,11 @@ TEST_P(TableScreenshot, TheTableIsDrawnAndTheStatusLinesShowTheChat) {
   };
   while (!bothChanged() && clock.elapsed() < 15000) {
     QThread::msleep(250);
-    after = Shot();
+    after = Shot(screen);
   }
   const QString folder = VARLEMO_SCREENSHOT_DIR;
   ASSERT_TRUE(QDir().mkpath(folder));
-  const QString path = folder + "/table_" + screen.name + ".png";
+  const QString path = folder + "/" + QString::fromStdString(name) + ".png";
   ASSERT_TRUE(after.save(path)) << path.toStdString();
   for (const DesignRect& line : kStatusLines) {
     const QRect area = screen.Area(line);
@@ -180,6 +181,24 @@ TEST_P(TableScreenshot, TheTableIsDrawnAndTheStatusLinesShowTheChat) {
   ASSERT_TRUE(lobby.WaitFor("client ended with status 0", 30000)) << lobby.output;
   EXPECT_TRUE(server.WaitFinished(10000)) << server.Output();
   EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+}
+
+class TableScreenshot : public ::testing::TestWithParam<Screen> {};
+
+TEST_P(TableScreenshot, TheTableIsDrawnAndTheStatusLinesShowTheChat) {
+  const Screen& screen = GetParam();
+  ExpectTheChatInTheStatusLines(screen, "table_screenshot.txt", "wait-window 30\nexpect 771 30\n",
+                                "expected 771 arrived", 1, std::string("table_") + screen.name);
+}
+
+// The server closes in the middle of a frame and the lobby asks the table to join again: the
+// new login reaches the server whole (its scenario checks it) and the chat line after it
+// shows, so the new connection's frames were read from their first byte.
+TEST(TableAfterRejoin, TheFramesOfTheNewConnectionAreReadAsSent) {
+  const Screen screen{"1280x1024", "", {1040, 796}, {8, 20}, 1.0};
+  ExpectTheChatInTheStatusLines(screen, "close_mid_frame.txt",
+                                "wait-window 30\nexpect 771 30\nwait 2\njoin\nexpect 771 30\n",
+                                "expected 771 arrived", 2, "table_after_rejoin_1280x1024");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TableScreenshot,
