@@ -1,7 +1,12 @@
 // The real program against peers that misbehave: a lobby-link peer that holds connections,
-// joins that fail on a dead proxy, a lobby that answers the table's send by sending back.
+// joins that fail on a dead proxy, a lobby that answers the table's send by sending back; and
+// against a broken install, picture files that are no picture files.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
 
 #include <memory>
 #include <regex>
@@ -83,6 +88,42 @@ TEST(RobustnessEndToEnd, JoinsThatFailOnADeadProxyLeaveTheLinkAnswering) {
   lobby.Say("post 16 0 0\nwait-exit 20\n");
   lobby.EndInput();
   EXPECT_EQ(lobby.Finish(60000), 0) << lobby.output;
+}
+
+// A copy of the program whose picture folder holds a directory, a FIFO and a 3 GB file under
+// pictures' names: start-up goes on at once without those pictures, each named once in the
+// output, and the lobby hears the program connect.
+TEST(RobustnessEndToEnd, BrokenPictureFilesNeitherCrashNorHangStartUp) {
+  namespace fs = std::filesystem;
+  QTemporaryDir install;
+  const fs::path built = fs::path(TABLE_PROGRAM_PATH).parent_path();
+  const fs::path bin = fs::path(install.path().toStdString()) / "bin";
+  fs::create_directories(bin);
+  fs::copy_file(TABLE_PROGRAM_PATH, bin / "varlemo-table");
+  fs::copy_file(built / "chat.ini", bin / "chat.ini");
+  fs::copy(built / "pictures", bin / "pictures", fs::copy_options::recursive);
+  fs::create_directory_symlink(built.parent_path() / "common", bin.parent_path() / "common");
+  const fs::path table = bin / "pictures" / "design" / "table_1024x768.png";
+  const fs::path button = bin / "pictures" / "gif" / "101.png";
+  const fs::path tile = bin / "pictures" / "gif" / "201.png";
+  fs::remove(table);
+  ASSERT_EQ(mkfifo(table.c_str(), 0600), 0);
+  fs::remove(button);
+  fs::create_directory(button);
+  fs::resize_file(tile, 3ull << 30);  // sparse: no disk is used
+
+  StubServerProcess server("stay_logged_in.txt");
+  LobbyRun lobby({"--client", QString::fromStdString((bin / "varlemo-table").string()),
+                  "--server-port", QString::number(server.Port()), "--password", "secret"});
+  lobby.Say("wait-window 10\nexpect 771 10\npost 16 0 0\nwait-exit 20\n");
+  lobby.EndInput();
+  ASSERT_EQ(lobby.Finish(60000), 0) << lobby.output;
+  EXPECT_TRUE(lobby.Says("client ended with status 0")) << lobby.output;
+  EXPECT_TRUE(lobby.Says("picture " + table.string() + " not used: a FIFO")) << lobby.output;
+  EXPECT_TRUE(lobby.Says("picture " + button.string() + " not used: a directory")) << lobby.output;
+  EXPECT_TRUE(lobby.Says("picture " + tile.string() + " not used: larger than")) << lobby.output;
+  ASSERT_TRUE(server.WaitFinished(10000)) << server.Output();
+  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
 }
 
 }  // namespace
