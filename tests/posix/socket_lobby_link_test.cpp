@@ -51,6 +51,25 @@ TEST_F(LinkFixture, OneConnectionCarriesSeveralLinesAndMalformedOnesAreDropped) 
   close(fd);
 }
 
+// Lines written right behind a sent message wait, unread, for its answer; then all are taken,
+// however long they are together.
+TEST_F(LinkFixture, LinesBehindASentMessageWaitForItsAnswerAndAreAllTaken) {
+  auto endpoint = Open("kestoq", 7);
+  int fd = RawConnect("kestoq");
+  std::string lines = "send 9 0 0\n";
+  std::vector<Received> expected = {{MessageDelivery::Sent, {9, 0, 0}}};
+  for (int32_t i = 1; i <= 8; ++i) {
+    lines += "post " + std::to_string(i) + " 0 0\n";
+    expected.push_back({MessageDelivery::Posted, {i, 0, 0}});
+  }
+  RawWrite(fd, lines);
+  ASSERT_TRUE(WaitForMessages(expected.size()));
+  EXPECT_EQ(received, expected);
+  shutdown(fd, SHUT_WR);
+  EXPECT_EQ(RawReadAll(fd), "7\n<closed>");
+  close(fd);
+}
+
 TEST_F(LinkFixture, AnOverLongLineClosesTheConnectionAndTheWindowGoesOn) {
   auto endpoint = Open("kestoq");
   for (std::string flood : {std::string(65, '1') + "\n", std::string(200, '7')}) {

@@ -243,16 +243,22 @@ void EndpointCore::Read(const std::shared_ptr<Connection>& c) {
   const bool ended = n <= 0;  // closed by the sender, or broken
   if (n > 0) c->pending.append(chunk, static_cast<size_t>(n));
 
-  if (!HandleLines(c)) return;
-  if (c->pending.size() > kMaxLinkLineLength) {
-    hub_->LogThrottled("long",
-                       "window link: an over-long line to \"" + caption_ + "\"; connection closed");
-    Drop(c);
-    return;
-  }
+  if (!TakeLines(c)) return;
   // What is left of a connection that ended is an unfinished line; a connection that ended
   // without any line was a lookup.
   if (ended) Drop(c);
+}
+
+bool EndpointCore::TakeLines(const std::shared_ptr<Connection>& c) {
+  if (!HandleLines(c)) return false;
+  // Whole lines may wait behind a sent message; only an unfinished one can be too long.
+  if (c->pending.find('\n') == std::string::npos && c->pending.size() > kMaxLinkLineLength) {
+    hub_->LogThrottled("long",
+                       "window link: an over-long line to \"" + caption_ + "\"; connection closed");
+    Drop(c);
+    return false;
+  }
+  return true;
 }
 
 bool EndpointCore::HandleLines(const std::shared_ptr<Connection>& c) {
@@ -324,9 +330,7 @@ void EndpointCore::Answer(SentInHand& sent, int32_t result) {
     loop_.Post([weak, connection] {
       auto core = weak.lock();
       auto con = connection.lock();
-      if (core && con && con->open && !con->busy && core->HandleLines(con) &&
-          con->pending.size() > kMaxLinkLineLength)
-        core->Drop(con);
+      if (core && con && con->open && !con->busy) core->TakeLines(con);
     });
   }
   ScheduleSweep();

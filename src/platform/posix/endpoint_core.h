@@ -62,8 +62,11 @@ class EndpointCore : public std::enable_shared_from_this<EndpointCore> {
   // Makes room for one more connection; false when every open one is waiting for an answer.
   bool MakeRoom();
   void Read(const std::shared_ptr<Connection>& c);
-  // Handles the whole lines in the buffer; false when the connection or the window went.
+  // Takes the whole lines in the buffer into the queue (up to a sent one, whose connection
+  // then waits for its answer); false when the connection went.
   bool HandleLines(const std::shared_ptr<Connection>& c);
+  // The same, and a connection whose unfinished line is already too long is closed.
+  bool TakeLines(const std::shared_ptr<Connection>& c);
   // A message in the window's queue; `sender` is the connection of a sent one.
   struct Queued {
     WindowMessage message;
