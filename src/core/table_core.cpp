@@ -4,7 +4,13 @@
 
 namespace varlemo {
 
-TableCore::TableCore(Platform& p, const PictureStore& store) : platform(p), pictures(store) {
+namespace {
+constexpr int kSideBetTickMs = 1000;
+}  // namespace
+
+TableCore::TableCore(Platform& p, const PictureStore& store)
+    : platform(p), pictures(store), Timer1(p.Loop().CreateTimer()) {
+  Timer1->SetInterval(kSideBetTickMs);
   InitImageTables(images, state.ScaleX);
   LoadTableDesignPictures(pictures, ui);
 }

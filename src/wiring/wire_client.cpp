@@ -5,6 +5,8 @@
 #include "dispatch/dispatcher.h"
 #include "input/auto_play.h"
 #include "input/command_buttons.h"
+#include "input/hand_tiles.h"
+#include "input/side_bet.h"
 #include "input/table_keys.h"
 #include "link/client.h"
 #include "media/chat_filter.h"
@@ -46,6 +48,8 @@ void WireClient(Client& client) {
   WireTablePorts(client);
   WireLinkPorts(client);
   InstallMainFormEvents(client);
+  InstallHandTileEvents(client);
+  InstallSideBetEvents(client);
 }
 
 }  // namespace varlemo
