@@ -19,6 +19,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "lobby_run.h"
 #include "stub_server_process.h"
@@ -92,6 +93,20 @@ double Changed(const QImage& before, const QImage& after, const QRect& area) {
     for (int x = area.left(); x <= area.right(); ++x, ++n)
       changed += std::abs(qGray(before.pixel(x, y)) - qGray(after.pixel(x, y))) > kVisibleGreyStep;
   return n == 0 ? 0 : static_cast<double>(changed) / n;
+}
+
+// Takes pictures a quarter of a second apart, starting from `first`, until `done` holds for
+// one or the time is up; the last picture.
+template <typename Shoot, typename Done>
+QImage ShootUntil(QImage first, Shoot shoot, Done done, int milliseconds) {
+  QImage shot = std::move(first);
+  QElapsedTimer clock;
+  clock.start();
+  while (!done(shot) && clock.elapsed() < milliseconds) {
+    QThread::msleep(250);
+    shot = shoot();
+  }
+  return shot;
 }
 
 struct Screen {
@@ -179,19 +194,13 @@ class TableScreenshot : public ::testing::TestWithParam<Screen> {
   // it held moves up into the first. The first picture in which both lines changed.
   QImage ChatShown(const QImage& before) {
     const Screen& screen = GetParam();
-    QImage after = before;
-    QElapsedTimer clock;
-    clock.start();
-    auto bothChanged = [&] {
+    auto bothChanged = [&](const QImage& after) {
       for (const DesignRect& line : kStatusLines)
         if (Changed(before, after, screen.Area(line)) < 0.02) return false;
       return true;
     };
-    while (!bothChanged() && clock.elapsed() < 15000) {
-      QThread::msleep(250);
-      after = Shot();
-    }
-    return after;
+    return ShootUntil(
+        before, [this] { return Shot(); }, bothChanged, 15000);
   }
 
   // Closes the table window; the program and the server's scenario end cleanly.
@@ -246,13 +255,8 @@ TEST_P(TableScreenshot, TheEndOfAHandAsksToContinueAndCountsDown) {
       if (Changed(before, shot, screen.Area(line)) < 0.02) return false;
     return true;
   };
-  QImage shot = before;
-  QElapsedTimer clock;
-  clock.start();
-  while (!shown(shot) && clock.elapsed() < 20000) {
-    QThread::msleep(250);
-    shot = Shot();
-  }
+  const QImage shot = ShootUntil(
+      before, [this] { return Shot(); }, shown, 20000);
   const std::string path = Save(shot, "end_of_hand");
   EXPECT_GE(Changed(before, shot, plate), 0.05) << "countdown plate (" << path << ")";
   EXPECT_FALSE(LookOf(shot, plate).Blank()) << "countdown plate (" << path << ")";
@@ -309,18 +313,12 @@ TEST(SeatedTableScreenshot, ThePlayersAppearOnTheTable) {
       {"own name, coins and title", 181, 700, 100, 60},
       {"compass", 6, 110, 80, 80},
   };
-  QImage seated = empty;
-  QElapsedTimer clock;
-  clock.start();
-  auto allChanged = [&] {
+  auto allChanged = [&](const QImage& seated) {
     for (const DesignRect& r : kPlayers)
       if (Changed(empty, seated, screen.Area(r)) < 0.05) return false;
     return true;
   };
-  while (!allChanged() && clock.elapsed() < 15000) {
-    QThread::msleep(250);
-    seated = shot();
-  }
+  const QImage seated = ShootUntil(empty, shot, allChanged, 15000);
   const QString folder = VARLEMO_SCREENSHOT_DIR;
   ASSERT_TRUE(QDir().mkpath(folder));
   const QString path = folder + "/table_seated.png";

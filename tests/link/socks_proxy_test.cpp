@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -334,6 +335,28 @@ TEST(Proxy, AJoinDuringTheWaitTakesOverAndALeaveEndsItQuietly) {
   EXPECT_TRUE(g.peer().SentChunks().empty());
   EXPECT_TRUE(g.Boxes().empty());
   EXPECT_EQ(g.t->Winsock1->State(), kTcpClosed);
+}
+
+// The lobby sends a join while the proxy is down: its sender has the answer before the join
+// waits for the proxy, so the lobby's state query during that wait is answered and the lobby
+// is never held up by the box that follows.
+TEST(Proxy, AJoinSentWhileTheProxyIsDownIsAnsweredBeforeItWaits) {
+  ProxyClient f;
+  f.t->state.login.LobbyCaption = testing::PortRecorder::kLobbyCaption;
+  f.t->ui.MainForm.Caption = "kestoq";
+  InstallLobbyWindowProc(*f.t);
+  f.peer().autoAccept = false;  // the proxy never takes the connection
+  auto& lobby = f.t.platform.Lobby();
+  std::optional<int32_t> answerDuringTheWait, stateQuery;
+  f.loop().PostAt(1.0, [&] {
+    answerDuringTheWait = lobby.AnswerInHand();
+    stateQuery = lobby.SendMessage("kestoq", {LM_PLAYING, 0, 0});
+  });
+  EXPECT_EQ(lobby.SendMessage("kestoq", {LM_JOIN, 0, 0}), 0);
+  EXPECT_EQ(answerDuringTheWait, 0);
+  EXPECT_EQ(stateQuery, 0);
+  EXPECT_EQ(f.t.ports.LobbyMessages(), std::vector<int32_t>{LM_IDLE});
+  EXPECT_EQ(f.Boxes(), std::vector<std::string>{"请求代理失败！"});
 }
 
 }  // namespace

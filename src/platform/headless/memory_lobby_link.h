@@ -41,6 +41,11 @@ class MemoryLobbyLink : public LobbyLink {
   std::optional<int32_t> SendMessage(const std::string& caption,
                                      const WindowMessage& message) override;
   void ReplyMessage(int32_t result) override;
+  // The answer the sender of the innermost sent message being handled already has, if any:
+  // what a window gave early while its procedure still runs.
+  std::optional<int32_t> AnswerInHand() const {
+    return replies_.empty() ? std::nullopt : replies_.back();
+  }
 
   // Opens a window of another program under the caption.
   ForeignWindow& AddWindow(const std::string& caption);
