@@ -116,6 +116,7 @@ void BM_PlainDecodeLoop(benchmark::State& st) {
   for (auto _ : st) {
     for (const Frame& f : hand) {
       DecodeFrame(f, info);
+      benchmark::DoNotOptimize(info);
       ++commands[static_cast<uint8_t>(info.itype)];
       ++frames;
     }
