@@ -1,6 +1,6 @@
 // The mirror of the real table: the client as the program builds it (its controls, its
 // pictures, its three bound windows), started with a lobby command line against the
-// stand-in server running the demo's scenario, logged in and its window restored, on the
+// stand-in server running the demo's scenario, logged in and seated, its window up, on the
 // offscreen platform. Before the timings it prints what the shown table decoded: how many
 // pictures and how much memory they take.
 //
@@ -88,9 +88,9 @@ struct Table {
     mirror.Bind(client.chatWindows.Talk);
     mirror.Bind(client.chatWindows.huifu);
     client.ui.MainForm.Load();
-    RunEventsFor(3000);  // connects, logs in, takes the scenario's frames
-    client.ui.MainForm.SetWindowState(WindowState::Normal);  // as the lobby's restore does
-    RunEventsFor(1000);
+    // Connects, logs in and takes the scenario's frames; with the table full, the window
+    // comes up.
+    RunEventsFor(4000);
   }
   ~Table() { server.kill(); }
 

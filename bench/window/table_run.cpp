@@ -45,8 +45,9 @@ bool TableRun::LoggedIn(double seconds, std::string* why) {
     return false;
   }
   program_ = static_cast<pid_t>(std::atol(started->substr(started->find("started ") + 8).c_str()));
-  // The lobby hears the program go online once it has logged in, then restores its window.
-  if (!lobby_->WaitForLine("posted 274", seconds)) {
+  // The lobby hears the program go online once it has logged in; the program brings its
+  // window up itself once the other players are at the table.
+  if (!lobby_->WaitForLine("expected 771 arrived", seconds)) {
     *why = "the program did not log in: " + lobby_->Output();
     return false;
   }
