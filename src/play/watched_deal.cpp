@@ -17,25 +17,11 @@ int16_t NextWallHead(int16_t head) {
   return ToInt16(ModKeepSign(head + 1L, kWallSize));
 }
 
-// One standing back of seat v from wall image `image` at slot `slot`, apart from the line by
-// `shift` pixels to the right.
-void StandBack(Client& client, long v, int16_t image, long slot, double shift) {
-  TableState& s = client.state;
-  const TilePlace place = HandSlotPlace(s, v, slot);
-  Control& tile = client.ui.MJ_Image(image);
-  tile.Move(place.left + shift, place.top, s.hand.TileWidth[v], s.hand.TileHeight[v]);
-  ShowTilePicture(client, image, static_cast<int16_t>(StandingBackFace(v)));
-  StackAsHandTile(tile, v);
-  MjCard& card = s.custom[v].mj[slot];
-  card.typ = TypHand;
-  card.ind = image;
-}
-
 void WatchedSeatBatch(Client& client, long slot, uint8_t tileCount, const MessageTiles& tiles) {
   HandState& h = client.state.hand;
   for (long i = 0; i < tileCount; ++i, ++slot) {
     client.state.custom[0].mj[slot].value = static_cast<int16_t>(tiles[i] & 0xFF);
-    StandBack(client, 0, h.MJPOINT, slot, 0);
+    StandBackInLine(client, 0, h.MJPOINT, slot, {});
     h.MJPOINT = NextWallHead(h.MJPOINT);
   }
 }
@@ -55,10 +41,10 @@ void WatchedSeatDraw(Client& client, long slot, const MessageTiles& tiles) {
   const bool fromTail = h.DrawFromHead == 0;
   const double shift = fromTail || h.WildTile > 0 ? h.TileWidth[0] / 2.0 : 0;
   if (fromTail) {
-    StandBack(client, 0, h.MJFIRST, slot, shift);
+    StandBackInLine(client, 0, h.MJFIRST, slot, {shift, 0});
     h.MJFIRST = NextWatchedWallTail(h.MJFIRST);
   } else {
-    StandBack(client, 0, h.MJPOINT, slot, shift);
+    StandBackInLine(client, 0, h.MJPOINT, slot, {shift, 0});
     h.MJPOINT = NextWallHead(h.MJPOINT);
   }
 }
@@ -68,17 +54,14 @@ void OtherSeatTiles(Client& client, long v, long slot, uint8_t tileCount) {
   HandState& h = s.hand;
   if (tileCount != 1 || h.DrawFromHead != 0) {
     for (long i = 0; i < tileCount; ++i, ++slot) {
-      StandBack(client, v, h.MJPOINT, slot, 0);
+      StandBackInLine(client, v, h.MJPOINT, slot, {});
       h.MJPOINT = NextWallHead(h.MJPOINT);
     }
   } else {
-    StandBack(client, v, h.MJFIRST, slot, 0);
+    StandBackInLine(client, v, h.MJFIRST, slot, {});
     h.MJFIRST = NextWatchedWallTail(h.MJFIRST);
   }
-  // The wild tiles the watched seat has laid aside stay over the left column.
-  if (v == 1)
-    for (long j = 0; j < s.custom[0].quenzKongCount; ++j)
-      client.ui.MJ_Image(h.SpecialGangImages(0, 4 + j)).BringToFront();
+  if (v == 1) KeepLaidAsideWildTilesOnTop(client);
 }
 
 }  // namespace

@@ -2,34 +2,24 @@
 
 #include <vector>
 
+#include "message_tiles.h"
 #include "play/watched_deal.h"
 #include "play_table.h"
 
 namespace varlemo {
 namespace {
 
+using testing::Drawn;
 using testing::EndsProgram;
 using testing::PlayTable;
+using testing::Tiles;
 
 constexpr long kOwnBack = 7, kLeftBack = 43, kOppositeBack = 79, kRightBack = 115;
-
-MessageTiles Batch(std::initializer_list<int16_t> values) {
-  MessageTiles tiles;
-  long i = 0;
-  for (int16_t v : values) tiles[i++] = v;
-  return tiles;
-}
-
-MessageTiles Drawn(int16_t code) {
-  MessageTiles tiles;
-  tiles[3] = code;
-  return tiles;
-}
 
 TEST(WatchedDeal, ABatchForTheWatchedSeatStandsAsBacksAndKeepsItsCodes) {
   PlayTable t;
   t.Hand().MJPOINT = 140;
-  jiepaiWatched(*t, t.Bit(0), 6, Batch({0x4083, 0x21, 0x45, 0x17, 0x2021, 0x83}));
+  jiepaiWatched(*t, t.Bit(0), 6, Tiles({0x4083, 0x21, 0x45, 0x17, 0x2021, 0x83}));
   const int codes[6] = {0x83, 0x21, 0x45, 0x17, 0x21, 0x83};
   const long images[6] = {140, 141, 142, 143, 0, 1};
   for (long k = 0; k < 6; ++k) {
@@ -68,7 +58,7 @@ TEST(WatchedDeal, ABatchForAnotherSeatKeepsNoCodes) {
     t.Hand().MJFIRST = 20;
     t.Hand().DrawFromHead = 0;
     for (long slot = 4; slot < 10; ++slot) t.Seat(e.v).mj[slot].value = 99;
-    jiepaiWatched(*t, t.Bit(e.v), 6, Batch({0x83, 0x21, 0x45, 0x17, 0x21, 0x83}));
+    jiepaiWatched(*t, t.Bit(e.v), 6, Tiles({0x83, 0x21, 0x45, 0x17, 0x21, 0x83}));
     for (long slot = 4; slot < 10; ++slot) {
       EXPECT_EQ(t.Seat(e.v).mj[slot], (MjCard{TypHand, 99, static_cast<int16_t>(46 + slot)}));
       EXPECT_EQ(t.SlotFace(e.v, slot), e.back);
@@ -185,7 +175,7 @@ TEST(WatchedDeal, TheWatchedSeatsLaidAsideWildTilesStayOverTheLeftColumn) {
     const auto& c = t->ui.Pic1.Children();
     return std::vector<Control*>(c.end() - 2, c.end());
   };
-  jiepaiWatched(*t, t.Bit(1), 6, Batch({}));
+  jiepaiWatched(*t, t.Bit(1), 6, Tiles({}));
   EXPECT_EQ(topTwo(), laidAside);
   t.Tile(30).BringToFront();
   jiepaiWatched(*t, t.Bit(2), 1, Drawn(0));
@@ -199,7 +189,7 @@ TEST(WatchedDeal, AFailureBringsTheLobbyBackAndEnds) {
     PlayTable t;
     t.Seat(1).handCount = 17;
     const uint8_t seat = count == 1 ? t.Bit(1) : t.Bit(0);
-    EXPECT_TRUE(EndsProgram([&] { jiepaiWatched(*t, seat, count, Batch({})); }));
+    EXPECT_TRUE(EndsProgram([&] { jiepaiWatched(*t, seat, count, Tiles({})); }));
     EXPECT_TRUE(t.LobbyRestored());
   }
 }
