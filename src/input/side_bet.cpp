@@ -4,6 +4,7 @@
 
 #include "core/lobby_exit.h"
 #include "core/sound.h"
+#include "input/turn_rules.h"
 #include "link/client.h"
 #include "link/packet_codec.h"
 #include "platform/int_math.h"
@@ -57,14 +58,7 @@ void OpenSideBetPrompt(Client& client, bool ownSeatDeals) {
   ui.Image3.Enabled = true;
   ui.Image4.Enabled = true;
   client.Timer1->SetEnabled(true);
-  int16_t& seconds = client.state.countdown.CountdownSeconds;
-  seconds = client.state.countdown.TurnSeconds;
-  ui.Number.Caption = std::to_string(seconds);
-  ui.Number.ForeColor = kColorGreen;
-  ui.Number.Visible = true;
-  ui.Time_Img.Visible = true;
-  ui.Time_Img.BringToFront();
-  ui.Number.BringToFront();
+  ShowTurnCountdown(client);
 }
 
 void Image1_Click(Client& client) {
