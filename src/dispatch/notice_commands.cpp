@@ -28,9 +28,11 @@ std::string NoticeText(const LinkState& link) {
   size_t k = kNoticeOffset;
   while (k < kNoticeEnd && link.RawPacket[k] != 0) {
     const size_t bytes = link.RawPacket[k] >= kLeadByte ? 2 : 1;
-    std::string character;
-    for (size_t b = k; b < k + bytes; ++b) character += static_cast<char>(link.RawPacket[b]);
-    text += GbkToUtf8(character);
+    std::string raw;
+    for (size_t b = k; b < k + bytes; ++b) raw += static_cast<char>(link.RawPacket[b]);
+    const std::string character = GbkToUtf8(raw);
+    // A pair that does not convert (its second byte may even be zero) is one "?".
+    text += bytes == 2 && character.front() == '?' ? "?" : character;
     k += bytes;
   }
   return text;
