@@ -1,3 +1,4 @@
+#include "core/countdown_plate.h"
 #include "core/picture_store.h"
 #include "core/seat_bubbles.h"
 #include "core/sound.h"
@@ -97,7 +98,7 @@ void OpenOffer(Client& client, int16_t offer) {
   }
   if (DiscardIsDue(s)) s.hand.MustDiscard = kTrue;
   if (holdsTiles) {
-    ShowTurnCountdown(client);
+    ShowCountdownPlate(client, s.countdown.TurnSeconds);
     s.countdown.TurnCountdownOn = true;
     client.link.TurnStepTime = static_cast<float>(client.Loop().TimeOfDaySeconds());
   }

@@ -6,10 +6,10 @@
 #include "core/tiles.h"
 #include "core/utilities.h"
 #include "dispatch/command_groups.h"
+#include "dispatch/dealer_wind.h"
 #include "dispatch/table_exit.h"
 #include "link/client.h"
 #include "link/leave_table.h"
-#include "platform/gbk.h"
 #include "platform/int_math.h"
 
 namespace varlemo {
@@ -18,8 +18,6 @@ namespace {
 constexpr int16_t kPlayersLeft = 1;
 constexpr int16_t kDealerAnnounced = 2;
 constexpr float kPauseBeforeNotice = 2.0f;
-// The dealer plate's wind by server seat index: 0 北, 1 西, 2 南, 3 东.
-constexpr const char* kDealerWinds = "北西南东北西南";
 const std::string kFullWidthComma = "，";
 
 // The seats a status names are the ones that stay; the others are gone.
@@ -82,7 +80,7 @@ void PlayersLeft(Client& client, uint8_t staying) {
 void DealerAnnounced(Client& client, uint8_t dealer) {
   TableState& s = client.state;
   const uint8_t d = dealer & 15;
-  client.ui.Zhuang.Caption = Utf8Chars(kDealerWinds).at(BitToIndex(d));
+  client.ui.Zhuang.Caption = DealerWindName(d);
   for (long r = 0; r <= 3; ++r) {
     if (s.custom[r].seat != d) continue;
     s.custom[r].dealer = kTrue;

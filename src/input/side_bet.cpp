@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/countdown_plate.h"
 #include "core/lobby_exit.h"
 #include "core/sound.h"
-#include "input/turn_rules.h"
 #include "link/client.h"
 #include "link/packet_codec.h"
 #include "platform/int_math.h"
@@ -58,7 +58,7 @@ void OpenSideBetPrompt(Client& client, bool ownSeatDeals) {
   ui.Image3.Enabled = true;
   ui.Image4.Enabled = true;
   client.Timer1->SetEnabled(true);
-  ShowTurnCountdown(client);
+  ShowCountdownPlate(client, client.state.countdown.TurnSeconds);
 }
 
 void Image1_Click(Client& client) {

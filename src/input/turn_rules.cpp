@@ -1,7 +1,5 @@
 #include "input/turn_rules.h"
 
-#include <string>
-
 #include "core/tiles.h"
 #include "link/client.h"
 #include "link/packet_codec.h"
@@ -35,18 +33,6 @@ int16_t OwnLyingFace(int16_t code) {
   if (code < kBelowFlowers) return static_cast<int16_t>(FlowerFace(0, code));
   const auto suitBits = static_cast<uint8_t>(ModKeepSign(IntDiv(code, 16), 16));
   return static_cast<int16_t>(TileFace(0, BitToIndex(suitBits), ModKeepSign(code, 16)));
-}
-
-void ShowTurnCountdown(Client& client) {
-  TableControls& ui = client.ui;
-  int16_t& seconds = client.state.countdown.CountdownSeconds;
-  seconds = client.state.countdown.TurnSeconds;
-  ui.Number.Caption = std::to_string(seconds);
-  ui.Number.ForeColor = kColorGreen;
-  ui.Number.Visible = true;
-  ui.Time_Img.Visible = true;
-  ui.Time_Img.BringToFront();
-  ui.Number.BringToFront();
 }
 
 void PassOpenOffer(Client& client) {

@@ -23,10 +23,6 @@ void ShowGreyClaimButton(Client& client, long k);
 // its flower face, any other code its suit and rank.
 int16_t OwnLyingFace(int16_t code);
 
-// Shows the countdown from the turn's seconds: the number in green, with its frame, both in
-// front. Nothing starts counting here.
-void ShowTurnCountdown(Client& client);
-
 // Answers the open claim offer with a pass, unless it has been answered already.
 void PassOpenOffer(Client& client);
 
