@@ -4,7 +4,7 @@
 // of a hand. The pictures are saved for people to look at; the test checks that the table
 // background, the wall area and the command buttons show something, that the chat line came
 // into the status lines, and that the end of a hand fills them and shows the countdown. The
-// table once the server has seated its players is saved too.
+// table once the server has seated its players is saved too, and a hand being played.
 
 #include <gtest/gtest.h>
 
@@ -303,6 +303,51 @@ TEST(SeatedTableScreenshot, ThePlayersAppearOnTheTable) {
         << r.name << " (" << path.toStdString() << ")";
 
   lobby.Say("forceoff\nwait 1.5\npost 16 0 0\nwait-exit 20\n");
+  lobby.EndInput();
+  ASSERT_TRUE(lobby.WaitFor("client ended with status 0", 30000)) << lobby.output;
+  EXPECT_TRUE(server.WaitFinished(10000)) << server.Output();
+  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+}
+
+// A hand on the table: the own fourteen tiles face up along the bottom after the deal and the
+// draws (one of them discarded by the timed-out offer), and the opposite seat's peng laid
+// face up beside its wall.
+TEST(HandScreenshot, TheOwnTilesFaceUpAndAnotherSeatsPeng) {
+  const Screen screen{"hand", "", {1040, 796}, {8, 20}, 1.0};
+  StubServerProcess server("hand_flow.txt");
+  LobbyRun lobby({"--server-port", QString::number(server.Port()), "--password", "secret"}, "",
+                 LobbyRun::Display::X);
+  lobby.Say("wait-window 30\nexpect 771 30\n");
+  ASSERT_TRUE(lobby.WaitFor("expected 771 arrived", 40000)) << lobby.output;
+  ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
+  auto shot = [&] {
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, 0, 0, screen.window.width(), screen.window.height())
+        .toImage();
+  };
+  QThread::msleep(1500);
+  const QImage seated = shot();
+
+  // The scenario's last frame is a discard of the left seat; the table settles a moment after.
+  ASSERT_TRUE(server.WaitForOutput("send cmd=2 CmdDiscard seat=1 ", 60000)) << server.Output();
+  QThread::msleep(1500);
+  const QImage hand = shot();
+  const QString folder = VARLEMO_SCREENSHOT_DIR;
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString path = folder + "/table_hand.png";
+  ASSERT_TRUE(hand.save(path)) << path.toStdString();
+  constexpr DesignRect kHand[] = {
+      {"own tiles", 215, 570, 615, 65},
+      {"opposite seat's peng", 706, 124, 100, 34},
+  };
+  for (const DesignRect& r : kHand) {
+    EXPECT_GE(Changed(seated, hand, screen.Area(r)), 0.2)
+        << r.name << " (" << path.toStdString() << ")";
+    EXPECT_GE(LookOf(hand, screen.Area(r)).ink, 0.05)
+        << r.name << " (" << path.toStdString() << ")";
+  }
+
+  lobby.Say("post 16 0 0\nwait-exit 20\n");
   lobby.EndInput();
   ASSERT_TRUE(lobby.WaitFor("client ended with status 0", 30000)) << lobby.output;
   EXPECT_TRUE(server.WaitFinished(10000)) << server.Output();
