@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "dispatch/dispatcher.h"
+#include "dispatch_fixture.h"
 #include "link/packet_codec.h"
 #include "play/play_table.h"
 #include "protocol/commands.h"
@@ -32,17 +32,7 @@ struct HandTable : PlayTable {
   }
 
   // Applies one frame; true when it ended the program.
-  bool Dispatch(const Frame& frame) {
-    ByteRing& ring = client->link.RecvRing;
-    Arrive(ring, frame);
-    ReadServerPacket(*client, ring);
-    try {
-      DispatchServerCommand(*client, client->link.rinfo);
-    } catch (const ProgramEnded&) {
-      return true;
-    }
-    return false;
-  }
+  bool Dispatch(const Frame& frame) { return DispatchFrame(*client, frame); }
   bool Dispatch(int16_t itype, uint8_t seat, std::initializer_list<int16_t> values = {},
                 std::vector<std::pair<size_t, std::vector<uint8_t>>> payload = {}) {
     return Dispatch(ServerFrame(itype, seat, values, std::move(payload)));
