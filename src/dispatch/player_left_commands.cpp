@@ -5,21 +5,14 @@
 #include "dispatch/command_groups.h"
 #include "dispatch/table_exit.h"
 #include "link/client.h"
-#include "platform/gbk.h"
 #include "platform/int_math.h"
+#include "protocol/frame_text.h"
 
 namespace varlemo {
 namespace {
 
 constexpr size_t kNameOffset = 16;
 constexpr size_t kNameBytes = 16;
-
-std::string LeaverName(const LinkState& link) {
-  std::string raw;
-  for (size_t k = kNameOffset; k < kNameOffset + kNameBytes && link.RawPacket[k] != 0; ++k)
-    raw += static_cast<char>(link.RawPacket[k]);
-  return GbkToUtf8(raw);
-}
 
 // The leaver's webcam view goes from the table and his video window is hidden.
 void TakeDownSeatVideo(Client& client, long pos) {
@@ -39,7 +32,7 @@ void TakeDownSeatVideo(Client& client, long pos) {
 // name ends the program at once, and any leaver ends watching.
 void OnPlayerLeft(Client& client, MsgInfo& /*rinfo*/) {
   TableState& s = client.state;
-  const std::string name = LeaverName(client.link);
+  const std::string name = SingleByteText(client.link.RawPacket.Raw(), kNameOffset, kNameBytes);
   if (name == s.custom[0].userName) EndWithoutMessage(client, "the own player left the table");
   s.countdown.ReadyCountdownOn = false;
   for (long pos = 1; pos <= 3 && !name.empty(); ++pos) {
