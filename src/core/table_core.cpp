@@ -3,8 +3,13 @@
 #include "core/table_design.h"
 
 namespace varlemo {
+namespace {
+constexpr int kChatLockMs = 800;
+}
 
-TableCore::TableCore(Platform& p, const PictureStore& store) : platform(p), pictures(store) {
+TableCore::TableCore(Platform& p, const PictureStore& store)
+    : platform(p), pictures(store), TimerChat(p.Loop().CreateTimer()) {
+  TimerChat->SetInterval(kChatLockMs);
   InitImageTables(images, state.ScaleX);
   LoadTableDesignPictures(pictures, ui);
 }

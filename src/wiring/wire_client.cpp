@@ -4,10 +4,12 @@
 
 #include "dispatch/dispatcher.h"
 #include "input/auto_play.h"
+#include "input/chat_composer.h"
 #include "input/command_buttons.h"
 #include "input/table_keys.h"
 #include "link/client.h"
 #include "media/chat_filter.h"
+#include "media/chat_log.h"
 #include "media/speak_box.h"
 #include "wiring/main_form.h"
 
@@ -46,6 +48,8 @@ void WireClient(Client& client) {
   WireTablePorts(client);
   WireLinkPorts(client);
   InstallMainFormEvents(client);
+  InstallChatWindowEvents(client);
+  InstallChatComposerEvents(client);
 }
 
 }  // namespace varlemo

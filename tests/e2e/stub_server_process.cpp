@@ -1,6 +1,8 @@
 #include "stub_server_process.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
+#include <algorithm>
 #include <regex>
 #include <stdexcept>
 
@@ -26,6 +28,17 @@ StubServerProcess::~StubServerProcess() {
     process_.kill();
     process_.waitForFinished(2000);
   }
+}
+
+bool StubServerProcess::WaitFor(const std::string& text, int milliseconds) {
+  QElapsedTimer clock;
+  clock.start();
+  while (Output().find(text) == std::string::npos) {
+    const qint64 left = milliseconds - clock.elapsed();
+    if (left <= 0) return false;
+    process_.waitForReadyRead(static_cast<int>(std::min<qint64>(left, 100)));
+  }
+  return true;
 }
 
 std::string StubServerProcess::Output() {
