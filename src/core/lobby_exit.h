@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/client_error.h"
+
 namespace varlemo {
 
 class TableCore;
@@ -15,5 +17,16 @@ class TableCore;
 // and the program ends.
 [[noreturn]] void EndOnUntrappedError(TableCore& client, const std::string& where,
                                       const std::string& message);
+
+// Runs an event handler that traps no errors of its own: an error ends the program with its
+// message, as an untrapped run-time error does.
+template <typename Handler>
+void RunUntrapped(TableCore& client, const char* where, Handler&& handler) {
+  try {
+    handler();
+  } catch (const ClientError& e) {
+    EndOnUntrappedError(client, where, e.what());
+  }
+}
 
 }  // namespace varlemo

@@ -38,6 +38,9 @@ class TableCore {
   ImageTables images;
   SoundState sound;
   TableControls ui;
+  // The side-bet prompt's one-second countdown on the table window, off until a hand start
+  // opens the prompt.
+  std::unique_ptr<Timer> Timer1;
   // Random numbers of the animations; tests put a scripted source here.
   std::unique_ptr<RandomSource> random = std::make_unique<MersenneRandom>();
   // The windows around the table, as far as the table core and the link touch them; what

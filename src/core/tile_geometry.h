@@ -55,5 +55,17 @@ struct ViewTile {
   int width, height, wallRowStep;
 };
 inline constexpr ViewTile kViewTiles[4] = {{36, 50, 22}, {48, 35, 20}, {30, 36, 16}, {48, 35, 20}};
+// A tile of the own standing hand (view 4) in design pixels.
+inline constexpr int kOwnStandingWidth = 48;
+inline constexpr int kOwnStandingHeight = 78;
+
+// Other sizes a tile takes in the views 0..3, in design pixels: standing in a hand (the own
+// hand face up, the others' backs), and lying in a meld.
+struct TileSize {
+  int width, height;
+};
+inline constexpr TileSize kStandingTiles[4] = {
+    {kOwnStandingWidth, kOwnStandingHeight}, {35, 66}, {36, 50}, {35, 66}};
+inline constexpr TileSize kMeldTiles[4] = {{45, 60}, {45, 35}, {34, 40}, {45, 35}};
 
 }  // namespace varlemo

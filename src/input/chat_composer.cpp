@@ -1,6 +1,6 @@
 #include "input/chat_composer.h"
 
-#include "core/untrapped.h"
+#include "core/lobby_exit.h"
 #include "link/client.h"
 #include "link/packet_codec.h"
 #include "media/chat_log.h"
@@ -132,14 +132,12 @@ void InstallChatComposerEvents(Client& client) {
   };
   ui.Chat.events.change = [c] { RunUntrapped(*c, "Chat.Change", [c] { Chat_Change(*c); }); };
   client.TimerChat->onTimer = [c] { RunUntrapped(*c, "TimerChat", [c] { TimerChat_Timer(*c); }); };
-  auto avatarClick = [c](Control& avatar) {
+  ui.Tou.InstallEvents([c](Control& avatar) {
     const int index = avatar.Index();
     avatar.events.click = [c, index] {
       RunUntrapped(*c, "Tou.Click", [=] { Tou_Click(*c, index); });
     };
-  };
-  ui.Tou.ForEachLoaded(avatarClick);
-  ui.Tou.onElementLoaded = avatarClick;
+  });
 }
 
 }  // namespace varlemo

@@ -1,7 +1,7 @@
 #include "media/chat_log.h"
 
+#include "core/lobby_exit.h"
 #include "core/picture_store.h"
-#include "core/untrapped.h"
 #include "core/window_alpha.h"
 #include "link/client.h"
 #include "media/canned_phrases.h"

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "core/ignore_errors.h"
+#include "core/lobby_exit.h"
 #include "core/picture_store.h"
 #include "core/table_scale.h"
-#include "core/untrapped.h"
 #include "core/window_alpha.h"
 #include "link/client.h"
 #include "media/speak_box_window.h"

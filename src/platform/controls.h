@@ -258,20 +258,17 @@ class ControlArray {
     item->BackTransparent = first.BackTransparent;
     item->Visible = false;
     items_[static_cast<size_t>(i)] = std::move(item);
-    T& loaded = *items_[static_cast<size_t>(i)];
-    if (onElementLoaded) onElementLoaded(loaded);
-    return loaded;
+    if (installEvents_) installEvents_(*items_[static_cast<size_t>(i)]);
+    return *items_[static_cast<size_t>(i)];
   }
 
-  // Runs f on every loaded element, element 0 first.
-  template <typename F>
-  void ForEachLoaded(F&& f) const {
-    for (const std::unique_ptr<T>& item : items_)
-      if (item) f(*item);
+  // The array's event handlers: `install` gives them to every element loaded now and to each
+  // element loaded later; the handlers tell the elements apart by Index().
+  void InstallEvents(std::function<void(T&)> install) {
+    installEvents_ = std::move(install);
+    for (const auto& item : items_)
+      if (item) installEvents_(*item);
   }
-  // Runs for each element as it is loaded: the elements share their event handlers, each
-  // knowing its index.
-  std::function<void(T&)> onElementLoaded;
 
   // Number of slots (the highest loaded index + 1).
   long UBoundPlusOne() const { return static_cast<long>(items_.size()); }
@@ -281,6 +278,7 @@ class ControlArray {
   ControlKind kind_;
   std::string name_;
   std::vector<std::unique_ptr<T>> items_;
+  std::function<void(T&)> installEvents_;
 };
 
 }  // namespace varlemo

@@ -74,4 +74,10 @@ MsgInfo ClaimMessage(uint8_t ownSeatBit, ActionCode action, int16_t tile1, int16
   return info;
 }
 
+MsgInfo DiscardMessage(uint8_t ownSeatBit, int16_t tile) {
+  MsgInfo info = OwnMessage(CmdDiscard, ownSeatBit);
+  info.value[3] = static_cast<int16_t>((tile & TileMask) | TileDiscard);
+  return info;
+}
+
 }  // namespace varlemo

@@ -6,6 +6,8 @@
 #include "input/auto_play.h"
 #include "input/chat_composer.h"
 #include "input/command_buttons.h"
+#include "input/hand_tiles.h"
+#include "input/side_bet.h"
 #include "input/table_keys.h"
 #include "link/client.h"
 #include "media/chat_filter.h"
@@ -48,6 +50,8 @@ void WireClient(Client& client) {
   WireTablePorts(client);
   WireLinkPorts(client);
   InstallMainFormEvents(client);
+  InstallHandTileEvents(client);
+  InstallSideBetEvents(client);
   InstallChatWindowEvents(client);
   InstallChatComposerEvents(client);
 }

@@ -6,7 +6,8 @@ class Client;
 
 // Wires the whole client once: fills every port that a lower layer hands upward (the table
 // core's TablePorts, the link's LinkPorts and SpeechBubblePorts) with the procedures of the
-// layers above, and connects the table window's load, resize, unload and frame events. The
+// layers above, and connects the table window's load, resize, unload and frame events and
+// the table's mouse input (tile pictures, bare table, side-bet prompt and its timer). The
 // program and the tests use it alike; a test then overrides single ports.
 void WireClient(Client& client);
 

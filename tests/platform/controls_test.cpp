@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/controls.h"
 
 namespace varlemo {
@@ -40,6 +42,19 @@ TEST(ControlArray, UnloadedOrRepeatedElementsAreErrors) {
   EXPECT_THROW(a.Load(2), ClientError);
   EXPECT_THROW(a.Load(0), ClientError);
   EXPECT_NO_THROW(a(2));
+}
+
+TEST(ControlArray, EventHandlersReachEveryElementLoadedBeforeOrAfter) {
+  ControlArray<> tiles(ControlKind::Image, "MJ_Image");
+  tiles.Load(1);
+  std::vector<int> clicked;
+  tiles.InstallEvents([&](Control& tile) {
+    const int index = tile.Index();
+    tile.events.click = [&clicked, index] { clicked.push_back(index); };
+  });
+  tiles.Load(7);
+  for (long i : {0, 1, 7}) tiles(i).events.click();
+  EXPECT_EQ(clicked, (std::vector<int>{0, 1, 7}));
 }
 
 TEST(Controls, ZOrderAmongSiblings) {

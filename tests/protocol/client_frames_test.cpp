@@ -108,6 +108,25 @@ TEST(ClientFrames, TheQueuedMessagesRoundTrip) {
   }
 }
 
+// The discard's tile word carries the discard mark in its high byte, which the client's own
+// decoder (low bytes only) does not read back.
+TEST(ClientFrames, TheDiscardMarksItsTileWord) {
+  struct Case {
+    MsgInfo message;
+    Golden golden;
+  };
+  const Case cases[] = {
+      {DiscardMessage(1, 0x15), {{{3, {2}}, {6, {1}}, {14, {0x40, 0x15}}, {260, {0xAB, 0x01}}}}},
+      // Only the low twelve bits of the tile word are kept.
+      {DiscardMessage(8, 0x7129), {{{3, {2}}, {6, {8}}, {14, {0x41, 0x29}}, {260, {0xAB, 0x01}}}}},
+  };
+  for (const Case& c : cases) {
+    Frame f;
+    ASSERT_TRUE(EncodeFrame(c.message, "", Session(0xAB, 0x01), f));
+    EXPECT_EQ(Diff(f, c.golden.Bytes()), "");
+  }
+}
+
 TEST(ClientFrames, AChatCarriesItsTextInGbk) {
   MsgInfo chat;
   chat.itype = CmdChat;
