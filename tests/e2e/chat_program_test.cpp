@@ -7,17 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPixmap>
-#include <QProcess>
-#include <QScreen>
 #include <QThread>
-#include <map>
 
 #include "lobby_run.h"
 #include "stub_server_process.h"
+#include "x_screen.h"
 
 namespace varlemo::e2e {
 namespace {
@@ -34,24 +30,6 @@ const QPoint kVoicePhrases = OnTable(624 + 28, 680 + 6);
 // height: 320 x 180 pixels, with the brown and gold title strip of their panel at the top.
 const QRect kOverTable(8 + 307, 20 + 506, 318, 178);
 const QRect kTitleStrip(8 + 307 + 30, 20 + 506 + 2, 250, 6);
-
-bool XDo(const QStringList& arguments) {
-  QProcess xdotool;
-  xdotool.start("xdotool", arguments);
-  return xdotool.waitForFinished(10000) && xdotool.exitCode() == 0;
-}
-
-void Click(QPoint at) {
-  XDo({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
-  QThread::msleep(400);
-}
-
-QImage Grab(const QRect& area) {
-  return QGuiApplication::primaryScreen()
-      ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-      .toImage()
-      .convertToFormat(QImage::Format_RGB32);
-}
 
 // The share of pixels of a picture that are brown, red or gold like the panel of the chat
 // windows: red well above blue.
@@ -74,7 +52,7 @@ TEST(ChatProgram, TypedLinesGoOutAndTheChatWindowsOpenFromTheChatBar) {
   ASSERT_TRUE(loggedIn) << server.Output() << lobby.output;
   QThread::msleep(1500);
 
-  Click(kChatBox);
+  ClickAt(kChatBox);
   ASSERT_TRUE(XDo({"type", "--delay", "120", "你好"}));
   ASSERT_TRUE(XDo({"key", "Return"}));
   EXPECT_TRUE(server.WaitFor("matched line 7", 10000)) << server.Output();
@@ -82,30 +60,28 @@ TEST(ChatProgram, TypedLinesGoOutAndTheChatWindowsOpenFromTheChatBar) {
 
   const QString folder = VARLEMO_SCREENSHOT_DIR;
   ASSERT_TRUE(QDir().mkpath(folder));
-  const QImage closed = Grab(kOverTable);
-  EXPECT_LT(BrownShare(Grab(kTitleStrip)), 0.2);
-  Click(kChatLabel);
-  const QImage log = Grab(kOverTable);
-  Grab(QRect(0, 0, 1040, 796)).save(folder + "/chat_log.png");
-  EXPECT_GT(BrownShare(Grab(kTitleStrip)), 0.8) << "no chat log over the table; see chat_log.png";
+  const QImage closed = GrabScreen(kOverTable);
+  EXPECT_LT(BrownShare(GrabScreen(kTitleStrip)), 0.2);
+  ClickAt(kChatLabel);
+  const QImage log = GrabScreen(kOverTable);
+  GrabScreen(QRect(0, 0, 1040, 796)).save(folder + "/chat_log.png");
+  EXPECT_GT(BrownShare(GrabScreen(kTitleStrip)), 0.8)
+      << "no chat log over the table; see chat_log.png";
   EXPECT_NE(log, closed);
 
-  Click(kTextPhrases);  // the log goes, the phrase window comes in its place
-  Grab(QRect(0, 0, 1040, 796)).save(folder + "/chat_text_phrases.png");
-  const QImage textPhrases = Grab(kOverTable);
-  EXPECT_GT(BrownShare(Grab(kTitleStrip)), 0.8) << "no phrase window; see chat_text_phrases.png";
+  ClickAt(kTextPhrases);  // the log goes, the phrase window comes in its place
+  GrabScreen(QRect(0, 0, 1040, 796)).save(folder + "/chat_text_phrases.png");
+  const QImage textPhrases = GrabScreen(kOverTable);
+  EXPECT_GT(BrownShare(GrabScreen(kTitleStrip)), 0.8)
+      << "no phrase window; see chat_text_phrases.png";
   EXPECT_NE(textPhrases, log);
-  Click(kVoicePhrases);
-  Grab(QRect(0, 0, 1040, 796)).save(folder + "/chat_voice_phrases.png");
-  EXPECT_NE(Grab(kOverTable), textPhrases);
-  Click(kVoicePhrases);
-  EXPECT_EQ(Grab(kOverTable), closed);
+  ClickAt(kVoicePhrases);
+  GrabScreen(QRect(0, 0, 1040, 796)).save(folder + "/chat_voice_phrases.png");
+  EXPECT_NE(GrabScreen(kOverTable), textPhrases);
+  ClickAt(kVoicePhrases);
+  EXPECT_EQ(GrabScreen(kOverTable), closed);
 
-  lobby.Say("post 16 0 0\nwait-exit 20\n");
-  lobby.EndInput();
-  ASSERT_TRUE(lobby.WaitFor("client ended with status 0", 30000)) << lobby.output;
-  EXPECT_TRUE(server.WaitFinished(10000)) << server.Output();
-  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+  CloseTableAndCheck(lobby, server);
 }
 
 }  // namespace
