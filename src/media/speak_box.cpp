@@ -10,8 +10,8 @@
 #include "core/table_scale.h"
 #include "core/window_alpha.h"
 #include "link/client.h"
+#include "media/key_color_shape.h"
 #include "media/speak_box_window.h"
-#include "media/window_shape.h"
 
 namespace varlemo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "media/window_shape.h"
+#include "media/key_color_shape.h"
 #include "platform/controls.h"
 
 namespace varlemo {
@@ -25,7 +25,7 @@ PixelImage Picture(std::initializer_list<const char*> rows) {
   return image;
 }
 
-TEST(WindowShape, CutsTheKeyColourOutRowByRow) {
+TEST(KeyColorShape, CutsTheKeyColourOutRowByRow) {
   const PixelImage picture = Picture({
       "..ww..",
       ".wwgww",  // an opaque pixel of the key colour inside is cut out as well
@@ -38,7 +38,7 @@ TEST(WindowShape, CutsTheKeyColourOutRowByRow) {
   EXPECT_EQ(ShapeWithoutKeyColor(picture, kBack, key, 5, 2), expected);
 }
 
-TEST(WindowShape, HalfClearPixelsShowBlendedWithTheBackColour) {
+TEST(KeyColorShape, HalfClearPixelsShowBlendedWithTheBackColour) {
   PixelImage picture;
   picture.width = picture.height = 1;
   picture.pixels = {0x80FF0000};  // red at half alpha

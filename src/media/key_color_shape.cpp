@@ -1,4 +1,4 @@
-#include "media/window_shape.h"
+#include "media/key_color_shape.h"
 
 #include <cmath>
 
