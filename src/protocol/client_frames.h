@@ -32,6 +32,10 @@ MsgInfo SideBetMessage(uint8_t ownSeatBit, int16_t bid);
 // value(1..3). A pass is ActPass with no tiles.
 MsgInfo ClaimMessage(uint8_t ownSeatBit, ActionCode action, int16_t tile1 = 0, int16_t tile2 = 0,
                      int16_t tile3 = 0);
+// A tile of a claimed meld as it goes out in a claim: the code with the claim flag.
+constexpr int16_t ClaimTileWord(int16_t code) {
+  return static_cast<int16_t>((code & TileMask) | TileClaim);
+}
 // Command 2: the own discard, the tile word in value(3) marked as a discard.
 MsgInfo DiscardMessage(uint8_t ownSeatBit, int16_t tile);
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "play/claim_announcement.h"
+#include "play/claim_senders.h"
 #include "play_table.h"
 #include "protocol/commands.h"
 
@@ -17,9 +18,18 @@ using testing::PlayTable;
 using testing::SoundOnWithoutMusic;
 
 // Sound is on and only the effect files and the voice files of the claims exist. The bubbles show
-// their start-up pictures.
+// their start-up pictures. Every seat holds thirteen tiles, a pair of the 3 of dots first, and a
+// discard lies on offer, so that a claim's result step has a hand to take its meld from.
 struct ClaimTable : PlayTable {
   explicit ClaimTable(float scale = 1.0f) : PlayTable(scale) {
+    for (long v = 0; v <= 3; ++v) {
+      Seat(v).handCount = 13;
+      for (long slot = 4; slot <= 16; ++slot)
+        Seat(v).mj[slot] = MjCard{TypHand, static_cast<int16_t>(slot < 6 ? 0x83 : 0x11),
+                                  static_cast<int16_t>(20 * v + slot)};
+    }
+    Hand().LastDiscardTile = 0x83;
+    Hand().LastDiscardImage = 140;
     SoundOnWithoutMusic(*this);
     platform.sound.everyFileExists = false;
     platform.sound.files.insert(client->sound.SoundFiles[SndDiscard]);
@@ -39,15 +49,17 @@ TEST(ShowClaim, OwnClaimIsNotAnnounced) {
   t.state().claim.BubbleShown = 0;
   t.state().claim.BubblePos = 2;
   t->link.BubbleTicks = 17;
+  SendPeng(*t, 0x83);
   ShowClaim(*t, ActPeng, t.Bit(0), kPengTiles);
   EXPECT_TRUE(PlayedSounds(t).empty());
   EXPECT_EQ(t.state().claim.BubbleShown, 0);
   EXPECT_EQ(t.state().claim.BubblePos, 2);
   EXPECT_EQ(t->link.BubbleTicks, 17);
   for (long v = 1; v <= 3; ++v) EXPECT_FALSE(t.Bubble(v).Visible);
-  // The lying sizes are set for the result step.
-  EXPECT_EQ(t.Hand().TileWidth[0], 45);
-  EXPECT_EQ(t.Hand().TileHeight[0], 60);
+  // The lying sizes are set for the result step; the own layout leaves the standing one.
+  EXPECT_EQ(t.Hand().TileWidth[0], 48);
+  EXPECT_EQ(t.Hand().TileHeight[0], 78);
+  EXPECT_EQ(t.Hand().TileWidth[1], 45);
   EXPECT_EQ(t.Hand().TileWidth[2], 34);
   EXPECT_EQ(t.Hand().TileHeight[2], 40);
 }
@@ -106,7 +118,12 @@ TEST(ShowClaim, AnotherSeatsClaimShowsItsBubbleAndSpeaks) {
     if (!c.voice.empty()) played.push_back(c.voice);
     EXPECT_EQ(PlayedSounds(t), played) << c.name;
     EXPECT_EQ(t.platform.sound.Playing().size(), c.voice.empty() ? 0u : 1u) << c.name;
-    EXPECT_EQ(t.Seat(c.v), before) << c.name;
+    // Only the actions without a result step leave the claimer's record as it was.
+    if (c.action == ActHu || c.action == 2 || c.action == 3) {
+      EXPECT_EQ(t.Seat(c.v), before) << c.name;
+    } else {
+      EXPECT_NE(t.Seat(c.v), before) << c.name;
+    }
   }
 }
 
