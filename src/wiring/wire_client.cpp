@@ -12,6 +12,7 @@
 #include "link/client.h"
 #include "media/chat_filter.h"
 #include "media/chat_log.h"
+#include "media/other_exit_dialog.h"
 #include "media/speak_box.h"
 #include "wiring/main_form.h"
 
@@ -50,6 +51,7 @@ void WireClient(Client& client) {
   WireTablePorts(client);
   WireLinkPorts(client);
   InstallMainFormEvents(client);
+  InstallOtherExitDialog(client);
   InstallHandTileEvents(client);
   InstallSideBetEvents(client);
   InstallChatWindowEvents(client);

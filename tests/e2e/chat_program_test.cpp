@@ -47,7 +47,7 @@ TEST(ChatProgram, TypedLinesGoOutAndTheChatWindowsOpenFromTheChatBar) {
   StubServerProcess server("chat_program.txt");
   LobbyRun lobby({"--server-port", QString::number(server.Port())}, "", LobbyRun::Display::X);
   lobby.Say("wait-window 30\npost 274 61728 0\n");  // bring the table window up
-  const bool loggedIn = server.WaitFor("matched line 5", 30000);
+  const bool loggedIn = server.WaitForOutput("matched line 5", 30000);
   lobby.WaitFor("the end of what it said", 100);
   ASSERT_TRUE(loggedIn) << server.Output() << lobby.output;
   QThread::msleep(1500);
@@ -55,7 +55,7 @@ TEST(ChatProgram, TypedLinesGoOutAndTheChatWindowsOpenFromTheChatBar) {
   ClickAt(kChatBox);
   ASSERT_TRUE(XDo({"type", "--delay", "120", "你好"}));
   ASSERT_TRUE(XDo({"key", "Return"}));
-  EXPECT_TRUE(server.WaitFor("matched line 7", 10000)) << server.Output();
+  EXPECT_TRUE(server.WaitForOutput("matched line 7", 10000)) << server.Output();
   QThread::msleep(1000);  // the phrase from the left comes into the log
 
   const QString folder = VARLEMO_SCREENSHOT_DIR;

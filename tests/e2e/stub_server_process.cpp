@@ -30,20 +30,19 @@ StubServerProcess::~StubServerProcess() {
   }
 }
 
-bool StubServerProcess::WaitFor(const std::string& text, int milliseconds) {
+std::string StubServerProcess::Output() {
+  output_ += process_.readAll().toStdString();
+  return output_;
+}
+
+bool StubServerProcess::WaitForOutput(const std::string& text, int milliseconds) {
   QElapsedTimer clock;
   clock.start();
   while (Output().find(text) == std::string::npos) {
     const qint64 left = milliseconds - clock.elapsed();
-    if (left <= 0) return false;
-    process_.waitForReadyRead(static_cast<int>(std::min<qint64>(left, 100)));
+    if (left <= 0 || !process_.waitForReadyRead(static_cast<int>(left))) return false;
   }
   return true;
-}
-
-std::string StubServerProcess::Output() {
-  output_ += process_.readAll().toStdString();
-  return output_;
 }
 
 }  // namespace varlemo::e2e
