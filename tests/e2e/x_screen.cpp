@@ -31,6 +31,12 @@ void ClickAt(QPoint at) {
   QThread::msleep(400);
 }
 
+void DoubleClickAt(QPoint at) {
+  XDo({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "--repeat", "2",
+       "--delay", "80", "1"});
+  QThread::msleep(400);
+}
+
 void CloseTableAndCheck(LobbyRun& lobby, StubServerProcess& server) {
   lobby.Say("post 16 0 0\nwait-exit 20\n");
   lobby.EndInput();

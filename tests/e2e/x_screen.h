@@ -17,6 +17,8 @@ bool XDo(const QStringList& arguments);
 // Moves the mouse to the point of the screen, clicks the left button and gives the program a
 // moment to answer.
 void ClickAt(QPoint at);
+// The same with a double click.
+void DoubleClickAt(QPoint at);
 // Closes the table window as the lobby does (a posted quit), and checks that the program ends
 // cleanly and the stand-in server's scenario held.
 void CloseTableAndCheck(LobbyRun& lobby, StubServerProcess& server);
