@@ -1,5 +1,5 @@
 // The mirror of the real table: the client as the program builds it (its controls, its
-// pictures, its three bound windows), started with a lobby command line against the
+// pictures, its bound windows), started with a lobby command line against the
 // stand-in server running the demo's scenario, logged in and seated, its window up, on the
 // offscreen platform. Before the timings it prints what the shown table decoded: how many
 // pictures and how much memory they take.
@@ -87,6 +87,8 @@ struct Table {
     mirror.Bind(client.ui.MainForm);
     mirror.Bind(client.chatWindows.Talk);
     mirror.Bind(client.chatWindows.huifu);
+    client.openWindows.onOpened = [this](Form& window) { mirror.Bind(window); };
+    client.openWindows.onClosing = [this](Form& window) { mirror.Unbind(window); };
     client.ui.MainForm.Load();
     // Connects, logs in and takes the scenario's frames; with the table full, the window
     // comes up.
@@ -165,7 +167,7 @@ BENCHMARK(BM_PassWithOneTileMoved);
 void BM_ChatLineIntoALongLog(benchmark::State& state) {
   Table& table = TheTable();
   table.client.chatWindows.Talk.Visible = true;
-  Control& log = table.client.chatWindows.Text1;
+  Control& log = table.client.chatWindows.Talk.Text1;
   while (log.items.size() < 16000) log.items.push_back("张三说道: 大家好，这把我要胡了");
   table.mirror.Sync();
   for (auto _ : state) {

@@ -43,8 +43,8 @@ struct Font {
 // only what is marked.
 enum ControlChange : unsigned {
   kChangePlace = 1u << 0,       // position and size; of windows also stay-on-top
-  kChangeLook = 1u << 1,        // colours, font, enabled, cursor, tooltip, opacity
-  kChangeText = 1u << 2,        // caption or text
+  kChangeLook = 1u << 1,        // colours, font, enabled, cursor, tooltip, opacity, shape
+  kChangeText = 1u << 2,        // caption or text; of text boxes the caret and focus requests
   kChangePicture = 1u << 3,     // picture, persistent image, cursor and window icons
   kChangeOrder = 1u << 4,       // the order of the control's children
   kChangeVisibility = 1u << 5,  // shown or hidden; of windows also the state and requests

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/client_error.h"
 #include "platform/control_properties.h"
+#include "platform/window_shape.h"
 
 namespace varlemo {
 
@@ -81,6 +83,8 @@ struct ControlEvents {
   std::function<void(int keyCode, int shift)> keyDown;
   std::function<void(int& keyAscii)> keyPress;
   std::function<void()> resize;
+  // A text box's text changed, typed or set by the program.
+  std::function<void()> change;
 };
 
 // One control of the model. Positions are doubles: pixels of the table picture for
@@ -138,6 +142,13 @@ class Control {
   // Text boxes: the most characters the user may type (0 no limit), and read-only.
   Property<int, kChangeLook> MaxLength{this};
   Property<bool, kChangeLook> Locked{this};
+  // Text boxes: the caret, in characters from the start of the text.
+  Property<int, kChangeText> SelStart{this};
+  // Sets a text box's text; a new text runs the change event and keeps the caret inside it.
+  void SetText(const std::string& text);
+  // Asks for the keyboard focus; the backend gives it at its next pass.
+  void SetFocus() { focusRequests = focusRequests + 1; }
+  Property<unsigned, kChangeText> focusRequests{this};
   std::string Tag;
   ItemList items{this};  // list boxes
   Property<int, kChangeItems> ListIndex{this, -1};
@@ -212,7 +223,9 @@ class Form : public Control {
   Property<WindowState, kChangeVisibility> windowState{this, WindowState::Normal};
   Property<bool, kChangePlace> topMost{this};
   Property<int, kChangeLook> alpha{this, 255};  // layered-window opacity 0..255
-  PictureProperty Icon{this};                   // the window's icon; empty for none
+  // The part of the window that shows; without one the whole rectangle does.
+  Property<std::optional<WindowShape>, kChangeLook> shape{this};
+  PictureProperty Icon{this};  // the window's icon; empty for none
   bool loaded = false;
   std::function<void()> onLoad;
   std::function<void()> onUnload;

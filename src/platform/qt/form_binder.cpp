@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QPainter>
+#include <QRegion>
 #include <QWindow>
 #include <algorithm>
 
@@ -66,6 +67,15 @@ void FormBinder::SyncKind(unsigned changes) {
   if (changes & kChangeLook) {
     if (Take(alpha_, std::clamp<int>(form_.alpha, 0, 255)))
       widget->setWindowOpacity(alpha_ / 255.0);
+    if (Take(shape_, form_.shape)) {
+      if (shape_) {
+        QRegion region;
+        for (const ShapeRect& r : *shape_) region += QRect(r.left, r.top, r.width, r.height);
+        widget->setMask(region);
+      } else {
+        widget->clearMask();
+      }
+    }
     changed |= Take(backColor_, form_.BackColor);
   }
   if (changes & kChangePicture) {
