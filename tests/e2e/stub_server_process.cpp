@@ -1,15 +1,19 @@
 #include "stub_server_process.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 #include <regex>
 #include <stdexcept>
 
 namespace varlemo::e2e {
 
-StubServerProcess::StubServerProcess(const std::string& scenario) {
+StubServerProcess::StubServerProcess(const std::string& scenario)
+    : StubServerProcess(
+          QStringList{QString(SCENARIO_DIR) + "/" + QString::fromStdString(scenario)}) {}
+
+StubServerProcess::StubServerProcess(const QStringList& arguments) {
   process_.setProcessChannelMode(QProcess::MergedChannels);
-  process_.start(QString(STUB_SERVER_PATH),
-                 {"--port", "0", QString(SCENARIO_DIR) + "/" + QString::fromStdString(scenario)});
+  process_.start(QString(STUB_SERVER_PATH), QStringList{"--port", "0"} + arguments);
   if (!process_.waitForStarted(5000)) throw std::runtime_error("stub-server did not start");
   std::smatch m;
   const std::regex listening("listening on (\\d+)");
@@ -26,6 +30,17 @@ StubServerProcess::~StubServerProcess() {
     process_.kill();
     process_.waitForFinished(2000);
   }
+}
+
+bool StubServerProcess::WaitForOutput(const std::string& text, int milliseconds) {
+  QElapsedTimer clock;
+  clock.start();
+  while (Output().find(text) == std::string::npos) {
+    if (clock.elapsed() > milliseconds || Finished())
+      return Output().find(text) != std::string::npos;
+    process_.waitForReadyRead(100);
+  }
+  return true;
 }
 
 std::string StubServerProcess::Output() {

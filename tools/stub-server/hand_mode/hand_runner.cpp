@@ -86,7 +86,8 @@ class Runner {
   int Closed() {
     Print("the client closed the connection");
     for (const std::string& line : table_.TakeNotes()) Print("hand mode: " + line);
-    if (table_.Finished() || (table_.LeftTable() && table_.HandsAsked() == 0)) {
+    // Without a number of hands the client may go whenever it likes.
+    if (table_.Finished() || table_.HandsAsked() == 0) {
       std::printf("hands held: %d played\n", table_.HandsPlayed());
       return 0;
     }

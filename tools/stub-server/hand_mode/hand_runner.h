@@ -17,8 +17,8 @@ struct RunnerOptions {
 // pauses, hands every frame of the client to the table and gives the client the time the
 // table allows for each answer, counted from when the client should have applied every
 // frame sent. Prints each frame both ways and what happens. The exit status: 0 when the
-// hands were played (without an end given: when the client left), 1 when the client sent a
-// frame it could not have sent, stopped answering or went away early.
+// hands were played and the client went (without a number of hands: whenever it went), 1
+// when the client sent a frame it could not have sent, stopped answering or went early.
 int RunHands(FrameSocket& socket, HandTable& table, const RunnerOptions& options);
 
 }  // namespace stub::hand

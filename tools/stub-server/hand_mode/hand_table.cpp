@@ -120,7 +120,6 @@ std::string HandTable::OnMove(const ClientMove& m) {
     case Kind::Chat:
       return "";
     case Kind::Leave:
-      left_ = true;
       Note("the client left the table");
       return "";
     case Kind::SideBet:

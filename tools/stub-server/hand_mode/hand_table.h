@@ -68,7 +68,6 @@ class HandTable {
   int HandsAsked() const { return options_.hands; }
   // The hands asked for are played and the next one has started.
   bool Finished() const { return awaiting_ == Awaiting::Done; }
-  bool LeftTable() const { return left_; }
   // Lines saying what happened, for the log: those that follow a frame still in the outbox
   // ride on it (notesAfter); the others are taken here.
   std::vector<std::string> TakeNotes();
@@ -128,7 +127,6 @@ class HandTable {
   std::vector<std::string> notes_;
   FrameContext context_;
   Awaiting awaiting_ = Awaiting::Login;
-  bool left_ = false;
 
   // The hand.
   std::optional<Wall> wall_;
