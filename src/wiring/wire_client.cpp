@@ -10,6 +10,7 @@
 #include "input/table_keys.h"
 #include "link/client.h"
 #include "media/chat_filter.h"
+#include "media/other_exit_dialog.h"
 #include "media/speak_box.h"
 #include "wiring/main_form.h"
 
@@ -48,6 +49,7 @@ void WireClient(Client& client) {
   WireTablePorts(client);
   WireLinkPorts(client);
   InstallMainFormEvents(client);
+  InstallOtherExitDialog(client);
   InstallHandTileEvents(client);
   InstallSideBetEvents(client);
 }

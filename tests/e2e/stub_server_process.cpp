@@ -36,16 +36,10 @@ bool StubServerProcess::WaitForOutput(const std::string& text, int milliseconds)
   QElapsedTimer clock;
   clock.start();
   while (Output().find(text) == std::string::npos) {
-    if (clock.elapsed() > milliseconds || Finished())
-      return Output().find(text) != std::string::npos;
-    process_.waitForReadyRead(100);
+    const qint64 left = milliseconds - clock.elapsed();
+    if (left <= 0 || !process_.waitForReadyRead(static_cast<int>(left))) return false;
   }
   return true;
-}
-
-std::string StubServerProcess::Output() {
-  output_ += process_.readAll().toStdString();
-  return output_;
 }
 
 }  // namespace varlemo::e2e

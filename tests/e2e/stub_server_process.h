@@ -23,7 +23,7 @@ class StubServerProcess {
   int ExitCode() const { return process_.exitCode(); }
   // Everything it printed so far.
   std::string Output();
-  // Reads its output until it holds the text; false when the time is up first.
+  // Waits at most the time for the text to appear in what it prints; true when it has.
   bool WaitForOutput(const std::string& text, int milliseconds);
 
  private:
