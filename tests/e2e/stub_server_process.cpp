@@ -32,6 +32,11 @@ StubServerProcess::~StubServerProcess() {
   }
 }
 
+std::string StubServerProcess::Output() {
+  output_ += process_.readAll().toStdString();
+  return output_;
+}
+
 bool StubServerProcess::WaitForOutput(const std::string& text, int milliseconds) {
   QElapsedTimer clock;
   clock.start();
