@@ -36,11 +36,6 @@ TEST(WholeHand, TheProgramPlaysASeededHandToItsEndAndStartsTheNext) {
   lobby.EndInput();
   EXPECT_EQ(lobby.Finish(30000), 0) << lobby.output;
   ASSERT_TRUE(server.WaitFinished(10000)) << server.Output();
-  if (!started && Received(server.Output(), 8).empty() &&
-      server.Output().find("FAIL no frame from the client while waiting for the side bets") !=
-          std::string::npos)
-    GTEST_SKIP() << "the program does not answer a hand start yet: without the side-bet "
-                    "prompt and its countdown it never sends the bid";
   ASSERT_TRUE(started) << server.Output();
   // Nothing the stand-in did not expect, in the order it expected it.
   EXPECT_EQ(server.ExitCode(), 0) << server.Output();
