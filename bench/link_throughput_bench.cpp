@@ -167,7 +167,7 @@ void BM_StandInWholeHand(benchmark::State& st) {
           AutoPassAndDiscard(b.client);
       }
       b.client.link.SendRing.Clear();
-      b.client.chatWindows.Text1.items.clear();
+      b.client.chatWindows.Talk.Text1.items.clear();
     }
   } catch (const ProgramEnded&) {
     st.SkipWithError("the program ended in the middle of the hand");
