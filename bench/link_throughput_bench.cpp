@@ -14,11 +14,13 @@
 #include "core/table_layout.h"
 #include "core/table_panels.h"
 #include "dispatch/dispatcher.h"
+#include "input/auto_play.h"
 #include "link/client.h"
 #include "link/main_loop.h"
 #include "link/packet_codec.h"
 #include "platform/gbk.h"
 #include "platform/headless/headless_platform.h"
+#include "stand_in_hand.h"
 #include "support/frames.h"
 
 namespace varlemo {
@@ -168,6 +170,33 @@ void BM_ArrivalTicksToDispatch(benchmark::State& st) {
   st.SetItemsProcessed(b.dispatched);
 }
 BENCHMARK(BM_ArrivalTicksToDispatch);
+
+// A whole hand of the stand-in server against a player who lets every countdown run out,
+// through the receive ring and the real dispatcher: the own offers are answered by the
+// time-out play, as the turn countdown would, so the own discards that come back are tiles
+// the hand holds.
+void BM_StandInWholeHand(benchmark::State& st) {
+  Bench b;
+  const std::vector<Frame> hand = RecordStandInHand("player", 11, 2);
+  ByteRing& ring = b.client.link.RecvRing;
+  try {
+    for (auto _ : st) {
+      for (const Frame& f : hand) {
+        ring.Push(f);
+        ReadServerPacket(b.client, ring);
+        b.client.linkPorts.serverMessage(b.client.link.rinfo);
+        if (f[3] == CmdClaimOptions && f[6] == b.client.state.custom[0].seat)
+          AutoPassAndDiscard(b.client);
+      }
+      b.client.link.SendRing.Clear();
+      b.client.chatWindows.Talk.Text1.items.clear();
+    }
+  } catch (const ProgramEnded&) {
+    st.SkipWithError("the program ended in the middle of the hand");
+  }
+  st.SetItemsProcessed(b.dispatched);
+}
+BENCHMARK(BM_StandInWholeHand);
 
 }  // namespace
 }  // namespace varlemo
