@@ -1,6 +1,6 @@
 // Idle cost of the real table program against a bare Qt window, side by side in one run.
 //
-// The stand-in lobby starts the program against the stand-in server (the demo's scenarios:
+// The stand-in lobby starts the program against the stand-in server (scenarios/seated_table:
 // login, four players seated, a chat line, then nothing more); once it has logged in and its
 // window is up, a bare Qt Widgets window of the same size with one 50 ms timer starts beside
 // it. After both have settled, the scheduler's counts of every thread of both processes

@@ -1,6 +1,6 @@
 // The mirror of the real table: the client as the program builds it (its controls, its
 // pictures, its bound windows), started with a lobby command line against the
-// stand-in server running the demo's scenario, logged in and seated, its window up, on the
+// stand-in server running scenarios/seated_table, logged in and seated, its window up, on the
 // offscreen platform. Before the timings it prints what the shown table decoded: how many
 // pictures and how much memory they take.
 //
@@ -98,7 +98,7 @@ struct Table {
 
   QString StartServer() {
     server.setProcessChannelMode(QProcess::MergedChannels);
-    server.start(STUB_SERVER_PATH, {"--port", "0", DEMO_SERVER_SCENARIO});
+    server.start(STUB_SERVER_PATH, {"--port", "0", SEATED_TABLE_SCENARIO});
     QElapsedTimer clock;
     clock.start();
     QByteArray said;

@@ -27,7 +27,7 @@ TableRun::~TableRun() {
 
 bool TableRun::LoggedIn(double seconds, std::string* why) {
   server_ = std::make_unique<ChildProcess>(
-      std::vector<std::string>{STUB_SERVER_PATH, "--port", "0", DEMO_SERVER_SCENARIO},
+      std::vector<std::string>{STUB_SERVER_PATH, "--port", "0", SEATED_TABLE_SCENARIO},
       std::vector<std::string>{});
   const auto listening = server_->WaitForLine("listening on ", 10);
   if (!listening) {
