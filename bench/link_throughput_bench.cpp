@@ -1,9 +1,12 @@
 // Decode-and-dispatch throughput of the link engine on the headless backend with the 50 ms
-// pacing taken out: frames of a recorded hand are taken from the receive ring and applied by
-// the real dispatcher, on a laid-out table, as fast as the code allows.
+// pacing taken out: frames of a recorded hand are pushed whole onto the receive ring, as a
+// read from the socket puts them, and applied by the real dispatcher, on a laid-out table,
+// as fast as the code allows. A plain loop that only decodes the same frames and counts
+// their commands is the yardstick: compare the frames per second (items_per_second).
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <vector>
 
 #include "core/image_tables.h"
@@ -106,6 +109,25 @@ struct Bench {
   Client client;
   int64_t dispatched = 0;
 };
+
+// The yardstick: each frame decoded into a record and its command counted.
+void BM_PlainDecodeLoop(benchmark::State& st) {
+  const std::vector<Frame> hand = RecordedHand();
+  MsgInfo info;
+  std::array<int64_t, 256> commands{};
+  int64_t frames = 0;
+  for (auto _ : st) {
+    for (const Frame& f : hand) {
+      DecodeFrame(f, info);
+      benchmark::DoNotOptimize(info);
+      ++commands[static_cast<uint8_t>(info.itype)];
+      ++frames;
+    }
+    benchmark::DoNotOptimize(commands);
+  }
+  st.SetItemsProcessed(frames);
+}
+BENCHMARK(BM_PlainDecodeLoop);
 
 // The receive ring to the dispatcher: ReadServerPacket and the main loop's port per frame.
 void BM_DecodeAndDispatch(benchmark::State& st) {
