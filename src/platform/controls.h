@@ -193,6 +193,7 @@ class Form : public Control {
   bool topMost = false;
   int alpha = 255;  // layered-window opacity 0..255
   Picture Icon;     // the window's icon; empty for none
+  bool ShowInTaskbar = true;
   bool loaded = false;
   std::function<void()> onLoad;
   std::function<void()> onUnload;
