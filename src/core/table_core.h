@@ -46,7 +46,7 @@ class TableCore {
   // they do is built in src/media.
   ChatWindows chatWindows;
   Boards boards;
-  RemoteVideo remoteVideo;
+  RemoteVideo remoteVideo{platform.Loop()};
   Dialogs dialogs;
   TablePorts tablePorts;
 

@@ -12,6 +12,9 @@
 #include "media/chat_filter.h"
 #include "media/other_exit_dialog.h"
 #include "media/speak_box.h"
+#include "media/video_relay.h"
+#include "media/video_toolbar.h"
+#include "media/video_windows.h"
 #include "wiring/main_form.h"
 
 namespace varlemo {
@@ -50,6 +53,9 @@ void WireClient(Client& client) {
   WireLinkPorts(client);
   InstallMainFormEvents(client);
   InstallOtherExitDialog(client);
+  InstallVideoRelay(client);
+  InstallVideoWindows(client);
+  InstallVideoToolbar(client);
   InstallHandTileEvents(client);
   InstallSideBetEvents(client);
 }
