@@ -7,10 +7,11 @@
 
 namespace varlemo::e2e {
 
-StubServerProcess::StubServerProcess(const std::string& scenario) {
+StubServerProcess::StubServerProcess(const std::string& scenario, const std::string& host) {
   process_.setProcessChannelMode(QProcess::MergedChannels);
   process_.start(QString(STUB_SERVER_PATH),
-                 {"--port", "0", QString(SCENARIO_DIR) + "/" + QString::fromStdString(scenario)});
+                 {"--host", QString::fromStdString(host), "--port", "0",
+                  QString(SCENARIO_DIR) + "/" + QString::fromStdString(scenario)});
   if (!process_.waitForStarted(5000)) throw std::runtime_error("stub-server did not start");
   std::smatch m;
   const std::regex listening("listening on (\\d+)");

@@ -5,10 +5,11 @@
 
 namespace varlemo::e2e {
 
-// tools/stub-server running one scenario file from tests/e2e/scenarios on a free port.
+// tools/stub-server running one scenario file from tests/e2e/scenarios on a free port of the
+// host (127.0.0.1 unless given).
 class StubServerProcess {
  public:
-  explicit StubServerProcess(const std::string& scenario);
+  explicit StubServerProcess(const std::string& scenario, const std::string& host = "127.0.0.1");
   ~StubServerProcess();
 
   int Port() const { return port_; }

@@ -145,7 +145,7 @@ class Runner {
 };
 
 int Usage() {
-  std::cerr << "usage: stub-server [--port N] SCENARIO\n";
+  std::cerr << "usage: stub-server [--host ADDRESS] [--port N] SCENARIO\n";
   return 2;
 }
 
@@ -154,11 +154,14 @@ int Usage() {
 
 int main(int argc, char** argv) {
   int port = 0;
+  std::string host = "127.0.0.1";
   std::string path;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--port" && i + 1 < argc) {
       port = std::atoi(argv[++i]);
+    } else if (arg == "--host" && i + 1 < argc) {
+      host = argv[++i];
     } else if (path.empty() && !arg.starts_with("-")) {
       path = arg;
     } else {
@@ -183,9 +186,9 @@ int main(int argc, char** argv) {
   }
 
   stub::FrameSocket socket;
-  const int bound = socket.Listen(port);
+  const int bound = socket.Listen(port, host);
   if (bound < 0) {
-    std::cerr << "stub-server: cannot listen on port " << port << "\n";
+    std::cerr << "stub-server: cannot listen on " << host << " port " << port << "\n";
     return 2;
   }
   std::printf("listening on %d\n", bound);
