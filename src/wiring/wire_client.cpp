@@ -4,12 +4,14 @@
 
 #include "dispatch/dispatcher.h"
 #include "input/auto_play.h"
+#include "input/chat_composer.h"
 #include "input/command_buttons.h"
 #include "input/hand_tiles.h"
 #include "input/side_bet.h"
 #include "input/table_keys.h"
 #include "link/client.h"
 #include "media/chat_filter.h"
+#include "media/chat_log.h"
 #include "media/other_exit_dialog.h"
 #include "media/speak_box.h"
 #include "media/video_relay.h"
@@ -58,6 +60,8 @@ void WireClient(Client& client) {
   InstallVideoToolbar(client);
   InstallHandTileEvents(client);
   InstallSideBetEvents(client);
+  InstallChatWindowEvents(client);
+  InstallChatComposerEvents(client);
 }
 
 }  // namespace varlemo

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QGuiApplication>
 #include <string>
 
 #include "lobby_run.h"
@@ -42,7 +43,7 @@ TEST(VideoProgram, LogsInToTheRelayShowsTheOwnCameraAndLogsOutAtTheEnd) {
   const QString folder = VARLEMO_SCREENSHOT_DIR;
   ASSERT_TRUE(QDir().mkpath(folder));
   const QString path = folder + "/video_own_camera.png";
-  Grab(QRect(0, 0, 1040, 796)).save(path);
+  GrabScreen(QRect(0, 0, 1040, 796)).save(path);
   EXPECT_TRUE(moving) << "no moving camera picture at the own avatar; see " << path.toStdString();
 
   lobby.Say("post 16 0 0\nwait-exit 20\n");

@@ -1,15 +1,13 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QImage>
-#include <QPixmap>
-#include <QScreen>
 #include <QSet>
 #include <QThread>
 #include <string>
 
 #include "video/stub_relay_process.h"
+#include "x_screen.h"
 
 namespace varlemo::e2e {
 
@@ -23,13 +21,6 @@ inline bool WaitForRelay(video_test::StubRelayProcess& relay, const std::string&
   return true;
 }
 
-inline QImage Grab(const QRect& area) {
-  return QGuiApplication::primaryScreen()
-      ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-      .toImage()
-      .convertToFormat(QImage::Format_RGB32);
-}
-
 // Distinct colours in the picture: a blank or single-colour area has one or two.
 inline int Colours(const QImage& image) {
   QSet<QRgb> seen;
@@ -41,9 +32,9 @@ inline int Colours(const QImage& image) {
 // Whether the area shows a moving picture: two looks a moment apart differ and each holds
 // a picture.
 inline bool Moving(const QRect& area) {
-  const QImage first = Grab(area);
+  const QImage first = GrabScreen(area);
   QThread::msleep(300);
-  const QImage second = Grab(area);
+  const QImage second = GrabScreen(area);
   return first != second && Colours(first) > 8 && Colours(second) > 8;
 }
 

@@ -30,24 +30,21 @@ QRect SeatView(int seat) {
 // right edge of its frame picture, 88 pixels down.
 const QPoint kOppositeZoomIcon(8 + 342 + 126 + 40 + 8, 20 + 88 + 7);
 
-std::string Run(const QStringList& args) {
+// What xdotool prints.
+std::string XDoOutput(const QStringList& args) {
   QProcess process;
   process.start("xdotool", args);
   process.waitForFinished(10000);
   return process.readAllStandardOutput().toStdString();
 }
 
-void Click(const QPoint& at) {
-  Run({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
-}
-
 // The place of the one visible window with this caption; empty when there is none.
 QRect WindowNamed(const QString& caption) {
-  const std::string ids = Run({"search", "--onlyvisible", "--name", "^" + caption + "$"});
+  const std::string ids = XDoOutput({"search", "--onlyvisible", "--name", "^" + caption + "$"});
   if (ids.empty()) return {};
   const QString id = QString::fromStdString(ids.substr(0, ids.find('\n')));
   std::map<std::string, int> shell;
-  const std::string geometry = Run({"getwindowgeometry", "--shell", id});
+  const std::string geometry = XDoOutput({"getwindowgeometry", "--shell", id});
   for (size_t at = 0; at < geometry.size();) {
     const size_t end = geometry.find('\n', at);
     const std::string line = geometry.substr(at, end - at);
@@ -114,25 +111,27 @@ TEST(VideoTable, SeatedPlayersSeeEachOtherAndNobodyElse) {
   QThread::msleep(1500);
   for (int seat = 1; seat <= 3; ++seat)
     EXPECT_TRUE(Within(20000, [&] { return Moving(SeatView(seat)); })) << "seat " << seat;
-  Save(Grab(QRect(0, 0, 1040, 796)), "video_table.png");
+  Save(GrabScreen(QRect(0, 0, 1040, 796)), "video_table.png");
 
   // The opposite seat's video in its window, enlarged.
-  Click(kOppositeZoomIcon);
+  ClickAt(kOppositeZoomIcon);
   QRect window;
   ASSERT_TRUE(Within(10000, [&] { return !(window = WindowNamed("Form1")).isEmpty(); }));
   EXPECT_EQ(window.size(), QSize(276, 215));
-  Click(window.topLeft() + QPoint(236, 8));  // the enlarge button
+  ClickAt(window.topLeft() + QPoint(236, 8));  // the enlarge button
   ASSERT_TRUE(Within(10000, [&] { return (window = WindowNamed("Form1")).width() == 434; }))
       << window.width();
   EXPECT_EQ(window.height(), 341);
   EXPECT_TRUE(Within(10000, [&] { return Moving(window.adjusted(16, 32, -16, -16)); }));
-  Save(Grab(window), "video_remote2_large.png");
+  Save(GrabScreen(window), "video_remote2_large.png");
+  ClickAt(window.topLeft() + QPoint(412, 17));  // the close button
+  EXPECT_TRUE(Within(10000, [&] { return WindowNamed("Form1").isEmpty(); }));
 
   // li4 leaves: the table closes his channel and his view goes.
   ASSERT_TRUE(Within(90000, [&] {
     return Lines(relay.Output(), {"unlink player1:", "li4:"});
   })) << relay.Output();
-  EXPECT_EQ(Lines(relay.Output(), {"unlink"}), 1) << relay.Output();
+  EXPECT_EQ(Lines(relay.Output(), {"unlink player1:"}), 1) << relay.Output();
 
   // An account seated at no table links with the table: it gets nothing of the table's camera,
   // and its pictures show nowhere, while the seated players keep getting frames.
@@ -144,7 +143,7 @@ TEST(VideoTable, SeatedPlayersSeeEachOtherAndNobodyElse) {
     EXPECT_EQ(Lines(relay.Output(), {"peer zhao6 channel", what}), 0) << what;
   EXPECT_GT(Lines(relay.Output(), {"peer zhang3 channel", ": FRAME"}), zhangFrames);
   EXPECT_FALSE(Moving(SeatView(3)));
-  Save(Grab(QRect(0, 0, 1040, 796)), "video_table_after_leave.png");
+  Save(GrabScreen(QRect(0, 0, 1040, 796)), "video_table_after_leave.png");
 
   lobby.Say("forceoff\nwait 1.5\npost 16 0 0\nwait-exit 20\n");
   lobby.EndInput();

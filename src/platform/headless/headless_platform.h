@@ -55,6 +55,9 @@ class HeadlessPlatform : public Platform {
     startedPrograms.push_back({path, args, input});
     return startProgramResult;
   }
+  SystemVersion Version() const override { return systemVersion; }
+  // The pictures the tests decode: bytes to pixels; nothing for bytes not listed.
+  std::optional<PixelImage> DecodePicture(const std::vector<uint8_t>& bytes) const override;
 
   // The peer of the n-th socket the client created.
   SocketPeer& Peer(size_t n = 0) { return *peers_.at(n); }
@@ -76,6 +79,8 @@ class HeadlessPlatform : public Platform {
   std::vector<std::string> shellOpened;  // what was handed to the desktop to open, in order
   std::vector<StartedProgram> startedPrograms;
   bool startProgramResult = true;
+  SystemVersion systemVersion;
+  std::map<std::vector<uint8_t>, PixelImage> decodedPictures;
 
  private:
   VirtualLoop loop_;
