@@ -28,6 +28,15 @@ void PlaceView(Control& view, const TwipRect& place) {
   view.Left = place.left;
 }
 
+// One size up or down; a large window does not grow, a small one does not shrink.
+void StepSize(TableCore& client, VideoWindow& window, int step) {
+  const int next = static_cast<int>(window.size) + step;
+  if (next < static_cast<int>(VideoWindowSize::Small) ||
+      next > static_cast<int>(VideoWindowSize::Large))
+    return;
+  ChangeVideoWindowSize(client, window, static_cast<VideoWindowSize>(next));
+}
+
 }  // namespace
 
 TwipRect TableWindowRect(const TableCore& client) {
@@ -66,16 +75,10 @@ void VideoWindow_ImgCmdClick(TableCore& client, VideoWindow& window, long index)
       window.Unload();
       break;
     case kEnlargeButton:
-      if (window.size == VideoWindowSize::Small)
-        ChangeVideoWindowSize(client, window, VideoWindowSize::Normal);
-      else if (window.size == VideoWindowSize::Normal)
-        ChangeVideoWindowSize(client, window, VideoWindowSize::Large);
+      StepSize(client, window, +1);
       break;
     case kShrinkButton:
-      if (window.size == VideoWindowSize::Large)
-        ChangeVideoWindowSize(client, window, VideoWindowSize::Normal);
-      else if (window.size == VideoWindowSize::Normal)
-        ChangeVideoWindowSize(client, window, VideoWindowSize::Small);
+      StepSize(client, window, -1);
       break;
     default:
       break;
