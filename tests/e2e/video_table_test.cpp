@@ -38,11 +38,16 @@ std::string XDoOutput(const QStringList& args) {
   return process.readAllStandardOutput().toStdString();
 }
 
+// The X id of the one visible window with this caption; empty when there is none.
+QString WindowId(const QString& caption) {
+  const std::string ids = XDoOutput({"search", "--onlyvisible", "--name", "^" + caption + "$"});
+  return QString::fromStdString(ids.substr(0, ids.find('\n')));
+}
+
 // The place of the one visible window with this caption; empty when there is none.
 QRect WindowNamed(const QString& caption) {
-  const std::string ids = XDoOutput({"search", "--onlyvisible", "--name", "^" + caption + "$"});
-  if (ids.empty()) return {};
-  const QString id = QString::fromStdString(ids.substr(0, ids.find('\n')));
+  const QString id = WindowId(caption);
+  if (id.isEmpty()) return {};
   std::map<std::string, int> shell;
   const std::string geometry = XDoOutput({"getwindowgeometry", "--shell", id});
   for (size_t at = 0; at < geometry.size();) {
@@ -53,6 +58,14 @@ QRect WindowNamed(const QString& caption) {
     at = end == std::string::npos ? geometry.size() : end + 1;
   }
   return {shell["X"], shell["Y"], shell["WIDTH"], shell["HEIGHT"]};
+}
+
+// The window type the window gives the window manager (xprop's line), which taskbars read.
+std::string WindowType(const QString& caption) {
+  QProcess process;
+  process.start("xprop", {"-id", WindowId(caption), "_NET_WM_WINDOW_TYPE"});
+  process.waitForFinished(10000);
+  return process.readAllStandardOutput().toStdString();
 }
 
 // How many lines of the text hold every one of the parts.
@@ -118,6 +131,9 @@ TEST(VideoTable, SeatedPlayersSeeEachOtherAndNobodyElse) {
   QRect window;
   ASSERT_TRUE(Within(10000, [&] { return !(window = WindowNamed("Form1")).isEmpty(); }));
   EXPECT_EQ(window.size(), QSize(276, 215));
+  // A tool window: taskbars leave it out.
+  EXPECT_NE(WindowType("Form1").find("_NET_WM_WINDOW_TYPE_UTILITY"), std::string::npos)
+      << WindowType("Form1");
   ClickAt(window.topLeft() + QPoint(236, 8));  // the enlarge button
   ASSERT_TRUE(Within(10000, [&] { return (window = WindowNamed("Form1")).width() == 434; }))
       << window.width();
