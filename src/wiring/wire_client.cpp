@@ -4,6 +4,7 @@
 
 #include "dispatch/dispatcher.h"
 #include "input/auto_play.h"
+#include "input/claim_buttons.h"
 #include "input/command_buttons.h"
 #include "input/hand_tiles.h"
 #include "input/side_bet.h"
@@ -49,6 +50,7 @@ void WireClient(Client& client) {
   WireLinkPorts(client);
   InstallMainFormEvents(client);
   InstallHandTileEvents(client);
+  InstallClaimButtonEvents(client);
   InstallSideBetEvents(client);
 }
 
