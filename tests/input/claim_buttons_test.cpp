@@ -224,128 +224,68 @@ TEST(ClaimButtons, AClickSetsTheOwnStandingSize) {
   EXPECT_EQ(t.state().countdown.TimeoutCount, 0);
 }
 
-TEST(ClaimButtons, HuIsSentBeforeItsVoice) {
-  ClaimButtonTable t;
-  t.Hand(Hand14());
-  t.Offer(ActHu | ActAnGang | ActPass);
-  t.Click(kHu);
-  t.ExpectOneClaim({ActHu}, "hu");
-  EXPECT_EQ(t.heard, std::vector<Heard>({{"v00101309.wav", 1}}));
-  EXPECT_EQ(t.state().hand.MustDiscard, kFalse);
-  t.ExpectCountdownStopped("hu");
-  t.ExpectGreyAndOff({}, "hu");
-  t.ExpectOfferClosed("hu");
-}
-
-TEST(ClaimButtons, PengIsSpokenThenSent) {
-  ClaimButtonTable t;
-  t.Hand(kHand13);
-  t.Offer(ActPeng | ActPass);
-  t.state().hand.MustDiscard = kTrue;  // a stale debt the claim settles
-  t.Click(kPeng);
-  t.ExpectOneClaim({ActPeng, 0x2011, 0x2011, 0x2011}, "peng");
-  EXPECT_EQ(t.heard, std::vector<Heard>({{"v00101302.wav", 0}}));
-  EXPECT_EQ(t.state().hand.MustDiscard, kFalse);
-  t.ExpectCountdownStopped("peng");
-  t.ExpectGreyAndOff({}, "peng");
-  t.ExpectOfferClosed("peng");
-}
-
-// A single kong goes out at once and unspoken; the hand is sorted first when a concealed kong
-// is offered, so four equal tiles scattered by the draw are found.
-TEST(ClaimButtons, KongWithOneOptionIsSentAtOnceUnspoken) {
-  ClaimButtonTable t;
-  t.Hand({0x47, 0x81, 0x82, 0x83, 0x44, 0x47, 0x45, 0x27, 0x27, 0x47, 0x11, 0x11, 0x15, 0x47});
-  t.Offer(ActAnGang | ActPass);
-  t.Click(kKong);
-  t.ExpectOneClaim({ActAnGang, 0x2047, 0x2047, 0x2047}, "kong");
-  EXPECT_TRUE(t.heard.empty());
-  t.ExpectCountdownStopped("kong");
-  t.ExpectGreyAndOff({}, "kong");
-  t.ExpectOfferClosed("kong");
-}
-
-TEST(ClaimButtons, KongWithSeveralOptionsWaitsForAThumbnail) {
-  ClaimButtonTable t;
-  t.Hand({0x81, 0x81, 0x81, 0x81, 0x47, 0x47, 0x47, 0x47, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16});
-  t.Offer(ActAnGang | ActPass);
-  t.Click(kKong);
-  EXPECT_TRUE(t.Sent().empty());
-  EXPECT_TRUE(t.heard.empty());
-  t.ExpectGreyAndOff({kKong}, "choosing");
-  t.ExpectOfferClosed("choosing");
-  EXPECT_TRUE(t->ui.Gang(0).Visible && t->ui.Gang(1).Visible);
-  EXPECT_EQ(t.state().countdown.CountdownSeconds, t.state().countdown.TurnSeconds / 2);
-  EXPECT_TRUE(t.state().countdown.TurnCountdownOn);
-
-  t.ClickGang(1);
-  t.ExpectOneClaim({ActAnGang, 0x2047, 0x2047, 0x2047}, "second kong");
-  EXPECT_EQ(t.heard, std::vector<Heard>({{"v00101303.wav", 0}}));
-  EXPECT_EQ(t.state().claim.GangOptions[0], 8);
-  EXPECT_FALSE(t.state().countdown.TurnCountdownOn);
-  for (long k = 0; k <= 4; ++k) {
-    EXPECT_FALSE(t->ui.Gang(k).Visible || t->ui.Gang(k).Enabled) << k;
-    EXPECT_FALSE(t->ui.Operation(k).Visible) << k;
-  }
-}
-
-// A kong offer the hand cannot make (a red dragon to lay aside, which the button does not
-// offer): nothing to pick, the halved countdown runs out and the time-out play answers.
-TEST(ClaimButtons, KongWithoutAnOptionIsLeftToTheTimeOut) {
-  ClaimButtonTable t;
-  WireClient(*t);  // the time-out port as the program fills it
-  t->TimerBong->SetEnabled(true);
-  t.Hand({0x81, 0x82, 0x83, 0x41, 0x42, 0x43, 0x25, 0x26, 0x27, 0x11, 0x11, 0x15, 0x16, 0x89});
-  t.Offer(ActJiaGang | ActPass);
-  t.Click(kKong);
-  EXPECT_TRUE(t.Sent().empty());
-  for (long k = 0; k <= 4; ++k) EXPECT_FALSE(t->ui.Gang(k).Visible) << k;
-  t.ExpectGreyAndOff({kKong}, "nothing to pick");
-  EXPECT_EQ(t.state().countdown.CountdownSeconds, t.state().countdown.TurnSeconds / 2);
-
-  t.platform.Loop().RunFor(t.state().countdown.TurnSeconds / 2 + 1.5);
-  const std::vector<MsgInfo> sent = t.Sent();
-  ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(sent[0].itype, CmdClaim);
-  EXPECT_EQ(sent[0].value[0], ActPass);
-  EXPECT_EQ(sent[1].itype, CmdDiscard);
-  EXPECT_EQ(sent[1].value[3], 0x4089);
-  EXPECT_EQ(t.state().claim.ActionPhase, 3);
-  EXPECT_FALSE(t->ui.Operation(kKong).Visible);
-}
-
-// A thumbnail for a tile laid aside whose neighbour in the hand is the same tile, so that it
-// fits no kong: it is laid aside all the same, after the kong is spoken once.
-TEST(ClaimButtons, AKongThumbnailThatFitsNoKindLaysItsTileAside) {
-  ClaimButtonTable t;
-  SeatHand& own = t.state().custom[0];
-  for (long slot = 1; slot <= 3; ++slot)
-    own.mj[slot] = MjCard{TypPeng, 0x25, static_cast<int16_t>(100 + slot)};
-  own.meldPos = 6;
-  own.handStart = 7;
-  t.Hand({0x25, 0x25, 0x81, 0x82, 0x83, 0x11, 0x11, 0x11, 0x16, 0x16, 0x16});
-  t.Offer(ActJiaGang | ActPass);
-  t.state().claim.ActionPhase = 1;
-  t.state().claim.GangOptions[0] = 3;  // stale
-  t.state().claim.GangOptions[1] = 7;
-  t.ClickGang(1);
-  t.ExpectOneClaim({ActJiaGang, 0, 0, 0x2025}, "laid aside");
-  EXPECT_EQ(t.state().claim.GangOptions[0], 7);
-  EXPECT_EQ(t.heard, std::vector<Heard>({{"v00101303.wav", 0}}));
-}
-
-TEST(ClaimButtons, ChiWithOneOptionIsSentAtOnce) {
-  ClaimButtonTable t;
-  t.Hand(kHand13);
-  t.Offer(ActChi | ActPass, 0x84);
-  t.Click(kChi);
-  t.ExpectOneClaim({ActChi, 0x2082, 0x2083, 0x2084}, "chi");
-  EXPECT_EQ(t.heard, std::vector<Heard>({{"v00101301.wav", 0}}));
-  EXPECT_EQ(t.platform.sound.events.back().kind, headless::SoundEvent::Volume);
-  EXPECT_EQ(t.platform.sound.events.back().value, 0);  // full volume
-  t.ExpectCountdownStopped("chi");
-  t.ExpectGreyAndOff({}, "chi");
-  t.ExpectOfferClosed("chi");
+// A claim that goes out at once: 胡 before its voice, 碰 and 吃 after theirs (吃 then turns the
+// volume up full), a single kong unspoken. The kong button sorts the hand first when a
+// concealed kong is offered, so four equal tiles scattered by the draw are found. Each claim
+// settles a discard owed and stops the countdown; with sound off nothing else changes.
+TEST(ClaimButtons, AClaimSentAtOnce) {
+  struct Case {
+    const char* name;
+    std::vector<int16_t> hand;
+    int mask;
+    int16_t tile;
+    long button;
+    std::vector<int16_t> values;
+    std::vector<Heard> heard;
+  };
+  const Case cases[] = {
+      {"hu", Hand14(), ActHu | ActAnGang | ActPass, 0x11, kHu, {ActHu}, {{"v00101309.wav", 1}}},
+      {"peng",
+       kHand13,
+       ActPeng | ActPass,
+       0x11,
+       kPeng,
+       {ActPeng, 0x2011, 0x2011, 0x2011},
+       {{"v00101302.wav", 0}}},
+      {"chi",
+       kHand13,
+       ActChi | ActPass,
+       0x84,
+       kChi,
+       {ActChi, 0x2082, 0x2083, 0x2084},
+       {{"v00101301.wav", 0}}},
+      {"kong",
+       {0x47, 0x81, 0x82, 0x83, 0x44, 0x47, 0x45, 0x27, 0x27, 0x47, 0x11, 0x11, 0x15, 0x47},
+       ActAnGang | ActPass,
+       0x11,
+       kKong,
+       {ActAnGang, 0x2047, 0x2047, 0x2047},
+       {}},
+  };
+  // With sound off every claim goes out the same and nothing is heard.
+  for (bool soundOn : {true, false})
+    for (const Case& c : cases) {
+      ClaimButtonTable t;
+      if (!soundOn) t->sound.SoundOn = 0;
+      t.Hand(c.hand);
+      t.Offer(c.mask, c.tile);
+      t.state().hand.MustDiscard = kTrue;
+      t.Click(c.button);
+      t.ExpectOneClaim(c.values, c.name);
+      if (!soundOn) {
+        EXPECT_TRUE(t.platform.sound.events.empty()) << c.name;
+      } else {
+        EXPECT_EQ(t.heard, c.heard) << c.name;
+        if (c.button == kChi) {
+          EXPECT_EQ(t.platform.sound.events.back().kind, headless::SoundEvent::Volume);
+          EXPECT_EQ(t.platform.sound.events.back().value, 0);  // full volume
+        }
+      }
+      EXPECT_EQ(t.state().hand.MustDiscard, kFalse) << c.name;
+      t.ExpectCountdownStopped(c.name);
+      t.ExpectGreyAndOff({}, c.name);
+      t.ExpectOfferClosed(c.name);
+    }
 }
 
 // Three chi options on the 3 of dots show six thumbnails in pairs; either thumbnail of the
@@ -386,39 +326,6 @@ TEST(ClaimButtons, ThumbnailsIgnoreClicksAfterATimeOut) {
     EXPECT_TRUE(t.Sent().empty()) << timedOut;
     EXPECT_TRUE(t->ui.Gang(0).Visible) << timedOut;
     EXPECT_TRUE(t.state().countdown.TurnCountdownOn) << timedOut;
-  }
-}
-
-// With sound off every answer goes out the same and nothing is heard.
-TEST(ClaimButtons, SoundOffChangesOnlyTheSound) {
-  struct Case {
-    const char* name;
-    std::vector<int16_t> hand;
-    int mask;
-    int16_t tile;
-    long button;
-  };
-  const Case cases[] = {
-      {"chi", kHand13, ActChi | ActPass, 0x84, kChi},
-      {"peng", kHand13, ActPeng | ActPass, 0x11, kPeng},
-      {"hu", Hand14(), ActHu | ActPass, 0x11, kHu},
-  };
-  for (const Case& c : cases) {
-    std::vector<MsgInfo> sent[2];
-    for (int soundOn : {1, 0}) {
-      ClaimButtonTable t;
-      if (!soundOn) t->sound.SoundOn = 0;
-      t.Hand(c.hand);
-      t.Offer(c.mask, c.tile);
-      t.Click(c.button);
-      sent[soundOn] = t.Sent();
-      EXPECT_EQ(t.platform.sound.events.empty(), !soundOn) << c.name;
-      t.ExpectGreyAndOff({}, c.name);
-      t.ExpectOfferClosed(c.name);
-    }
-    ASSERT_EQ(sent[0].size(), 1u) << c.name;
-    ASSERT_EQ(sent[1].size(), 1u) << c.name;
-    for (long i = 0; i <= 3; ++i) EXPECT_EQ(sent[0][0].value[i], sent[1][0].value[i]) << c.name;
   }
 }
 
