@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "core/picture_store.h"
+#include "dispatch/dispatcher.h"
 #include "link/client.h"
 #include "link/packet_codec.h"
 #include "platform/client_error.h"
@@ -88,6 +89,7 @@ void ServeLogins(QTcpServer& server) {
         result.itype = CmdLogin;
         result.seat = 1;
         result.value[1] = 8;
+        result.value[3] = 1;  // accepted
         Frame f{};
         EncodeFrame(result, "", Checked<uint8_t, 0, 1>{}, f);
         peer->write(reinterpret_cast<const char*>(f.data()), PacketSize);
@@ -120,10 +122,7 @@ int main(int argc, char** argv) {
   MemoryPictureStore pictures;
   Client client(platform, pictures);
   client.linkPorts.serverMessage = [&client](MsgInfo& info) {
-    if (info.itype != CmdLogin) return;
-    client.state.login.LoginOK = -1;
-    client.state.login.LoginPending = 0;
-    client.TimerKeepAlive->SetEnabled(true);
+    DispatchServerCommand(client, info);
   };
   client.link.GameLinkReady = -1;
   client.link.LoginPacket[3] = CmdLogin;

@@ -1,12 +1,16 @@
 // Decode-and-dispatch throughput of the link engine on the headless backend with the 50 ms
-// pacing taken out: frames of a recorded hand are taken from the receive ring and handed to
-// the dispatcher (a counting stand-in) as fast as the code allows.
+// pacing taken out: frames of a recorded hand are taken from the receive ring and applied by
+// the real dispatcher, on a laid-out table, as fast as the code allows.
 
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "core/image_tables.h"
 #include "core/picture_store.h"
+#include "core/table_layout.h"
+#include "core/table_panels.h"
+#include "dispatch/dispatcher.h"
 #include "link/client.h"
 #include "link/main_loop.h"
 #include "link/packet_codec.h"
@@ -23,15 +27,39 @@ Frame Make(int16_t itype, uint8_t seat, std::initializer_list<int16_t> values,
   return testing::ServerFrame(itype, seat, values, {{16, payload}}, {0x12, 0x34});
 }
 
-// The frames of one hand as a server sends them to one seat: names, deal, draws and
+std::vector<uint8_t> Bytes(const std::string& text) {
+  return {text.begin(), text.end()};
+}
+
+// One player's information: nickname, avatar, sex, coins and account name.
+Frame PlayerInfoFrame(uint8_t seat, const std::string& account) {
+  Frame f = Make(CmdPlayerInfo, seat, {}, Bytes(Utf8ToGbk("玩家") + account));
+  const std::vector<std::pair<size_t, std::vector<uint8_t>>> fields = {
+      {48, Bytes("m3")}, {64, {1}}, {96, {0xe0, 0x2e}}, {168, Bytes(account)}};
+  for (const auto& [offset, bytes] : fields)
+    for (size_t k = 0; k < bytes.size(); ++k) f[offset + k] = bytes[k];
+  return f;
+}
+
+// The frames of one hand as a server sends them to one seat: the login result, the state of
+// the table (which empties it, so that every run of the hand seats the players afresh), the
+// players coming to the table, names and seated profiles, ready marks, deal, draws and
 // discards, claims, chat and the results.
 std::vector<Frame> RecordedHand() {
   const std::string gbk = Utf8ToGbk("张三说道: 大家好，这把我要胡了");
   const std::vector<uint8_t> chat(gbk.begin(), gbk.end());
-  const std::vector<uint8_t> name{'p', 'l', 'a', 'y', 'e', 'r'};
+  const char* const accounts[] = {"player", "east", "south", "west"};
   std::vector<Frame> frames;
-  frames.push_back(Make(CmdLogin, 1, {0, 8, 0, 0}));
-  for (uint8_t seat : {1, 2, 4, 8}) frames.push_back(Make(CmdPlayerName, seat, {}, name));
+  frames.push_back(Make(CmdLogin, 1, {0, 8, 0, 1}));
+  frames.push_back(Make(CmdTableState, 1, {3, 4, 0x21, 0x35}));
+  frames.push_back(PlayerInfoFrame(15, accounts[0]));
+  for (int i = 1; i <= 3; ++i) frames.push_back(PlayerInfoFrame(0, accounts[i]));
+  for (int i = 0; i <= 3; ++i)
+    frames.push_back(Make(CmdPlayerName, static_cast<uint8_t>(1 << i), {}, Bytes(accounts[i])));
+  for (int i = 0; i <= 3; ++i)
+    frames.push_back(PlayerInfoFrame(static_cast<uint8_t>(1 << i), accounts[i]));
+  for (int i = 0; i <= 3; ++i)
+    frames.push_back(Make(CmdReady, 0, {0, 0, 0, 1}, Bytes(accounts[i])));
   frames.push_back(Make(CmdHandStart, 1, {3, 4, 0, 0}, {2}));
   for (int i = 0; i < 8; ++i) {
     Frame deal = Make(CmdDeal, 1, {});
@@ -50,11 +78,25 @@ std::vector<Frame> RecordedHand() {
   return frames;
 }
 
+// A client whose table is laid out as start-up lays it out, logged in as "player", with its
+// lobby window open; every frame goes to the real dispatcher and is counted.
 struct Bench {
   Bench() : client(platform, pictures) {
-    client.state.custom[0].seat = 1;
+    TableState& s = client.state;
+    s.custom[0].userName = "player";
+    s.login.LobbyCaption = "Lobby";
+    platform.Lobby().AddWindow("Lobby");
+    platform.programFolder = "/nonexistent-varlemo-bench";
+    client.ui.Pic1.Width = 1024 * kTwipsPerPixel;
+    client.ui.Pic1.Height = 768 * kTwipsPerPixel;
+    InitImageTables(client.images, s.ScaleX);
+    InitTableLayout(client);
+    InitTablePanels(client);
     client.link.GameLinkReady = -1;
-    client.linkPorts.serverMessage = [this](MsgInfo&) { ++dispatched; };
+    client.linkPorts.serverMessage = [this](MsgInfo& rinfo) {
+      ++dispatched;
+      DispatchServerCommand(client, rinfo);
+    };
   }
   headless::HeadlessPlatform platform;
   MemoryPictureStore pictures;

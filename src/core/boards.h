@@ -12,6 +12,8 @@ namespace varlemo {
 struct ScoreBoard : Form {
   ScoreBoard() : Form("Score") {
     Caption = "战绩板";
+    Width = 9600;
+    Height = 7200;
     for (long i = 0; i <= 3; ++i) {
       Tou(i).SetContainer(this);
       ID(i).SetContainer(this);

@@ -38,6 +38,7 @@ void ResetHandLists(TableState& s) {
   s.hand.SpecialGangImages.Fill(0);
   s.hand.WinnerPos = -1;
   s.results.SettleCount = 0;
+  s.results.SettlementBooked.Fill(0);
   s.login.GameRunning = kFalse;
 }
 

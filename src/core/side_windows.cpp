@@ -18,4 +18,18 @@ void UnloadVisibleVideoWindows(TableCore& client) {
   }
 }
 
+void ResetRemoteSeatView(TableCore& client, long seat) {
+  RemoteVideo& video = client.remoteVideo;
+  TableControls& ui = client.ui;
+  video.VideoBlocked[seat] = 0;
+  video.VideoStarted[seat] = 0;
+  ui.PicLocal(seat).Visible = false;
+  ui.ImgShow(seat).Visible = false;
+  ui.ImgKuang(seat).Visible = false;
+  ui.vshow1(seat).Visible = false;
+  Form& window = video.RemoteWindow(seat);
+  window.Visible = false;
+  window.Unload();
+}
+
 }  // namespace varlemo

@@ -15,4 +15,8 @@ std::vector<Form*> WindowsHiddenByDragBar(TableCore& client);
 // the remote ones.
 void UnloadVisibleVideoWindows(TableCore& client);
 
+// Takes a remote seat's video off the table (seat 1..3): not blocked, no frame yet, its
+// toolbar, open icon, frame and view hidden, its video window hidden and unloaded.
+void ResetRemoteSeatView(TableCore& client, long seat);
+
 }  // namespace varlemo

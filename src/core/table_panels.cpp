@@ -1,6 +1,6 @@
 #include "core/table_panels.h"
 
-#include "core/status_lines.h"
+#include "core/own_camera.h"
 #include "core/table_core.h"
 #include "core/table_scale.h"
 
@@ -99,34 +99,6 @@ void PlaceChatAndBanner(TableCore& client) {
   ui.WebBrowser1.Move(ui.Bird.Left + 2, ui.Bird.Top + 2, ScaledX(s, 82), ScaledY(s, 80));
 }
 
-void StartLocalCamera(TableCore& client) {
-  TableState& s = client.state;
-  TableControls& ui = client.ui;
-  VideoComponent& video = client.platform.Video();
-  video.Initialize(ui.vcap1);
-  // The own camera picture covers the own avatar, a little shorter.
-  const Control& avatar = ui.Tou(0);
-  ui.vcap1.Top = avatar.Top;
-  ui.vcap1.Left = avatar.Left;
-  ui.vcap1.Height = avatar.Height - ScaledY(s, 7);
-  ui.vcap1.Width = avatar.Width;
-  video.SetCaptureSwitchA(true);
-  video.SetCaptureSwitchB(true);
-  video.SetCaptureMode(2);
-  video.SetCaptureSwitchC(false);
-  ui.vcap1.Visible = false;
-  if (video.StartCapture() == 0) {
-    s.login.CameraOn = kTrue;
-    ui.PicLocal(0).Visible = true;
-    ui.vcap1.Visible = true;
-    ui.vcap1.BringToFront();
-    ui.PicLocal(0).BringToFront();
-  } else {
-    s.login.CameraOn = kFalse;
-    AddStatusText(client, "您没有视频设备或您的视频源正在使用。");
-  }
-}
-
 }  // namespace
 
 void InitTablePanels(TableCore& client) {
@@ -135,7 +107,8 @@ void InitTablePanels(TableCore& client) {
   GrowTilesFlowersAndDice(client);
   PlaceStatusLines(client);
   PlaceChatAndBanner(client);
-  StartLocalCamera(client);
+  // The own camera's picture covers the own avatar, a little shorter.
+  StartOwnCamera(client, ScaledY(client.state, 7));
 }
 
 }  // namespace varlemo

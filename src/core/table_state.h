@@ -37,6 +37,9 @@ struct LoginState {
   // -1 while watching a table instead of playing.
   int16_t WatchMode = 0;
   int16_t CameraOn = 0;
+  // The video requests to the seated players went out after the relay login: a player who
+  // joins later gets a request of his own.
+  int16_t VideoRequested = 0;
   std::string BannerURL;
   int16_t BannerFailed = 0;
   // The debug log's header has been written in this run.
@@ -50,6 +53,21 @@ struct Seating {
   int16_t PlayerCount = 0;
   int16_t WindPickPending = 0;
   int16_t TableRestored = 0;
+  // A table already in play when joining: its dealer (a seat bit) and its two dice.
+  uint8_t DealerSeat = 0;
+  Checked<int16_t, 0, 1> TableDice;
+  // While watching: the four player-information frames the watched table is rebuilt from;
+  // an index is free while its command byte (3) is 0.
+  Checked2<uint8_t, 0, 3, 0, 271> WatchInfoPackets;
+};
+
+// The voice sets drawn for the four players once the seats are known, by relative position.
+struct VoiceSets {
+  // Each player's voice number as drawn; the sound settings put it back on cancel.
+  Checked<std::string, 0, 3> SavedVoiceNo;
+  // The draws already given out at this table: male 0..4, female 0..5.
+  Checked<bool, 0, 5> MaleVoiceUsed;
+  Checked<bool, 0, 5> FemaleVoiceUsed;
 };
 
 // The hand under way: its number, the wall, the tiles shown and the discards.
@@ -127,6 +145,9 @@ struct HandResults {
   int16_t SettleCount = 0;
   int16_t TallyCount = 0;
   int16_t TaxApplied = 0;
+  // Per relative position: the settlement has booked this hand's coins and win or loss, so
+  // the final tally shows them without booking them again.
+  Checked<int16_t, 0, 3> SettlementBooked;
 };
 
 // The looks of the command buttons and of the window frame's buttons.
@@ -153,6 +174,7 @@ struct TableState {
   HandResults results;
   ButtonMarks buttons;
   ChatState chat;
+  VoiceSets voices;
 
   // The four seat records by relative position.
   Checked<SeatHand, 0, 3> custom;

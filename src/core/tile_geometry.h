@@ -60,12 +60,14 @@ inline constexpr int kOwnStandingWidth = 48;
 inline constexpr int kOwnStandingHeight = 78;
 
 // Other sizes a tile takes in the views 0..3, in design pixels: standing in a hand (the own
-// hand face up, the others' backs), and lying in a meld.
+// hand face up, the others' backs), lying in a meld, and lying in a hand turned face up at
+// the end of a hand.
 struct TileSize {
   int width, height;
 };
 inline constexpr TileSize kStandingTiles[4] = {
     {kOwnStandingWidth, kOwnStandingHeight}, {35, 66}, {36, 50}, {35, 66}};
 inline constexpr TileSize kMeldTiles[4] = {{45, 60}, {45, 35}, {34, 40}, {45, 35}};
+inline constexpr TileSize kRevealedTiles[4] = {{48, 60}, {45, 35}, {36, 39}, {45, 35}};
 
 }  // namespace varlemo

@@ -1,8 +1,118 @@
+#include <cctype>
+#include <string>
+
+#include "core/ignore_errors.h"
+#include "core/lobby.h"
+#include "core/lobby_exit.h"
+#include "core/status_lines.h"
 #include "dispatch/command_groups.h"
+#include "link/client.h"
+#include "platform/int_math.h"
+#include "protocol/frame_text.h"
 
 namespace varlemo {
+namespace {
 
-// Login result and chat (commands 18, 19): not applied yet.
-void AddLoginCommands(CommandTable& /*table*/) {}
+constexpr int16_t kLoginAccepted = 1;
+constexpr int16_t kGameStartFailed = 2;
+constexpr int16_t kTurnSecondsBits = 15;
+constexpr size_t kTimeoutLimitByte = 9;
+constexpr size_t kBannerOffset = 16;
+constexpr size_t kBannerBytes = 100;
+
+void ClearStatusLines(Client& client) {
+  client.ui.Sysmsg(0).items.clear();
+  client.ui.Sysmsg(1).items.clear();
+}
+
+// The banner is opened only at an absolute web address: "http://" or "https://", a host,
+// and nothing but visible ASCII. Anything else (a local file, a script, another scheme)
+// would have the banner load what the server names on this machine.
+bool IsWebAddress(const std::string& url) {
+  std::string lower;
+  for (char ch : url) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (byte <= ' ' || byte >= 0x7F) return false;
+    lower += static_cast<char>(std::tolower(byte));
+  }
+  for (const std::string scheme : {"http://", "https://"}) {
+    if (!lower.starts_with(scheme)) continue;
+    const std::string rest = lower.substr(scheme.size());
+    const size_t hostEnd = rest.find_first_of("/?#");
+    return !rest.empty() && hostEnd != 0;
+  }
+  return false;
+}
+
+// The server's banner page on the web banner, which its own events take over from here.
+// A failure to open it changes nothing else.
+void OpenBanner(Client& client) {
+  LoginState& login = client.state.login;
+  if (login.BannerURL.empty()) return;
+  if (!IsWebAddress(login.BannerURL)) {
+    client.platform.Log("the server's banner address is not a web address; no banner");
+    client.ui.WebBrowser1.Visible = false;
+    login.BannerFailed = kTrue;
+    return;
+  }
+  Platform& p = client.platform;
+  IgnoreErrors(p, "banner", [&] { p.Banner().Navigate(login.BannerURL); });
+  client.ui.WebBrowser1.Visible = true;
+}
+
+void Accept(Client& client, const MsgInfo& rinfo) {
+  TableState& s = client.state;
+  s.login.LoginOK = kTrue;
+  ClearStatusLines(client);
+  client.ui.Sysmsg(0).items.push_back("连接服务器成功！");
+  client.ui.Sysmsg(1).items.push_back("蹲、拉、跑底金各×10，自摸牛子翻倍！");
+  // Once a hand has started in this run, a later login (after the lobby's join) keeps the
+  // values in force and tells the lobby nothing.
+  if (s.login.GameStarted != 0) return;
+  PostLobbyMessage(client, LM_ONLINE);
+  s.countdown.TurnSeconds = static_cast<int16_t>(rinfo.value[1] & kTurnSecondsBits);
+  s.countdown.TimeoutLimit = client.link.RawPacket[kTimeoutLimitByte];
+  const Frame& frame = client.link.RawPacket.Raw();
+  s.login.BannerURL = SingleByteText(frame, kBannerOffset, kBannerBytes);
+  OpenBanner(client);
+}
+
+// The server turned the client away: the lobby hears it, the reason stays on the status
+// line, the lobby window comes back and the program ends.
+[[noreturn]] void Refuse(Client& client, const std::string& reason) {
+  PostLobbyMessage(client, LM_JOIN);
+  ClearStatusLines(client);
+  client.ui.Sysmsg(0).items.push_back(reason);
+  RestoreLobbyAndEnd(client, "the server refused the login: " + reason);
+}
+
+void OnLogin(Client& client, MsgInfo& rinfo) {
+  TableState& s = client.state;
+  client.TimerKeepAlive->SetEnabled(true);
+  client.dialogs.frmOtherExit.Unload();
+  s.hand.juNum = 0;
+  s.login.FirstStart = kTrue;
+  s.login.LoginPending = kFalse;
+  switch (rinfo.value[3]) {
+    case kLoginAccepted:
+      Accept(client, rinfo);
+      break;
+    case kGameStartFailed:
+      Refuse(client, "启动游戏失败，请重新在大厅就座后进入游戏！");
+    default:
+      Refuse(client, "验证错误，请重新登陆游戏！");
+  }
+}
+
+// A chat line was shown when its frame was read; nothing is left to do.
+void OnChat(Client& /*client*/, MsgInfo& /*rinfo*/) {}
+
+}  // namespace
+
+// Login result and chat (commands 18, 19).
+void AddLoginCommands(CommandTable& table) {
+  table.Add(CmdLogin, OnLogin);
+  table.Add(CmdChat, OnChat);
+}
 
 }  // namespace varlemo

@@ -1,8 +1,155 @@
+#include <optional>
+#include <string>
+
+#include "core/chat_windows.h"
+#include "core/image_tables.h"
+#include "core/lobby.h"
+#include "core/number_text.h"
+#include "core/tiles.h"
+#include "dispatch/avatar_picture.h"
 #include "dispatch/command_groups.h"
+#include "dispatch/next_hand.h"
+#include "dispatch/player_info_decoder.h"
+#include "dispatch/player_video.h"
+#include "dispatch/seat_wind_step.h"
+#include "dispatch/watched_table.h"
+#include "link/client.h"
+#include "platform/int_math.h"
+#include "protocol/frame_text.h"
 
 namespace varlemo {
+namespace {
 
-// Player information (command 20): not applied yet.
-void AddPlayerInfoCommands(CommandTable& /*table*/) {}
+constexpr uint8_t kSeatBits = 15;
+constexpr uint8_t kOwnProfile = 15;
+constexpr uint8_t kJoinedWithoutSeat = 0;
+constexpr size_t kUserName = 168;
+constexpr size_t kUserNameBytes = 16;
+constexpr size_t kReadyFlag = 208;
+constexpr uint8_t kReady = 1;
+constexpr size_t kCommandByte = frame_layout::kCommand;
+constexpr long kStartButton = 2;
+// The table window comes up when this many other players have come to the table.
+constexpr int16_t kOthersAtAFullTable = 3;
+
+bool IsSeatBit(uint8_t seat) {
+  return seat == 1 || seat == 2 || seat == 4 || seat == 8;
+}
+
+// Watch mode keeps the first four frames; the fourth rebuilds the watched table. False when
+// this frame is only kept.
+bool KeepWatchedFrame(Client& client) {
+  Checked2<uint8_t, 0, 3, 0, 271>& kept = client.state.seating.WatchInfoPackets;
+  long k = 0;
+  while (kept(k, kCommandByte) != 0) ++k;  // a fifth frame finds no room and fails
+  kept.Row(k).Raw() = client.link.RawPacket.Raw();
+  if (k < 3) return false;
+  RebuildWatchedTable(client);
+  return true;
+}
+
+// Everything a player's window on the table shows, from the player's record.
+void ShowPlayer(Client& client, long pos) {
+  TableControls& ui = client.ui;
+  const PlayerInfo& player = client.state.pinfo[pos];
+  const long avatar = ResId(client.images.ResAvatar[AvatarIndex(player.avatar)]);
+  LoadResPicture(client.pictures, ui.Tou(pos), avatar);
+  ui.Nid(pos).Caption = "[" + player.nameTag + "] " + player.nickname;
+  ui.Cash(pos).Caption = NumberText(player.coins) + "金币";
+  ui.Level(pos).Caption = player.level;
+  ScoreBoard& score = client.boards.Score;
+  Loaded(score);
+  score.ID(pos).Caption = player.nickname;
+  LoadResPicture(client.pictures, score.Tou(pos), avatar);
+  HeroBoard& hero = client.boards.Hero;
+  Loaded(hero);
+  hero.ID(pos).Caption = player.nickname;
+  LoadResPicture(client.pictures, hero.Tou(pos), avatar);
+}
+
+// The table is full: its window comes up in front of the lobby's.
+void BringTableWindowUp(Client& client) {
+  Form& window = client.ui.MainForm;
+  window.SetWindowState(WindowState::Normal);
+  MinimizeLobbyWindow(client);
+  ++window.raiseRequests;  // raised and activated: the window takes the focus
+}
+
+// A player who came to the table before the seats are known takes the first free place on
+// it. Nothing when the player is shown already, or when no place is free (the server should
+// never send that; the own place is not given away).
+std::optional<long> PlaceJoinedPlayer(Client& client, const std::string& name) {
+  TableState& s = client.state;
+  const TableControls& ui = client.ui;
+  long pos = 1;
+  if (s.seating.PlayerCount > 0) {
+    for (long k = 1; k <= 3; ++k)
+      if (!ui.Nid(k).Caption.empty() && s.custom[k].userName == name) return std::nullopt;
+    pos = 0;
+    for (long k = 1; k <= 3 && pos == 0; ++k)
+      if (ui.Nid(k).Caption.empty()) pos = k;
+    if (pos == 0) {
+      client.platform.Log("player information of a newcomer with every place taken; ignored");
+      return std::nullopt;
+    }
+  }
+  s.custom[pos].userName = name;
+  RequestSeatVideo(client, pos);
+  s.seating.PlayerCount = ToInt16(s.seating.PlayerCount + 1L);
+  if (s.seating.PlayerCount == kOthersAtAFullTable) BringTableWindowUp(client);
+  return pos;
+}
+
+// A player's information (command 20): the profile goes to the player's place on the table.
+void OnPlayerInfo(Client& client, MsgInfo& rinfo) {
+  TableState& s = client.state;
+  TableControls& ui = client.ui;
+  rinfo.seat &= kSeatBits;
+  s.login.TableClosed = kFalse;
+  if (s.login.WatchMode == kTrue && !KeepWatchedFrame(client)) return;
+  const Frame& frame = client.link.RawPacket.Raw();
+  const std::string name = SingleByteText(frame, kUserName, kUserNameBytes);
+  if (s.seating.WindPickPending != 0)
+    s.seating.SeatPacketCount = ToInt16(s.seating.SeatPacketCount + 1L);
+
+  long pos = 0;
+  if (rinfo.seat == kOwnProfile) {
+    s.buttons.AnNiuPressed[kStartButton] = kFalse;
+  } else if (IsSeatBit(rinfo.seat)) {
+    ResetRemoteViews(client);
+    if (rinfo.seat == s.custom[0].seat) {
+      RunSeatWindStepIfDue(client);
+      return;
+    }
+    pos = RelPosOf(s.custom[0].seat, rinfo.seat);
+  } else if (rinfo.seat == kJoinedWithoutSeat) {
+    const std::optional<long> joined = PlaceJoinedPlayer(client, name);
+    if (!joined) return;
+    pos = *joined;
+  }
+
+  s.custom[pos].userName = name;
+  if (pos == 0 && s.login.CameraOn == 0) StartCameraForOwnProfile(client);
+  if (frame[kReadyFlag] == kReady) {
+    ui.OK(pos).Visible = true;
+    ui.OK(pos).BringToFront();
+  }
+  ParsePlayerInfo(s.pinfo[pos], frame);
+  ResetWhenOthersAreReady(client);
+  ShowPlayer(client, pos);
+  if (s.seating.PlayerCount == kOthersAtAFullTable && s.login.NewHandReady == 0) {
+    ResetForNextHand(client);
+    client.ui.Sysmsg(0).items.clear();
+    client.ui.Sysmsg(0).items.push_back("游戏将在15秒内开始");
+  }
+  RunSeatWindStepIfDue(client);
+}
+
+}  // namespace
+
+// Player information (command 20).
+void AddPlayerInfoCommands(CommandTable& table) {
+  table.Add(CmdPlayerInfo, OnPlayerInfo);
+}
 
 }  // namespace varlemo

@@ -1,8 +1,120 @@
+#include <string>
+
+#include "core/image_tables.h"
+#include "core/tiles.h"
 #include "dispatch/command_groups.h"
+#include "dispatch/dealer_wind.h"
+#include "dispatch/next_hand.h"
+#include "link/client.h"
+#include "link/leave_table.h"
+#include "platform/int_math.h"
+#include "protocol/frame_text.h"
 
 namespace varlemo {
+namespace {
 
-// Player names, ready marks and table state (commands 3, 23, 41): not applied yet.
-void AddSeatingCommands(CommandTable& /*table*/) {}
+constexpr int16_t kSeatsPerGroup = 4;
+constexpr long kStartButton = 2;
+constexpr long kContinueLook = 6;
+constexpr size_t kNameOffset = 16;
+constexpr size_t kNameBytes = 16;
+constexpr int16_t kReady = 1;
+constexpr uint8_t kSeatBits = 15;
+
+// The fourth name of a group: the own account name among the four gives the own server seat
+// i, and the player at relative position j sits at seat (i - j) And 3. The highest seat
+// holding the own name wins; without it the seats stay as they were.
+void AssignSeats(TableState& s) {
+  const std::string& own = s.custom[0].userName;
+  for (int i = 3; i >= 0; --i) {
+    if (s.seating.SeatNames[i] != own) continue;
+    for (int j = 0; j <= 3; ++j) {
+      const auto seat = static_cast<uint8_t>(PowerOfTwo(static_cast<int16_t>((i + 4 - j) % 4)));
+      s.custom[j].seat = seat;
+      s.custom[j].userName = s.seating.SeatNames[BitToIndex(seat)];
+    }
+    return;
+  }
+}
+
+// A player's name (command 3). Every name clears the boards and the totals of the stay;
+// every fourth assigns the seats.
+void OnPlayerName(Client& client, MsgInfo& /*rinfo*/) {
+  TableState& s = client.state;
+  TableControls& ui = client.ui;
+  if (s.login.WatchMode == 0) client.TimerKeepAlive->SetEnabled(false);
+  HeroBoard& hero = client.boards.Hero;
+  Loaded(hero);
+  hero.Num.items.clear();
+  for (long i = 0; i <= 3; ++i) {
+    ui.OK(i).Visible = false;
+    hero.Grade(i).items.clear();
+  }
+  s.hand.juNum = 0;
+  s.seating.SeatPacketCount = ToInt16(s.seating.SeatPacketCount + 1L);
+  s.seating.WindPickPending = kTrue;
+  DeleteHandHistory(client);
+  s.results.TotalScore.Fill(0);
+  if (s.seating.SeatPacketCount != kSeatsPerGroup) return;
+
+  s.seating.SeatPacketCount = 0;
+  LoadResPicture(client.pictures, ui.AnNiu(kStartButton),
+                 ResId(client.images.ResButton[kContinueLook]));
+  s.buttons.AnNiuPressed[kStartButton] = kTrue;
+  AssignSeats(s);
+}
+
+// A player's ready mark (command 23), shown where the named player sits once the player's
+// information is on the table. All three others ready after a hand: the next hand is set up.
+void OnReady(Client& client, MsgInfo& rinfo) {
+  TableState& s = client.state;
+  TableControls& ui = client.ui;
+  const std::string name = SingleByteText(client.link.RawPacket.Raw(), kNameOffset, kNameBytes);
+  if (rinfo.value[3] == kReady) {
+    for (long j = 0; j <= 3; ++j) {
+      if (ui.Nid(j).Caption.empty() || s.custom[j].userName != name) continue;
+      ui.OK(j).Visible = true;
+      ui.OK(j).BringToFront();
+    }
+  }
+  ResetWhenOthersAreReady(client);
+}
+
+// The state of a table already in play when the client joins it (command 41): the table is
+// emptied and the dealer's wind shown; the values are kept for the rebuild that follows.
+void OnTableState(Client& client, MsgInfo& rinfo) {
+  TableState& s = client.state;
+  TableControls& ui = client.ui;
+  s.buttons.AnNiuPressed[kStartButton] = kTrue;
+  ResetForNextHand(client);
+  rinfo.seat &= kSeatBits;
+  for (long i = 0; i <= 2; ++i) {
+    ui.AnNiu(i).Enabled = false;
+    LoadResPicture(client.pictures, ui.AnNiu(i), ResId(client.images.ResButton[2 * i + 1]));
+  }
+  ui.Zhuang.Caption = DealerWindName(rinfo.seat);
+  ui.Host.Visible = true;
+  ui.Zhuang.Visible = true;
+  ui.Zhuang.BringToFront();
+  s.seating.DealerSeat = rinfo.seat;
+  s.hand.WildTile = rinfo.value[2];
+  s.hand.FlippedTile = rinfo.value[3];
+  s.seating.TableDice[0] = rinfo.value[0];
+  s.seating.TableDice[1] = rinfo.value[1];
+}
+
+}  // namespace
+
+std::string DealerWindName(uint8_t dealerSeatBit) {
+  static const char* const kWinds[] = {"北", "西", "南", "东"};
+  return kWinds[BitToIndex(dealerSeatBit & kSeatBits)];
+}
+
+// Player names, ready marks and table state (commands 3, 23, 41).
+void AddSeatingCommands(CommandTable& table) {
+  table.Add(CmdPlayerName, OnPlayerName);
+  table.Add(CmdReady, OnReady);
+  table.Add(CmdTableState, OnTableState);
+}
 
 }  // namespace varlemo

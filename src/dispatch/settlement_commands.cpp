@@ -1,8 +1,163 @@
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "core/number_text.h"
+#include "core/tiles.h"
+#include "core/utilities.h"
 #include "dispatch/command_groups.h"
+#include "link/client.h"
+#include "play/continue_prompt.h"
+#include "play/hand_history.h"
+#include "play/sheet_texts.h"
 
 namespace varlemo {
+namespace {
 
-// Settlement (command 9): not applied yet.
-void AddSettlementCommands(CommandTable& /*table*/) {}
+using namespace sheet;
+
+constexpr long kScoreOffset = 16;
+constexpr long kDealerBetOffset = 24;
+constexpr long kSecondBetOffset = 25;
+constexpr double kAfterTax = 0.97;
+
+// The seat's score in bytes 16..23, a signed little-endian 64-bit number whose top byte marks
+// it negative only above 128. A score outside the 32 bits of the seat record is bad data.
+int32_t SettledScore(const LinkState& link) {
+  const uint8_t top = link.RawPacket[kScoreOffset + 7];
+  const bool negative = top > 128;
+  uint64_t magnitude = 0;
+  for (long k = 7; k >= 0; --k) {
+    const uint8_t byte = link.RawPacket[kScoreOffset + k];
+    magnitude = magnitude * 256 + (negative ? static_cast<uint8_t>(~byte) : byte);
+  }
+  if (!negative) {
+    if (magnitude > INT32_MAX) throw ClientError("settlement score out of range");
+    return static_cast<int32_t>(magnitude);
+  }
+  if (magnitude >= static_cast<uint64_t>(INT32_MAX) + 1)
+    throw ClientError("settlement score out of range");
+  return static_cast<int32_t>(-static_cast<int64_t>(magnitude) - 1);
+}
+
+// A winner's score after the 3% tax: the nearest whole number, halves to the even one.
+int32_t Taxed(int32_t score) {
+  return ToInt32(std::llrint(std::nearbyint(score * kAfterTax)));
+}
+
+std::string Coins(double amount) {
+  return NumberText(amount) + kCoinWord;
+}
+
+// Books the settled amount into the seat's coins, never below 0, and shows them.
+void BookCoins(Client& client, long pos, int32_t amount) {
+  PlayerInfo& info = client.state.pinfo[pos];
+  info.coins = amount + info.coins;
+  if (info.coins < 0) info.coins = 0;
+  client.ui.Cash(pos).Caption = Coins(info.coins);
+}
+
+void SettleWinner(Client& client, long pos, int32_t score, bool secondBet) {
+  TableState& s = client.state;
+  const int32_t taxed = Taxed(score);
+  std::vector<std::string>& lines = client.boards.Score.State(pos).items;
+  lines.insert(lines.end(),
+               {kDash24, secondBet ? kChallengeLine : kBlank1, kDash24,
+                kSettledTotal + Coins(score), kSettlementTax, kFinalScore + Coins(taxed)});
+  client.boards.Score.State(pos + 4).items.push_back(kFinalScore + Coins(taxed));
+  HeroBoard& hero = client.boards.Hero;
+  hero.Grade(pos).items.push_back(PadLeft(NumberText(taxed), 9) + kCoinWord);
+  hero.sumScore(pos).Caption = Coins(taxed + s.results.TotalScore[pos]);
+  BookCoins(client, pos, taxed);
+  s.pinfo[pos].winCount = ToInt32(s.pinfo[pos].winCount + 1LL);
+}
+
+void SettleLoser(Client& client, long pos, int32_t score, bool secondBet) {
+  TableState& s = client.state;
+  s.login.GameRunning = 0;
+  HeroBoard& hero = client.boards.Hero;
+  hero.Num.items.push_back(PadLeft(NumberText(s.hand.juNum), 12));
+  std::vector<std::string>& lines = client.boards.Score.State(pos).items;
+  lines.insert(lines.end(), {kDash24, secondBet ? kDealerLine : kBlank1, kDash24,
+                             kSettledTotal + Coins(score), kBlank4, kFinalScore + Coins(score)});
+  client.boards.Score.State(pos + 4).items.push_back(kFinalScore + Coins(score));
+  hero.Grade(pos).items.push_back(PadLeft(NumberText(score), 9) + kCoinWord);
+  hero.sumScore(pos).Caption = Coins(score + s.results.TotalScore[pos]);
+  BookCoins(client, pos, score);
+  s.pinfo[pos].loseCount = ToInt32(s.pinfo[pos].loseCount + 1LL);
+}
+
+// A hand nobody won: every list says so, with a final score of 0.
+void ShowDrawnHand(Client& client) {
+  TableState& s = client.state;
+  ScoreBoard& board = client.boards.Score;
+  HeroBoard& hero = client.boards.Hero;
+  s.login.GameRunning = 0;
+  hero.Num.items.push_back(PadLeft(NumberText(s.hand.juNum), 12));
+  for (long k = 0; k <= 3; ++k) {
+    board.ID(k).ForeColor = kColorRed;
+    board.State(k).ForeColor = kColorBlack;
+    board.State(k).items.emplace_back(kDrawnHand);
+    board.State(k + 4).items.emplace_back(kDrawnFinal);
+    hero.Grade(k).items.push_back(PadLeft("0", 9) + kCoinWord);
+  }
+}
+
+// After the hand's last settlement: the board (unless the boss key hid the table), the hand
+// history, the continue prompt and the ready countdown.
+void CloseSettlement(Client& client) {
+  if (client.state.countdown.BossMode == 0) PlaceScoreBoard(client, true);
+  SaveHandRecord(client, client.state.hand.juNum);
+  ShowContinuePrompt(client);
+  StartReadyCountdown(client);
+}
+
+// Command 9: one seat's settlement of the hand, four per hand. A packet whose dealer-bet byte
+// is 0 only stores the score and counts toward the four.
+void OnSettlement(Client& client, MsgInfo& rinfo) {
+  TableState& s = client.state;
+  const LinkState& link = client.link;
+  rinfo.seat &= 15;
+  const long pos = RelPosOf(s.custom[0].seat, rinfo.seat);
+  s.hand.HandInProgress = 0;
+  ScoreBoard& board = client.boards.Score;
+  board.State(pos).items.clear();
+  board.State(pos + 4).items.clear();
+
+  int32_t score = SettledScore(link);
+  const bool won = rinfo.value[1] != 0;
+  if (!won) score = ToInt32(-static_cast<int64_t>(score));
+  s.custom[pos].score = score;
+
+  const bool linesWritten = link.RawPacket[kDealerBetOffset] != 0;
+  if (linesWritten) {
+    board.ID(pos).ForeColor = kColorRed;
+    board.State(pos).ForeColor = kColorBlack;
+    board.State(pos).items.insert(board.State(pos).items.end(), {kTopDealerLine, "", kDash24});
+    const bool secondBet = link.RawPacket[kSecondBetOffset] != 0;
+    if (won)
+      SettleWinner(client, pos, score, secondBet);
+    else
+      SettleLoser(client, pos, score, secondBet);
+    s.results.SettlementBooked[pos] = -1;
+  }
+
+  s.results.SettleCount = ToInt16(s.results.SettleCount + 1L);
+  if (s.results.SettleCount != 4) return;
+  s.results.SettleCount = 0;
+  bool drawn = true;
+  for (long k = 0; k <= 3; ++k) drawn = drawn && s.custom[k].score == 0;
+  if (drawn) {
+    ShowDrawnHand(client);
+    CloseSettlement(client);
+  }
+  if (linesWritten) CloseSettlement(client);
+}
+
+}  // namespace
+
+void AddSettlementCommands(CommandTable& table) {
+  table.Add(CmdSettlement, OnSettlement);
+}
 
 }  // namespace varlemo

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/countdown_plate.h"
 #include "core/lobby_exit.h"
 #include "core/sound.h"
 #include "link/client.h"
@@ -57,14 +58,7 @@ void OpenSideBetPrompt(Client& client, bool ownSeatDeals) {
   ui.Image3.Enabled = true;
   ui.Image4.Enabled = true;
   client.Timer1->SetEnabled(true);
-  int16_t& seconds = client.state.countdown.CountdownSeconds;
-  seconds = client.state.countdown.TurnSeconds;
-  ui.Number.Caption = std::to_string(seconds);
-  ui.Number.ForeColor = kColorGreen;
-  ui.Number.Visible = true;
-  ui.Time_Img.Visible = true;
-  ui.Time_Img.BringToFront();
-  ui.Number.BringToFront();
+  ShowCountdownPlate(client, client.state.countdown.TurnSeconds);
 }
 
 void Image1_Click(Client& client) {

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/side_windows.h"
 #include "core/utilities.h"
 #include "link/client.h"
 #include "link/packet_codec.h"
@@ -24,20 +25,10 @@ bool Connected(const Client& client) {
 }
 
 void CloseRemoteSeatVideo(Client& client, long seat) {
-  RemoteVideo& video = client.remoteVideo;
-  TableControls& ui = client.ui;
-  video.FrameCounter[seat] = 0;
-  video.VideoBlocked[seat] = 0;
-  video.VideoStarted[seat] = 0;
-  ui.PicLocal(seat).Visible = false;
-  ui.ImgShow(seat).Visible = false;
-  ui.ImgKuang(seat).Visible = false;
-  ui.vshow1(seat).Visible = false;
+  client.remoteVideo.FrameCounter[seat] = 0;
+  ResetRemoteSeatView(client, seat);
   client.platform.Video().CloseChannel(static_cast<int16_t>(seat));
   client.state.custom[seat].userName.clear();
-  Form& window = video.RemoteWindow(seat);
-  window.Visible = false;
-  window.Unload();
 }
 
 void StopLinkActivity(Client& client) {
@@ -108,6 +99,8 @@ void ClearBoards(Client& client, long pos) {
   client.ui.OK(pos).Visible = false;
 }
 
+}  // namespace
+
 void DeleteHandHistory(Client& client) {
   const std::filesystem::path file =
       std::filesystem::path(client.platform.ProgramFolder()) / "info.qz";
@@ -115,8 +108,6 @@ void DeleteHandHistory(Client& client) {
   if (std::filesystem::exists(file, error) && !std::filesystem::remove(file, error))
     client.platform.Log("the hand history could not be deleted: " + error.message());
 }
-
-}  // namespace
 
 void SendLeaveTable(Client& client) {
   const Frame packet = BuildLeavePacket(client.state.custom[0].seat);

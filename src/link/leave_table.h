@@ -11,5 +11,7 @@ void SendLeaveTable(Client& client);
 // flags, players, boards, chat log and rings cleared, the hand history deleted, the table
 // window minimised. Nothing happens then until the lobby's join message.
 void ResetSession(Client& client);
+// Deletes the hand history of this stay at the table (info.qz in the program's folder).
+void DeleteHandHistory(Client& client);
 
 }  // namespace varlemo

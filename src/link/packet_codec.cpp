@@ -3,7 +3,7 @@
 #include "core/tiles.h"
 #include "link/client.h"
 #include "link/incoming_chat.h"
-#include "platform/gbk.h"
+#include "protocol/frame_text.h"
 
 namespace varlemo {
 namespace {
@@ -58,13 +58,10 @@ void ReadServerPacket(Client& client, ByteRing& ring) {
     case CmdFlowerReplace:
       if (info.value[3] == 0 && info.seat == state.custom[0].seat) info.itype = CmdOwnFlowerEcho;
       break;
-    case CmdPlayerName: {
-      std::string name;
-      for (size_t k = 0; k < kNameBytes && frame[kNameOffset + k] != 0; ++k)
-        name += static_cast<char>(frame[kNameOffset + k]);
-      state.seating.SeatNames[BitToIndex(info.seat)] += GbkToUtf8(name);
+    case CmdPlayerName:
+      state.seating.SeatNames[BitToIndex(info.seat)] +=
+          SingleByteText(frame, kNameOffset, kNameBytes);
       break;
-    }
     case CmdChat:
       try {
         ShowIncomingChat(client);

@@ -53,17 +53,21 @@ size_t Utf8Length(unsigned char lead) {
   return 1;
 }
 
+// Bytes of the character starting at i: its sequence when whole, else the one byte.
+size_t CharLength(std::string_view utf8, size_t i) {
+  const size_t n = Utf8Length(static_cast<unsigned char>(utf8[i]));
+  if (i + n > utf8.size()) return 1;
+  for (size_t k = 1; k < n; ++k)
+    if ((static_cast<unsigned char>(utf8[i + k]) & 0xC0) != 0x80) return 1;
+  return n;
+}
+
 }  // namespace
 
 std::vector<std::string> Utf8Chars(std::string_view utf8) {
   std::vector<std::string> chars;
-  size_t i = 0;
-  while (i < utf8.size()) {
-    size_t n = Utf8Length(static_cast<unsigned char>(utf8[i]));
-    bool valid = i + n <= utf8.size();
-    for (size_t k = 1; valid && k < n; ++k)
-      valid = (static_cast<unsigned char>(utf8[i + k]) & 0xC0) == 0x80;
-    if (!valid) n = 1;
+  for (size_t i = 0; i < utf8.size();) {
+    const size_t n = CharLength(utf8, i);
     chars.emplace_back(utf8.substr(i, n));
     i += n;
   }
@@ -73,12 +77,14 @@ std::vector<std::string> Utf8Chars(std::string_view utf8) {
 std::string Utf8ToGbk(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
-  for (const std::string& ch : Utf8Chars(utf8)) {
-    if (static_cast<unsigned char>(ch[0]) < 0x80) {
-      out += ch;
-    } else if (!ToGbk().Convert(ch, out)) {
+  for (size_t i = 0; i < utf8.size();) {
+    const size_t n = CharLength(utf8, i);
+    if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+      out += utf8[i];
+    } else if (!ToGbk().Convert(utf8.substr(i, n), out)) {
       out += '?';
     }
+    i += n;
   }
   return out;
 }

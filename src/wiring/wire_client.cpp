@@ -11,6 +11,7 @@
 #include "input/table_keys.h"
 #include "link/client.h"
 #include "media/chat_filter.h"
+#include "media/other_exit_dialog.h"
 #include "media/speak_box.h"
 #include "wiring/main_form.h"
 
@@ -49,6 +50,7 @@ void WireClient(Client& client) {
   WireTablePorts(client);
   WireLinkPorts(client);
   InstallMainFormEvents(client);
+  InstallOtherExitDialog(client);
   InstallHandTileEvents(client);
   InstallClaimButtonEvents(client);
   InstallSideBetEvents(client);

@@ -44,9 +44,8 @@ TEST(LinkEndToEnd, LogsInWithItsCommandLineAndTakesAChatLine) {
   EXPECT_TRUE(s.lobby.Says("received post 771 0 0 (LM_ONLINE)")) << s.lobby.output;
 }
 
+// The login result starts the keep-alive.
 TEST(LinkEndToEnd, SendsAKeepAliveEveryFiveSeconds) {
-  GTEST_SKIP() << "The program starts its keep-alive when it applies the server's login "
-                  "result, which it does not do yet.";
   Session s("keep_alive.txt", 12);
   s.ExpectACleanRun();
   s.ExpectTheScenarioHeld();
@@ -63,8 +62,7 @@ TEST(LinkEndToEnd, ABurstLargerThanTheRingNeitherEndsNorStallsTheProgram) {
 
 TEST(LinkEndToEnd, AfterADropDuringAGameTheClientReconnectsAndCarriesOn) {
   GTEST_SKIP() << "The program reconnects only while a game runs, and no game runs before it "
-                  "applies the server's hand start; it does not keep the session bytes of the "
-                  "server's frames yet either.";
+                  "applies the server's hand start.";
   Session s("reconnect.txt", 30);
   s.ExpectACleanRun();
   s.ExpectTheScenarioHeld();

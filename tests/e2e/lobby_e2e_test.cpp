@@ -54,9 +54,8 @@ TEST(LobbyEndToEnd, TheLobbysForcedOffAndJoinReachTheTableAndTheServer) {
   s.ExpectBothScenariosHeld();
 }
 
+// The program answers a leave request once it is logged in.
 TEST(LobbyEndToEnd, TheLobbysLeaveRequestReachesALoggedInTableAndTheServer) {
-  GTEST_SKIP() << "The program answers a leave request only once logged in, and it does not "
-                  "apply the server's login result yet.";
   LobbySession s("lobby_leave_server.txt", "lobby_leave.txt");
   s.ExpectBothScenariosHeld();
   EXPECT_TRUE(s.lobby.Says("received post 1024 0 0 (LM_IDLE)")) << s.lobby.output;

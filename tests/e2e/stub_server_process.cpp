@@ -1,5 +1,6 @@
 #include "stub_server_process.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 #include <regex>
 #include <stdexcept>
@@ -31,6 +32,16 @@ StubServerProcess::~StubServerProcess() {
 std::string StubServerProcess::Output() {
   output_ += process_.readAll().toStdString();
   return output_;
+}
+
+bool StubServerProcess::WaitForOutput(const std::string& text, int milliseconds) {
+  QElapsedTimer clock;
+  clock.start();
+  while (Output().find(text) == std::string::npos) {
+    const qint64 left = milliseconds - clock.elapsed();
+    if (left <= 0 || !process_.waitForReadyRead(static_cast<int>(left))) return false;
+  }
+  return true;
 }
 
 }  // namespace varlemo::e2e

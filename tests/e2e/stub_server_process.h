@@ -20,6 +20,8 @@ class StubServerProcess {
   int ExitCode() const { return process_.exitCode(); }
   // Everything it printed so far.
   std::string Output();
+  // Waits at most the time for the text to appear in what it prints; true when it has.
+  bool WaitForOutput(const std::string& text, int milliseconds);
 
  private:
   QProcess process_;

@@ -35,10 +35,26 @@ TEST(TableProgram, LogsInAnswersTheLobbyAndEndsCleanlyWhenItsWindowIsClosed) {
 TEST(TableProgram, ATerminationRequestClosesTheWindowAndEndsCleanly) {
   StubServerProcess server("table_program.txt");
   LobbyRun lobby(ServerPort(server));
-  lobby.Say("wait-window 20\nexpect 771 20\nquit\n");
+  // The second LM_ONLINE comes with the server's login result: the login is through.
+  lobby.Say("wait-window 20\nexpect 771 20\nexpect 771 20\nquit\n");
   lobby.EndInput();
   ASSERT_EQ(lobby.Finish(60000), 0) << lobby.output;
   EXPECT_TRUE(lobby.Says("client ended with status 0")) << lobby.output;  // not by a signal
+  ASSERT_TRUE(server.WaitFinished(10000)) << server.Output();
+  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+}
+
+// Fifteen seconds after a hand's results the ready countdown has run out: the client tells the
+// server it is ready for the next hand (the scenario's line 21).
+TEST(TableProgram, FifteenSecondsAfterAHandsResultsTheClientIsReady) {
+  StubServerProcess server("end_of_hand_ready.txt");
+  LobbyRun lobby(ServerPort(server));
+  lobby.Say("wait-window 20\nexpect 771 20\n");
+  ASSERT_TRUE(lobby.WaitFor("771 arrived", 20000)) << lobby.output;
+  EXPECT_TRUE(server.WaitForOutput("matched line 21", 40000)) << server.Output();
+  lobby.Say("post 16 0 0\nwait-exit 20\n");
+  lobby.EndInput();
+  ASSERT_EQ(lobby.Finish(60000), 0) << lobby.output;
   ASSERT_TRUE(server.WaitFinished(10000)) << server.Output();
   EXPECT_EQ(server.ExitCode(), 0) << server.Output();
 }

@@ -1,8 +1,10 @@
 // Screenshots of the real table program on an X server (run under xvfb-run): the table as the
 // lobby's command line opens it, at 1280 x 1024 with the skinned frame and at 800 x 600 at
-// the reduced scale, with a chat line from the server in the status lines. The pictures are
-// saved for people to look at; the test checks that the table background, the wall area and
-// the command buttons show something, and that the chat line came into the status lines.
+// the reduced scale, with a chat line from the server in the status lines, and again at the end
+// of a hand. The pictures are saved for people to look at; the test checks that the table
+// background, the wall area and the command buttons show something, that the chat line came
+// into the status lines, and that the end of a hand fills them and shows the countdown. The
+// table once the server has seated its players is saved too.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 #include <QThread>
 #include <cmath>
 #include <map>
+#include <memory>
 
 #include "lobby_run.h"
 #include "stub_server_process.h"
@@ -116,37 +119,81 @@ class TableScreenshot : public ::testing::TestWithParam<Screen> {
     const Screen& screen = GetParam();
     return display->grabWindow(0, 0, 0, screen.window.width(), screen.window.height()).toImage();
   }
+
+  // Starts the program through the stand-in lobby against the scenario's server, on this
+  // screen, and waits for its table window and the lobby's online message.
+  std::unique_ptr<LobbyRun> Start(const StubServerProcess& server) {
+    const Screen& screen = GetParam();
+    std::map<QString, QString> pretend;
+    if (*screen.pretend) pretend["VARLEMO_SCREEN"] = screen.pretend;
+    auto lobby = std::make_unique<LobbyRun>(
+        QStringList{"--server-port", QString::number(server.Port()), "--password", "pa55-word"}, "",
+        LobbyRun::Display::X, pretend);
+    lobby->Say("wait-window 30\nexpect 771 30\n");
+    EXPECT_TRUE(lobby->WaitFor("expected 771 arrived", 40000)) << lobby->output;
+    EXPECT_NE(QGuiApplication::primaryScreen(), nullptr);
+    return lobby;
+  }
+
+  // The window is drawn a little after it appears: the first picture in which every region
+  // shows, and how each region looked in it.
+  QImage Drawn(std::vector<std::pair<const DesignRect*, Look>>& looks) {
+    const Screen& screen = GetParam();
+    QImage shot;
+    QElapsedTimer clock;
+    clock.start();
+    bool drawn = false;
+    while (!drawn && clock.elapsed() < 15000) {
+      QThread::msleep(250);
+      shot = Shot();
+      looks.clear();
+      drawn = shot.size() == screen.window;
+      for (const DesignRect& r : kRegions) {
+        looks.emplace_back(&r, LookOf(shot, screen.Area(r)));
+        drawn = drawn && !looks.back().second.Blank();
+      }
+    }
+    return shot;
+  }
+
+  // Saves the picture for people to look at; its path.
+  std::string Save(const QImage& shot, const QString& name) {
+    const QString folder = VARLEMO_SCREENSHOT_DIR;
+    EXPECT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + "/" + name + "_" + GetParam().name + ".png";
+    EXPECT_TRUE(shot.save(path)) << path.toStdString();
+    return path.toStdString();
+  }
+
+  // Both status lines took a new text since `before`.
+  void ExpectNewStatusLines(const QImage& before, const QImage& after, const std::string& path) {
+    for (const DesignRect& line : kStatusLines) {
+      const QRect area = GetParam().Area(line);
+      EXPECT_GE(Changed(before, after, area), 0.02) << line.name << " (" << path << ")";
+      EXPECT_GE(LookOf(after, area).ink, 0.03) << line.name << " (" << path << ")";
+    }
+  }
+
+  // Closes the table window; the program and the server's scenario end cleanly.
+  void CloseAndFinish(LobbyRun& lobby, StubServerProcess& server) {
+    lobby.Say("post 16 0 0\nwait-exit 20\n");
+    lobby.EndInput();
+    ASSERT_TRUE(lobby.WaitFor("client ended with status 0", 30000)) << lobby.output;
+    EXPECT_TRUE(server.WaitFinished(10000)) << server.Output();
+    EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+  }
 };
 
 TEST_P(TableScreenshot, TheTableIsDrawnAndTheStatusLinesShowTheChat) {
   const Screen& screen = GetParam();
   StubServerProcess server("table_screenshot.txt");
-  std::map<QString, QString> pretend;
-  if (*screen.pretend) pretend["VARLEMO_SCREEN"] = screen.pretend;
-  LobbyRun lobby({"--server-port", QString::number(server.Port()), "--password", "pa55-word"}, "",
-                 LobbyRun::Display::X, pretend);
-  lobby.Say("wait-window 30\nexpect 771 30\n");
-  ASSERT_TRUE(lobby.WaitFor("expected 771 arrived", 40000)) << lobby.output;
-  ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
+  const std::unique_ptr<LobbyRun> lobby = Start(server);
+  ASSERT_FALSE(HasFailure());
 
-  // The window is drawn a little after it appears; look until every region shows. The status
-  // lines hold what start-up wrote there.
-  QImage before;
+  // The status lines hold what start-up wrote there.
   std::vector<std::pair<const DesignRect*, Look>> looks;
-  QElapsedTimer clock;
-  clock.start();
-  bool drawn = false;
-  while (!drawn && clock.elapsed() < 15000) {
-    QThread::msleep(250);
-    before = Shot();
-    ASSERT_EQ(before.size(), screen.window);
-    looks.clear();
-    drawn = true;
-    for (const DesignRect& r : kRegions) {
-      looks.emplace_back(&r, LookOf(before, screen.Area(r)));
-      drawn = drawn && !looks.back().second.Blank();
-    }
-  }
+  const QImage before = Drawn(looks);
+  ASSERT_EQ(before.size(), screen.window);
   for (const auto& [region, look] : looks) {
     EXPECT_FALSE(look.Blank()) << region->name << ": grey deviation " << look.deviation
                                << ", commonest colour " << look.commonest;
@@ -155,7 +202,8 @@ TEST_P(TableScreenshot, TheTableIsDrawnAndTheStatusLinesShowTheChat) {
   // The chat line comes some seconds after the login: the second line takes it and the text
   // it held moves up into the first.
   QImage after = before;
-  clock.restart();
+  QElapsedTimer clock;
+  clock.start();
   auto bothChanged = [&] {
     for (const DesignRect& line : kStatusLines)
       if (Changed(before, after, screen.Area(line)) < 0.02) return false;
@@ -165,17 +213,96 @@ TEST_P(TableScreenshot, TheTableIsDrawnAndTheStatusLinesShowTheChat) {
     QThread::msleep(250);
     after = Shot();
   }
+  ExpectNewStatusLines(before, after, Save(after, "table"));
+  CloseAndFinish(*lobby, server);
+}
+
+// The end of a hand on the table: after the settlements and the result rows, the status lines
+// ask the player to continue and the countdown plate under the wild-tile panel shows fifteen
+// seconds; the winner's coins are booked once.
+TEST_P(TableScreenshot, TheEndOfAHandAsksToContinueAndCountsDown) {
+  const Screen& screen = GetParam();
+  StubServerProcess server("end_of_hand.txt");
+  const std::unique_ptr<LobbyRun> lobby = Start(server);
+  ASSERT_FALSE(HasFailure());
+
+  // The table as it is drawn before the results come (the scenario waits five seconds).
+  std::vector<std::pair<const DesignRect*, Look>> looks;
+  const QImage before = Drawn(looks);
+  // The plate hangs under the wild-tile panel, whose height of 105 pixels is not scaled.
+  const QRect plate(screen.table.x() + static_cast<int>(912 * screen.scale),
+                    screen.table.y() + static_cast<int>(110 * screen.scale) + 105,
+                    static_cast<int>(81 * screen.scale), static_cast<int>(38 * screen.scale));
+  auto shown = [&](const QImage& shot) {
+    if (Changed(before, shot, plate) < 0.05) return false;
+    for (const DesignRect& line : kStatusLines)
+      if (Changed(before, shot, screen.Area(line)) < 0.02) return false;
+    return true;
+  };
+  QImage shot = before;
+  QElapsedTimer clock;
+  clock.start();
+  while (!shown(shot) && clock.elapsed() < 20000) {
+    QThread::msleep(250);
+    shot = Shot();
+  }
+  const std::string path = Save(shot, "end_of_hand");
+  EXPECT_GE(Changed(before, shot, plate), 0.05) << "countdown plate (" << path << ")";
+  EXPECT_FALSE(LookOf(shot, plate).Blank()) << "countdown plate (" << path << ")";
+  ExpectNewStatusLines(before, shot, path);
+  CloseAndFinish(*lobby, server);
+}
+
+// The table filled by the server: the three other players' avatars and names at the top, the
+// own ones at the bottom, ready marks and the compass turned to the own seat.
+TEST(SeatedTableScreenshot, ThePlayersAppearOnTheTable) {
+  const Screen screen{"seated", "", {1040, 796}, {8, 20}, 1.0};
+  StubServerProcess server("seating_server.txt");
+  LobbyRun lobby({"--server-port", QString::number(server.Port()), "--password", "secret"}, "",
+                 LobbyRun::Display::X);
+  lobby.Say("wait-window 30\nexpect 771 30\n");
+  ASSERT_TRUE(lobby.WaitFor("expected 771 arrived", 40000)) << lobby.output;
+  ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
+  auto shot = [&] {
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, 0, 0, screen.window.width(), screen.window.height())
+        .toImage();
+  };
+  QThread::msleep(1500);
+  const QImage empty = shot();
+
+  // The profiles come five seconds after the login, the seating a second later; the seat-wind
+  // pick takes another second.
+  lobby.Say("expect 274 30\n");
+  ASSERT_TRUE(lobby.WaitFor("expected 274 arrived", 40000)) << lobby.output;
+  constexpr DesignRect kPlayers[] = {
+      {"left player's avatar and name", 7, 15, 230, 62},
+      {"opposite player's avatar and name", 350, 15, 230, 62},
+      {"right player's avatar and name", 693, 15, 230, 62},
+      {"own name, coins and title", 181, 700, 100, 60},
+      {"compass", 6, 110, 80, 80},
+  };
+  QImage seated = empty;
+  QElapsedTimer clock;
+  clock.start();
+  auto allChanged = [&] {
+    for (const DesignRect& r : kPlayers)
+      if (Changed(empty, seated, screen.Area(r)) < 0.05) return false;
+    return true;
+  };
+  while (!allChanged() && clock.elapsed() < 15000) {
+    QThread::msleep(250);
+    seated = shot();
+  }
   const QString folder = VARLEMO_SCREENSHOT_DIR;
   ASSERT_TRUE(QDir().mkpath(folder));
-  const QString path = folder + "/table_" + screen.name + ".png";
-  ASSERT_TRUE(after.save(path)) << path.toStdString();
-  for (const DesignRect& line : kStatusLines) {
-    const QRect area = screen.Area(line);
-    EXPECT_GE(Changed(before, after, area), 0.02) << line.name << " (" << path.toStdString() << ")";
-    EXPECT_GE(LookOf(after, area).ink, 0.03) << line.name << " (" << path.toStdString() << ")";
-  }
+  const QString path = folder + "/table_seated.png";
+  ASSERT_TRUE(seated.save(path)) << path.toStdString();
+  for (const DesignRect& r : kPlayers)
+    EXPECT_GE(Changed(empty, seated, screen.Area(r)), 0.05)
+        << r.name << " (" << path.toStdString() << ")";
 
-  lobby.Say("post 16 0 0\nwait-exit 20\n");
+  lobby.Say("forceoff\nwait 1.5\npost 16 0 0\nwait-exit 20\n");
   lobby.EndInput();
   ASSERT_TRUE(lobby.WaitFor("client ended with status 0", 30000)) << lobby.output;
   EXPECT_TRUE(server.WaitFinished(10000)) << server.Output();

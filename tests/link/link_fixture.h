@@ -27,18 +27,24 @@ struct LinkFixture {
   headless::SocketPeer& peer() { return t.platform.Peer(); }
   void Ticks(int n) { loop().RunFor(n * kTick); }
 
-  // Frames whose value(0) counts 0, 1, 2, ... (command 17 keeps the whole 16-bit value).
+  // A command number the client ignores: its frames reach the dispatcher and change nothing
+  // but the session bytes.
+  static constexpr int16_t kIgnoredCommand = 30;
+
+  // Frames of an ignored command numbered 0, 1, 2, ... in the low bytes of value(0) and
+  // value(1), the bytes such a command keeps.
   static std::vector<uint8_t> NumberedFrames(int first, int count) {
     std::vector<uint8_t> bytes;
     for (int i = first; i < first + count; ++i) {
-      Frame f = ServerFrame(CmdHandResult, 1, {static_cast<int16_t>(i)});
+      Frame f = ServerFrame(kIgnoredCommand, 1,
+                            {static_cast<int16_t>(i & 255), static_cast<int16_t>(i >> 8)});
       bytes.insert(bytes.end(), f.begin(), f.end());
     }
     return bytes;
   }
   std::vector<int> DispatchedNumbers() const {
     std::vector<int> out;
-    for (const MsgInfo& m : t.ports.dispatched) out.push_back(m.value[0]);
+    for (const MsgInfo& m : t.ports.dispatched) out.push_back(m.value[0] + 256 * m.value[1]);
     return out;
   }
   size_t Dispatched() const { return t.ports.dispatched.size(); }

@@ -163,7 +163,7 @@ TEST(Proxy, TheRepliesDecideTheNextRequestTheTunnelOrTheFailure) {
 // whatever its bound address, and none of it reaches the game's receive ring; game bytes in
 // the same segment as its end do.
 TEST(Proxy, AConnectReplyInPiecesIsTakenWholeAndOnlyGameBytesReachTheRing) {
-  const Frame login = testing::ServerFrame(CmdLogin, 1, {0, 8, 0, 0});
+  const Frame login = testing::ServerFrame(CmdLogin, 1, {0, 8, 0, 1});
   struct Case {
     const char* name;
     Bytes reply;

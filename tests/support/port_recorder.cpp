@@ -13,9 +13,11 @@ void PortRecorder::Install(Client& client) {
   }
   auto record = [this](std::string call) { calls.push_back(std::move(call)); };
   LinkPorts& ports = client.linkPorts;
-  ports.serverMessage = [this, record](MsgInfo& info) {
+  // Messages are recorded on their way to the dispatcher the client is wired with.
+  ports.serverMessage = [this, record, dispatch = ports.serverMessage](MsgInfo& info) {
     dispatched.push_back(info);
     record("DispatchServerCommand " + std::to_string(info.itype));
+    dispatch(info);
   };
   ports.turnTimedOut = [record] { record("AutoPassAndDiscard"); };
   ports.bossKey = [record] { record("Pic1_KeyDown 112 0"); };

@@ -1,0 +1,40 @@
+#include "play/continue_prompt.h"
+
+#include "core/countdown_plate.h"
+#include "core/status_lines.h"
+#include "link/client.h"
+#include "play/sheet_texts.h"
+
+namespace varlemo {
+namespace {
+
+constexpr int16_t kReadySeconds = 15;
+
+}  // namespace
+
+void PlaceScoreBoard(Client& client, bool show) {
+  ScoreBoard& board = client.boards.Score;
+  const TableControls& ui = client.ui;
+  board.Load();
+  board.Left = (ui.Pic1.Width - board.Width) / 2 + ui.MainForm.Left;
+  board.Top = (ui.Pic1.Height - board.Height) / 2 + ui.MainForm.Top;
+  if (show) board.Visible = true;
+}
+
+void ShowContinuePrompt(Client& client) {
+  TableState& s = client.state;
+  SetStatusLine(client, 0, sheet::kContinuePrompt);
+  s.buttons.AnNiuPressed[2] = 0;
+  s.login.NewHandReady = 0;
+  SetStatusLine(client, 1, sheet::kStartsSoon);
+}
+
+void StartReadyCountdown(Client& client) {
+  TableState& s = client.state;
+  if (s.login.WatchMode != 0) return;
+  s.countdown.ReadyCountdownOn = true;
+  client.link.ReadyStepTime = static_cast<float>(client.Loop().TimeOfDaySeconds());
+  ShowCountdownPlate(client, kReadySeconds);
+}
+
+}  // namespace varlemo

@@ -1,0 +1,96 @@
+#include "play/hand_history.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "core/ignore_errors.h"
+#include "core/ini_file.h"
+#include "core/number_text.h"
+#include "core/table_core.h"
+#include "play/sheet_texts.h"
+
+namespace varlemo {
+namespace {
+
+using namespace sheet;
+
+constexpr long kLists = 8;
+
+std::string Section(int16_t n) {
+  return kSectionPrefix + NumberText(n);
+}
+std::string CountKey(long k) {
+  return kCountKeyOpen + NumberText(static_cast<double>(k)) + kCountKeyClose;
+}
+std::string LineKey(long k, long j) {
+  return CountKey(k) + kLineKeyOpen + NumberText(static_cast<double>(j)) + kCountKeyClose;
+}
+
+classIniFile HistoryFile(TableCore& client) {
+  classIniFile ini;
+  ini.INIFileName(client.platform.ProgramFolder() + "/info.qz");
+  return ini;
+}
+
+// Makes the list hold `count` lines, adding " " lines at the end or removing from the end.
+// A negative count empties it.
+void ResizeList(Control& list, long count) {
+  while (static_cast<long>(list.items.size()) < count) list.items.emplace_back(kBlank1);
+  while (static_cast<long>(list.items.size()) > std::max(count, 0L)) list.items.pop_back();
+}
+
+}  // namespace
+
+std::optional<int16_t> StoredCount(const std::string& text) {
+  const char* begin = text.c_str();
+  char* end = nullptr;
+  const double value = std::strtod(begin, &end);
+  while (end && *end == ' ') ++end;
+  if (end == begin || *end != '\0' || !std::isfinite(value)) return std::nullopt;
+  const double whole = std::floor(value);
+  if (whole < INT16_MIN || whole > INT16_MAX) return std::nullopt;
+  return static_cast<int16_t>(whole);
+}
+
+void SaveHandRecord(TableCore& client, int16_t n) {
+  Platform& p = client.platform;
+  classIniFile ini = HistoryFile(client);
+  const std::string section = Section(n);
+  for (long k = 0; k < kLists; ++k) {
+    IgnoreErrors(p, "hand history", [&] {
+      const std::vector<std::string>& lines = client.boards.Score.State(k).items;
+      ini.WriteIniKey(section, CountKey(k), NumberText(static_cast<double>(lines.size())));
+      for (size_t j = 0; j < lines.size(); ++j)
+        ini.WriteIniKey(section, LineKey(k, static_cast<long>(j)), lines[j]);
+    });
+  }
+}
+
+void LoadHandRecord(TableCore& client, int16_t n) {
+  if (n == 0) return;
+  Platform& p = client.platform;
+  ScoreBoard& board = client.boards.Score;
+  const classIniFile ini = HistoryFile(client);
+  const std::string section = Section(n);
+  for (long i = 0; i <= 3; ++i) {
+    board.State(i).ForeColor = kColorBlack;
+    board.ID(i).ForeColor = kColorRed;
+  }
+  // A count that is no number keeps the count of the list before.
+  long count = 0;
+  for (long k = 0; k < kLists; ++k) {
+    const std::string stored = ini.GetIniKey(section, CountKey(k));
+    if (stored.empty()) return;
+    if (const std::optional<int16_t> c = StoredCount(stored)) count = *c;
+    IgnoreErrors(p, "hand history", [&] {
+      Control& list = board.State(k);
+      ResizeList(list, count);
+      for (long j = 0; j < count; ++j) {
+        const std::string line = ini.GetIniKey(section, LineKey(k, j));
+        list.items[static_cast<size_t>(j)] = line.empty() ? kBlank1 : line;
+      }
+    });
+  }
+}
+
+}  // namespace varlemo

@@ -1,0 +1,128 @@
+#include "play/hand_result.h"
+
+#include "core/number_text.h"
+#include "core/utilities.h"
+#include "link/client.h"
+#include "platform/gbk.h"
+#include "play/continue_prompt.h"
+#include "play/fan_list.h"
+#include "play/hand_history.h"
+#include "play/sheet_texts.h"
+
+namespace varlemo {
+namespace {
+
+using namespace sheet;
+
+constexpr long kScoreRow = 23;
+constexpr long kScoreSignRow = 31;
+constexpr long kTitleRow = 32;
+constexpr long kTitleChars = 8;
+
+// One character of a title from its lead and trail bytes. The code is read from the two
+// bytes' hexadecimal digits joined, so a trail byte below 16 gives one digit less.
+std::string TitleChar(long lead, long trail) {
+  const long code = trail >= 16 ? lead * 256 + trail : lead * 16 + trail;
+  std::string bytes;
+  if (code > 255) bytes += static_cast<char>(code / 256 & 255);
+  bytes += static_cast<char>(code & 255);
+  return GbkToUtf8(bytes);
+}
+
+// Adds the hand score to the player's coins and counts it as a win or a loss; a hand score
+// of 0 counts by the settlement's total.
+void BookCoinsAndCount(TableState& s, long i) {
+  const double score = s.results.HandScore[i];
+  PlayerInfo& info = s.pinfo[i];
+  info.coins += score;
+  if (info.coins < 0) info.coins = 0;
+  const bool won = score > 0 || (score == 0 && s.custom[i].score > 0);
+  if (won)
+    info.winCount = ToInt32(info.winCount + 1LL);
+  else
+    info.loseCount = ToInt32(info.loseCount + 1LL);
+}
+
+void BookPlayer(Client& client, long i) {
+  TableState& s = client.state;
+  PlayerInfo& info = s.pinfo[i];
+  const double score = s.results.HandScore[i];
+  const std::string word = MoneyWord(s, i);
+  if (s.results.SettlementBooked[i] == 0) BookCoinsAndCount(s, i);
+  info.points += score;
+  if (info.points < 0) info.points = 1;
+  client.ui.Cash(i).Caption = NumberText(info.coins) + word;
+
+  ScoreBoard& board = client.boards.Score;
+  board.State(i).items.push_back(kHandTotal + NumberText(s.custom[i].score) + word);
+  board.State(i).items.emplace_back();
+  board.State(i + 4).items.push_back(kFinalScore + NumberText(score) + word);
+  HeroBoard& hero = client.boards.Hero;
+  hero.Grade(i).items.push_back(PadLeft(NumberText(score), 9) + word);
+  hero.sumScore(i).Caption = NumberText(s.results.TotalScore[i]) + word;
+}
+
+}  // namespace
+
+double HandScoreOf(const TableState& s, long pos) {
+  const auto& rows = s.results.HandResult;
+  double h = rows(pos, kScoreRow + 7);
+  for (long k = 1; k <= 7; ++k) h = h * 256 + rows(pos, kScoreRow + 7 - k);
+  if (rows(pos, kScoreSignRow) == 2 && h != 0) h = -h;  // no "-0" on the sheet
+  return h;
+}
+
+std::string TitleOf(const TableState& s, long pos) {
+  const auto& rows = s.results.HandResult;
+  std::string title;
+  for (long k = 0; k < kTitleChars; ++k) {
+    const long lead = rows(pos, kTitleRow + 2 * k);
+    if (lead == 0) break;
+    title += TitleChar(lead, rows(pos, kTitleRow + 2 * k + 1));
+  }
+  return title;
+}
+
+const char* MoneyWord(const TableState& s, long pos) {
+  return (s.results.HandResult(pos, 1) & 255) == 1 ? kCoinWord : kBarWord;
+}
+
+void ShowHandResult(Client& client) {
+  TableState& s = client.state;
+  ScoreBoard& board = client.boards.Score;
+  for (long k = 0; k <= 7; ++k) board.State(k).items.clear();
+
+  for (long i = 0; i <= 3; ++i) {
+    s.results.HandScore[i] = HandScoreOf(s, i);
+    s.results.TotalScore[i] += s.results.HandScore[i];
+    s.pinfo[i].level = TitleOf(s, i);
+    client.ui.Level(i).Caption = s.pinfo[i].level;
+  }
+  client.boards.Hero.Num.items.push_back(PadLeft(NumberText(s.hand.juNum), 12));
+
+  for (long i = 0; i <= 3; ++i) {
+    board.State(i).items.push_back(kStakeLine + NumberText(s.results.HandResult(i, 0)));
+    board.State(i).items.emplace_back(kBlank1);
+  }
+  FillFanList(client);
+  for (long i = 0; i <= 3; ++i) board.State(i).items.emplace_back(kDash30);
+  for (long i = 0; i <= 3; ++i) board.State(i).items.emplace_back(kBlank1);
+
+  for (long i = 0; i <= 3; ++i) BookPlayer(client, i);
+  if (s.results.TaxApplied != 0)
+    for (long i = 0; i <= 3; ++i)
+      board.State(i).items.emplace_back(
+          i == s.hand.WinnerPos && s.results.HandScore[i] > 0 ? kTaxNote : kBlank1);
+  for (long i = 0; i <= 3; ++i)
+    board.State(i).items.push_back(kFinalScore + NumberText(s.results.HandScore[i]) +
+                                   MoneyWord(s, i));
+
+  PlaceScoreBoard(client, client.ui.MainForm.windowState != WindowState::Minimized);
+  ShowContinuePrompt(client);
+  s.login.GameRunning = 0;
+  s.countdown.TurnCountdownOn = false;
+  StartReadyCountdown(client);
+  SaveHandRecord(client, s.hand.juNum);
+}
+
+}  // namespace varlemo

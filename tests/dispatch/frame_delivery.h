@@ -1,0 +1,18 @@
+#pragma once
+
+#include "dispatch/dispatcher.h"
+#include "link/client.h"
+#include "link/packet_codec.h"
+#include "support/frames.h"
+
+namespace varlemo::testing {
+
+// A frame from the server taken as the main loop takes it: decoded from the receive ring,
+// then dispatched.
+inline void Deliver(Client& client, const Frame& frame) {
+  client.link.RecvRing.Push(frame);
+  ReadServerPacket(client, client.link.RecvRing);
+  DispatchServerCommand(client, client.link.rinfo);
+}
+
+}  // namespace varlemo::testing

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/ini_file.h"
+#include "play/end_of_hand_fixture.h"
+#include "play/hand_history.h"
+
+namespace varlemo {
+namespace {
+
+using testing::EndOfHandFixture;
+using testing::Lines;
+
+struct HistoryFixture : EndOfHandFixture {
+  void Write(const std::string& text) { std::ofstream(scratch.path + "/info.qz") << text; }
+  void SetList(long k, Lines lines) { t->boards.Score.State(k).items = std::move(lines); }
+  // Every list holds a line naming it, in the colours a board shows before a load.
+  void FillLists() {
+    for (long k = 0; k <= 7; ++k) SetList(k, {"list " + std::to_string(k)});
+    for (long i = 0; i <= 3; ++i) {
+      t->boards.Score.State(i).ForeColor = kColorGreen;
+      t->boards.Score.ID(i).ForeColor = kColorGreen;
+    }
+  }
+};
+
+TEST(LoadHandRecord, HandZeroChangesNothing) {
+  HistoryFixture f;
+  f.Write("[juNum:0]\ncount( 0 )=1\ncount( 0 )( 0 )=x\n");
+  f.FillLists();
+  LoadHandRecord(f.client(), 0);
+  EXPECT_EQ(f.List(0), Lines{"list 0"});
+  EXPECT_EQ(f.client().boards.Score.State(0).ForeColor, kColorGreen);
+  EXPECT_EQ(f.client().boards.Score.ID(0).ForeColor, kColorGreen);
+}
+
+// A hand that is not in the file, or no file at all: the colours change, the lists do not.
+TEST(LoadHandRecord, AMissingHandOnlySetsTheColours) {
+  for (bool file : {true, false}) {
+    HistoryFixture f;
+    if (file) f.Write("[juNum:1]\ncount( 0 )=1\ncount( 0 )( 0 )=x\n");
+    f.FillLists();
+    LoadHandRecord(f.client(), 2);
+    for (long k = 0; k <= 7; ++k) EXPECT_EQ(f.List(k), Lines{"list " + std::to_string(k)});
+    for (long i = 0; i <= 3; ++i) {
+      EXPECT_EQ(f.client().boards.Score.State(i).ForeColor, kColorBlack);
+      EXPECT_EQ(f.client().boards.Score.ID(i).ForeColor, kColorRed);
+    }
+  }
+}
+
+// The stored count decides the list's length: lines are removed from the end or " " lines
+// added before the texts are set; a count of 0 empties the list; the first list without a
+// count ends the load.
+TEST(LoadHandRecord, ListsTakeTheStoredCounts) {
+  HistoryFixture f;
+  f.Write(
+      "[juNum:3]\n"
+      "count( 0 )=3\ncount( 0 )( 0 )=a\ncount( 0 )( 1 )=\ncount( 0 )( 2 )=c\n"
+      "count( 1 )=3\ncount( 1 )( 0 )=d\ncount( 1 )( 1 )=e\ncount( 1 )( 2 )=f\n"
+      "count( 2 )=0\n"
+      "count( 3 )=2\ncount( 3 )( 0 )=g\n"
+      "count( 5 )=1\ncount( 5 )( 0 )=h\n");
+  f.SetList(0, {"0", "1", "2", "3", "4"});
+  f.SetList(1, {"0"});
+  f.SetList(2, {"0", "1"});
+  f.SetList(3, {"0"});
+  f.SetList(4, {"kept"});
+  f.SetList(5, {"kept"});
+  LoadHandRecord(f.client(), 3);
+  EXPECT_EQ(f.List(0), (Lines{"a", " ", "c"}));
+  EXPECT_EQ(f.List(1), (Lines{"d", "e", "f"}));
+  EXPECT_TRUE(f.List(2).empty());
+  EXPECT_EQ(f.List(3), (Lines{"g", " "}));  // a missing line reads as " "
+  EXPECT_EQ(f.List(4), Lines{"kept"});
+  EXPECT_EQ(f.List(5), Lines{"kept"});
+}
+
+// A count that is no number keeps the count of the list before; a negative one empties the
+// list.
+TEST(LoadHandRecord, BadCounts) {
+  HistoryFixture f;
+  f.Write(
+      "[juNum:4]\n"
+      "count( 0 )=2.7\ncount( 0 )( 0 )=a\ncount( 0 )( 1 )=b\n"
+      "count( 1 )=many\ncount( 1 )( 0 )=c\n"
+      "count( 2 )=-1\n"
+      "count( 3 )=99999\n");
+  f.FillLists();
+  LoadHandRecord(f.client(), 4);
+  EXPECT_EQ(f.List(0), (Lines{"a", "b"}));
+  EXPECT_EQ(f.List(1), (Lines{"c", " "}));
+  EXPECT_TRUE(f.List(2).empty());
+  EXPECT_TRUE(f.List(3).empty());  // out of range: the count before, -1
+  EXPECT_EQ(StoredCount(" 12 "), 12);
+  EXPECT_EQ(StoredCount("32768"), std::nullopt);
+  EXPECT_EQ(StoredCount("-0.5"), -1);
+  EXPECT_EQ(StoredCount(""), std::nullopt);
+}
+
+TEST(SaveHandRecord, KeysAndCountsAsStored) {
+  HistoryFixture f;
+  Lines eleven(11, "x");
+  eleven[10] = "最终分：194金币";
+  f.SetList(0, eleven);
+  f.SetList(6, {});
+  SaveHandRecord(f.client(), 12);
+  classIniFile ini;
+  ini.INIFileName(f.scratch.path + "/info.qz");
+  EXPECT_EQ(ini.GetIniKey("juNum:12", "count( 0 )"), "11");
+  EXPECT_EQ(ini.GetIniKey("juNum:12", "count( 0 )( 10 )"), "最终分：194金币");
+  EXPECT_EQ(ini.GetIniKey("juNum:12", "count( 6 )"), "0");
+  EXPECT_EQ(ini.GetIniKey("juNum:12", "count( 7 )"), "0");
+  EXPECT_NE(f.History().find("count( 0 )( 10 )=最终分：194金币"), std::string::npos);
+}
+
+// A sheet saved and loaded back: lines of spaces come back as " ", leading spaces are lost,
+// everything else is unchanged.
+TEST(SaveHandRecord, ASheetComesBackFromTheFile) {
+  HistoryFixture f;
+  const std::string dash24(24, '-');
+  f.SetList(0, {"      顶  庄    10个", "", dash24, "    ", "最终分：194金币"});
+  f.SetList(1, {"   房间条数:  10", "      "});
+  f.SetList(4, {"最终分：194金币"});
+  SaveHandRecord(f.client(), 1);
+  for (long k = 0; k <= 7; ++k) f.SetList(k, {"other"});
+  LoadHandRecord(f.client(), 1);
+  EXPECT_EQ(f.List(0), (Lines{"顶  庄    10个", " ", dash24, " ", "最终分：194金币"}));
+  EXPECT_EQ(f.List(1), (Lines{"房间条数:  10", " "}));
+  EXPECT_EQ(f.List(4), Lines{"最终分：194金币"});
+  EXPECT_TRUE(f.List(2).empty());
+  EXPECT_TRUE(f.List(7).empty());
+}
+
+// Saving a hand again replaces its counts; the earlier save's extra line keys stay in the
+// file but do not come back.
+TEST(SaveHandRecord, ASecondSaveOfAHandReplacesTheFirst) {
+  HistoryFixture f;
+  f.SetList(0, {"a", "b", "c"});
+  SaveHandRecord(f.client(), 1);
+  f.SetList(0, {"short"});
+  SaveHandRecord(f.client(), 1);
+  f.SetList(0, {});
+  LoadHandRecord(f.client(), 1);
+  EXPECT_EQ(f.List(0), Lines{"short"});
+  EXPECT_NE(f.History().find("count( 0 )( 2 )=c"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace varlemo
