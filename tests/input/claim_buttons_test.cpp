@@ -288,6 +288,75 @@ TEST(ClaimButtons, AClaimSentAtOnce) {
     }
 }
 
+TEST(ClaimButtons, KongWithSeveralOptionsWaitsForAThumbnail) {
+  ClaimButtonTable t;
+  t.Hand({0x81, 0x81, 0x81, 0x81, 0x47, 0x47, 0x47, 0x47, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16});
+  t.Offer(ActAnGang | ActPass);
+  t.Click(kKong);
+  EXPECT_TRUE(t.Sent().empty());
+  EXPECT_TRUE(t.heard.empty());
+  t.ExpectGreyAndOff({kKong}, "choosing");
+  t.ExpectOfferClosed("choosing");
+  EXPECT_TRUE(t->ui.Gang(0).Visible && t->ui.Gang(1).Visible);
+  EXPECT_EQ(t.state().countdown.CountdownSeconds, t.state().countdown.TurnSeconds / 2);
+  EXPECT_TRUE(t.state().countdown.TurnCountdownOn);
+
+  t.ClickGang(1);
+  t.ExpectOneClaim({ActAnGang, 0x2047, 0x2047, 0x2047}, "second kong");
+  EXPECT_EQ(t.heard, std::vector<Heard>({{"v00101303.wav", 0}}));
+  EXPECT_EQ(t.state().claim.GangOptions[0], 8);
+  EXPECT_FALSE(t.state().countdown.TurnCountdownOn);
+  for (long k = 0; k <= 4; ++k) {
+    EXPECT_FALSE(t->ui.Gang(k).Visible || t->ui.Gang(k).Enabled) << k;
+    EXPECT_FALSE(t->ui.Operation(k).Visible) << k;
+  }
+}
+
+// A kong offer the hand cannot make (a red dragon to lay aside, which the button does not
+// offer): nothing to pick, the halved countdown runs out and the time-out play answers.
+TEST(ClaimButtons, KongWithoutAnOptionIsLeftToTheTimeOut) {
+  ClaimButtonTable t;
+  WireClient(*t);  // the time-out port as the program fills it
+  t->TimerBong->SetEnabled(true);
+  t.Hand({0x81, 0x82, 0x83, 0x41, 0x42, 0x43, 0x25, 0x26, 0x27, 0x11, 0x11, 0x15, 0x16, 0x89});
+  t.Offer(ActJiaGang | ActPass);
+  t.Click(kKong);
+  EXPECT_TRUE(t.Sent().empty());
+  for (long k = 0; k <= 4; ++k) EXPECT_FALSE(t->ui.Gang(k).Visible) << k;
+  t.ExpectGreyAndOff({kKong}, "nothing to pick");
+  EXPECT_EQ(t.state().countdown.CountdownSeconds, t.state().countdown.TurnSeconds / 2);
+
+  t.platform.Loop().RunFor(t.state().countdown.TurnSeconds / 2 + 1.5);
+  const std::vector<MsgInfo> sent = t.Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].itype, CmdClaim);
+  EXPECT_EQ(sent[0].value[0], ActPass);
+  EXPECT_EQ(sent[1].itype, CmdDiscard);
+  EXPECT_EQ(sent[1].value[3], 0x4089);
+  EXPECT_EQ(t.state().claim.ActionPhase, 3);
+  EXPECT_FALSE(t->ui.Operation(kKong).Visible);
+}
+
+// A thumbnail for a tile laid aside whose neighbour in the hand is the same tile, so that it
+// fits no kong: it is laid aside all the same, after the kong is spoken once.
+TEST(ClaimButtons, AKongThumbnailThatFitsNoKindLaysItsTileAside) {
+  ClaimButtonTable t;
+  SeatHand& own = t.state().custom[0];
+  for (long slot = 1; slot <= 3; ++slot)
+    own.mj[slot] = MjCard{TypPeng, 0x25, static_cast<int16_t>(100 + slot)};
+  own.meldPos = 6;
+  own.handStart = 7;
+  t.Hand({0x25, 0x25, 0x81, 0x82, 0x83, 0x11, 0x11, 0x11, 0x16, 0x16, 0x16});
+  t.Offer(ActJiaGang | ActPass);
+  t.state().claim.ActionPhase = 1;
+  t.state().claim.GangOptions[0] = 3;  // stale
+  t.state().claim.GangOptions[1] = 7;
+  t.ClickGang(1);
+  t.ExpectOneClaim({ActJiaGang, 0, 0, 0x2025}, "laid aside");
+  EXPECT_EQ(t.state().claim.GangOptions[0], 7);
+  EXPECT_EQ(t.heard, std::vector<Heard>({{"v00101303.wav", 0}}));
+}
+
 // Three chi options on the 3 of dots show six thumbnails in pairs; either thumbnail of the
 // second pair sends the 2 and the 4.
 TEST(ClaimButtons, EitherThumbnailOfAChiOptionSendsItsPair) {
