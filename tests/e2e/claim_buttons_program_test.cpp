@@ -9,13 +9,11 @@
 
 #include <QColor>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
-#include <QThread>
 #include <functional>
 #include <regex>
 #include <string>
@@ -70,18 +68,6 @@ double Colourless(const QImage& image, const QRect& area) {
   return Share(image, area, [](QColor c) { return c.hsvSaturation() < 24; });
 }
 
-// The first picture within the time for which `shows` holds, or the last one taken.
-QImage WaitForPicture(const std::function<bool(const QImage&)>& shows, int milliseconds) {
-  QElapsedTimer clock;
-  clock.start();
-  QImage shot = Shot();
-  while (!shows(shot) && clock.elapsed() < milliseconds) {
-    QThread::msleep(100);
-    shot = Shot();
-  }
-  return shot;
-}
-
 void Click(const QRect& area) {
   const QPoint c = area.center();
   ASSERT_EQ(QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(c.x()),
@@ -111,15 +97,15 @@ TEST(ClaimButtonsProgram, PengAndChiAreAnsweredByClicks) {
 
   // The peng offer: 碰 and 过 show in their offered looks.
   ASSERT_TRUE(server.WaitForOutput(std::regex("send cmd=6 .*values=9,"), 60000)) << server.Output();
-  const QImage pengOffer =
-      WaitForPicture([](const QImage& s) { return Red(s, ClaimButton(kPeng)) > 0.3; }, 10000);
+  const QImage pengOffer = ShootUntil(
+      Shot(), Shot, [](const QImage& s) { return Red(s, ClaimButton(kPeng)) > 0.3; }, 10000);
   ASSERT_GT(Red(pengOffer, ClaimButton(kPeng)), 0.3) << Save(pengOffer, "claim_peng_offer");
   Click(ClaimButton(kPeng));
 
   // The server took the peng and offers the chi: 吃 shows beside the others.
   ASSERT_TRUE(server.WaitForOutput(std::regex("send cmd=6 .*values=5,"), 20000)) << server.Output();
-  const QImage chiOffer =
-      WaitForPicture([](const QImage& s) { return Red(s, ClaimButton(kChi)) > 0.3; }, 10000);
+  const QImage chiOffer = ShootUntil(
+      Shot(), Shot, [](const QImage& s) { return Red(s, ClaimButton(kChi)) > 0.3; }, 10000);
   ASSERT_GT(Red(chiOffer, ClaimButton(kChi)), 0.3) << Save(chiOffer, "claim_chi_offer");
   Click(ClaimButton(kChi));
 
@@ -129,7 +115,7 @@ TEST(ClaimButtonsProgram, PengAndChiAreAnsweredByClicks) {
     return Changed(chiOffer, s, ChiThumbnail(2)) > 0.2 &&
            Changed(chiOffer, s, ChiThumbnail(3)) > 0.2;
   };
-  const QImage choice = WaitForPicture(choosing, 5000);
+  const QImage choice = ShootUntil(Shot(), Shot, choosing, 5000);
   const std::string path = Save(choice, "claim_chi_thumbnails");
   for (long k = 0; k <= 3; ++k)
     EXPECT_GT(Changed(chiOffer, choice, ChiThumbnail(k)), 0.2) << "thumbnail " << k << " " << path;

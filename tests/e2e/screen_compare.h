@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRect>
+#include <QThread>
 #include <cstdlib>
+#include <utility>
 
 namespace varlemo::e2e {
 
@@ -16,6 +19,20 @@ inline double Changed(const QImage& before, const QImage& after, const QRect& ar
     for (int x = area.left(); x <= area.right(); ++x, ++n)
       changed += std::abs(qGray(before.pixel(x, y)) - qGray(after.pixel(x, y))) > kVisibleGreyStep;
   return n == 0 ? 0 : static_cast<double>(changed) / n;
+}
+
+// Takes pictures a quarter of a second apart, starting from `first`, until `done` holds for
+// one or the time is up; the last picture.
+template <typename Shoot, typename Done>
+QImage ShootUntil(QImage first, Shoot shoot, Done done, int milliseconds) {
+  QImage shot = std::move(first);
+  QElapsedTimer clock;
+  clock.start();
+  while (!done(shot) && clock.elapsed() < milliseconds) {
+    QThread::msleep(250);
+    shot = shoot();
+  }
+  return shot;
 }
 
 }  // namespace varlemo::e2e

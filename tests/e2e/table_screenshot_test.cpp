@@ -4,7 +4,8 @@
 // of a hand. The pictures are saved for people to look at; the test checks that the table
 // background, the wall area and the command buttons show something, that the chat line came
 // into the status lines, and that the end of a hand fills them and shows the countdown. The
-// table once the server has seated its players is saved too.
+// table once the server has seated its players is saved too, and the table after the server
+// closed in the middle of a frame and the lobby had it join again.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "lobby_run.h"
 #include "screen_compare.h"
@@ -163,6 +165,19 @@ class TableScreenshot : public ::testing::TestWithParam<Screen> {
     }
   }
 
+  // The chat line comes some seconds after the login: the second line takes it and the text
+  // it held moves up into the first. The first picture in which both lines changed.
+  QImage ChatShown(const QImage& before) {
+    const Screen& screen = GetParam();
+    auto bothChanged = [&](const QImage& after) {
+      for (const DesignRect& line : kStatusLines)
+        if (Changed(before, after, screen.Area(line)) < 0.02) return false;
+      return true;
+    };
+    return ShootUntil(
+        before, [this] { return Shot(); }, bothChanged, 15000);
+  }
+
   // Closes the table window; the program and the server's scenario end cleanly.
   void CloseAndFinish(LobbyRun& lobby, StubServerProcess& server) {
     lobby.Say("post 16 0 0\nwait-exit 20\n");
@@ -188,20 +203,7 @@ TEST_P(TableScreenshot, TheTableIsDrawnAndTheStatusLinesShowTheChat) {
                                << ", commonest colour " << look.commonest;
   }
 
-  // The chat line comes some seconds after the login: the second line takes it and the text
-  // it held moves up into the first.
-  QImage after = before;
-  QElapsedTimer clock;
-  clock.start();
-  auto bothChanged = [&] {
-    for (const DesignRect& line : kStatusLines)
-      if (Changed(before, after, screen.Area(line)) < 0.02) return false;
-    return true;
-  };
-  while (!bothChanged() && clock.elapsed() < 15000) {
-    QThread::msleep(250);
-    after = Shot();
-  }
+  const QImage after = ChatShown(before);
   ExpectNewStatusLines(before, after, Save(after, "table"));
   CloseAndFinish(*lobby, server);
 }
@@ -228,17 +230,32 @@ TEST_P(TableScreenshot, TheEndOfAHandAsksToContinueAndCountsDown) {
       if (Changed(before, shot, screen.Area(line)) < 0.02) return false;
     return true;
   };
-  QImage shot = before;
-  QElapsedTimer clock;
-  clock.start();
-  while (!shown(shot) && clock.elapsed() < 20000) {
-    QThread::msleep(250);
-    shot = Shot();
-  }
+  const QImage shot = ShootUntil(
+      before, [this] { return Shot(); }, shown, 20000);
   const std::string path = Save(shot, "end_of_hand");
   EXPECT_GE(Changed(before, shot, plate), 0.05) << "countdown plate (" << path << ")";
   EXPECT_FALSE(LookOf(shot, plate).Blank()) << "countdown plate (" << path << ")";
   ExpectNewStatusLines(before, shot, path);
+  CloseAndFinish(*lobby, server);
+}
+
+// The server closes in the middle of a frame and the lobby asks the table to join again: the
+// new login reaches the server whole (its scenario checks it) and the chat line after it
+// shows, so the new connection's frames were read from their first byte.
+class TableAfterRejoin : public TableScreenshot {};
+
+TEST_P(TableAfterRejoin, TheFramesOfTheNewConnectionAreReadAsSent) {
+  StubServerProcess server("close_mid_frame.txt");
+  const std::unique_ptr<LobbyRun> lobby = Start(server);
+  ASSERT_FALSE(HasFailure());
+  lobby->Say("wait 2\njoin\nexpect 771 30\n");
+  ASSERT_TRUE(lobby->WaitFor("expected 771 arrived", 40000, 2)) << lobby->output;
+
+  std::vector<std::pair<const DesignRect*, Look>> looks;
+  const QImage before = Drawn(looks);
+  ASSERT_EQ(before.size(), GetParam().window);
+  const QImage after = ChatShown(before);
+  ExpectNewStatusLines(before, after, Save(after, "table_after_rejoin"));
   CloseAndFinish(*lobby, server);
 }
 
@@ -271,18 +288,12 @@ TEST(SeatedTableScreenshot, ThePlayersAppearOnTheTable) {
       {"own name, coins and title", 181, 700, 100, 60},
       {"compass", 6, 110, 80, 80},
   };
-  QImage seated = empty;
-  QElapsedTimer clock;
-  clock.start();
-  auto allChanged = [&] {
+  auto allChanged = [&](const QImage& seated) {
     for (const DesignRect& r : kPlayers)
       if (Changed(empty, seated, screen.Area(r)) < 0.05) return false;
     return true;
   };
-  while (!allChanged() && clock.elapsed() < 15000) {
-    QThread::msleep(250);
-    seated = shot();
-  }
+  const QImage seated = ShootUntil(empty, shot, allChanged, 15000);
   const QString folder = VARLEMO_SCREENSHOT_DIR;
   ASSERT_TRUE(QDir().mkpath(folder));
   const QString path = folder + "/table_seated.png";
@@ -302,6 +313,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, TableScreenshot,
                          ::testing::Values(Screen{"1280x1024", "", {1040, 796}, {8, 20}, 1.0},
                                            Screen{
                                                "800x600", "800x600", {800, 600}, {0, 0}, 0.78125}),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, TableAfterRejoin,
+                         ::testing::Values(Screen{"1280x1024", "", {1040, 796}, {8, 20}, 1.0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
