@@ -14,7 +14,11 @@ struct QuitDialog : Form {
 
 // The game-over and server-notice window; its label carries the text of the notice.
 struct OtherExitDialog : Form {
-  OtherExitDialog() : Form("frmOtherExit") { Label1.SetContainer(this); }
+  OtherExitDialog() : Form("frmOtherExit") {
+    Width = 4785;
+    Height = 2700;
+    Label1.SetContainer(this);
+  }
   Control Label1{ControlKind::Label, "Label1"};
 };
 

@@ -79,7 +79,7 @@ TEST(Pictures, ChangingPicturesLeavesNoFileInTheProgramFolder) {
   fs::create_directories(folder);
   t.platform.programFolder = folder.string();
   for (int image = 0; image < 144; ++image) ShowTilePicture(*t, static_cast<int16_t>(image), 5);
-  LoadResPicture(*t.store, t->ui.Pic1, 418);  // a missing id as well
+  LoadResPicture(*t.store, t->ui.Pic1, 415);  // a missing id as well
   EXPECT_TRUE(fs::is_empty(folder));
   fs::remove_all(folder);
 }
