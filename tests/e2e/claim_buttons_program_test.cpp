@@ -86,8 +86,6 @@ std::string Save(const QImage& shot, const QString& name) {
 constexpr long kChi = 0, kPeng = 1, kPass = 4;
 
 TEST(ClaimButtonsProgram, PengAndChiAreAnsweredByClicks) {
-  GTEST_SKIP() << "the program does not apply the hand's server commands yet (hand start, deal, "
-                  "draw, discard, claim offer), so no claim button ever shows";
   StubServerProcess server("claim_buttons.txt");
   LobbyRun lobby({"--server-port", QString::number(server.Port()), "--password", "secret"}, "",
                  LobbyRun::Display::X);
