@@ -4,6 +4,7 @@
 
 #include "dispatch/dispatcher.h"
 #include "input/auto_play.h"
+#include "input/chat_composer.h"
 #include "input/claim_buttons.h"
 #include "input/command_buttons.h"
 #include "input/hand_tiles.h"
@@ -11,6 +12,7 @@
 #include "input/table_keys.h"
 #include "link/client.h"
 #include "media/chat_filter.h"
+#include "media/chat_log.h"
 #include "media/other_exit_dialog.h"
 #include "media/speak_box.h"
 #include "wiring/main_form.h"
@@ -54,6 +56,8 @@ void WireClient(Client& client) {
   InstallHandTileEvents(client);
   InstallClaimButtonEvents(client);
   InstallSideBetEvents(client);
+  InstallChatWindowEvents(client);
+  InstallChatComposerEvents(client);
 }
 
 }  // namespace varlemo

@@ -11,9 +11,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPixmap>
-#include <QProcess>
-#include <QScreen>
 #include <functional>
 #include <regex>
 #include <string>
@@ -21,6 +18,7 @@
 #include "lobby_run.h"
 #include "screen_compare.h"
 #include "stub_server_process.h"
+#include "x_screen.h"
 
 namespace varlemo::e2e {
 namespace {
@@ -46,7 +44,7 @@ QRect ChiThumbnail(long k) {
 }
 
 QImage Shot() {
-  return QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1040, 796).toImage();
+  return GrabScreen(QRect(0, 0, 1040, 796));
 }
 
 // The share of the area's pixels for which `test` holds of their colour.
@@ -69,12 +67,8 @@ double Colourless(const QImage& image, const QRect& area) {
 }
 
 void Click(const QRect& area) {
-  const QPoint c = area.center();
-  ASSERT_EQ(QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(c.x()),
-                                          QString::number(c.y()), "click", "1"}),
-            0);
+  ClickAt(area.center());
 }
-
 std::string Save(const QImage& shot, const QString& name) {
   const QString folder = VARLEMO_SCREENSHOT_DIR;
   EXPECT_TRUE(QDir().mkpath(folder));
@@ -123,11 +117,7 @@ TEST(ClaimButtonsProgram, PengAndChiAreAnsweredByClicks) {
 
   // The server checked the chi of the 4 and the 5; the program ends when its window closes.
   ASSERT_TRUE(server.WaitForOutput(std::regex("recv cmd=7 .*values=4,"), 10000)) << server.Output();
-  lobby.Say("post 16 0 0\nwait-exit 20\n");
-  lobby.EndInput();
-  ASSERT_TRUE(lobby.WaitFor("client ended with status 0", 30000)) << lobby.output;
-  EXPECT_TRUE(server.WaitFinished(10000)) << server.Output();
-  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+  CloseTableAndCheck(lobby, server);
 }
 
 }  // namespace

@@ -43,6 +43,9 @@ class HeadlessPlatform : public Platform {
   // Dotted addresses and the names in `hosts`; no name service is asked.
   std::optional<Ipv4Address> ResolveIPv4(const std::string& host) override;
   bool PrevInstance() override { return anotherInstance; }
+  SystemVersion Version() const override { return systemVersion; }
+  // The pictures the tests decode: bytes to pixels; nothing for bytes not listed.
+  std::optional<PixelImage> DecodePicture(const std::vector<uint8_t>& bytes) const override;
 
   // The peer of the n-th socket the client created.
   SocketPeer& Peer(size_t n = 0) { return *peers_.at(n); }
@@ -61,6 +64,8 @@ class HeadlessPlatform : public Platform {
   RecordedBanner banner;
   std::map<std::string, Ipv4Address> hosts;
   bool anotherInstance = false;  // another copy of the program runs
+  SystemVersion systemVersion;
+  std::map<std::vector<uint8_t>, PixelImage> decodedPictures;
 
  private:
   VirtualLoop loop_;

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_platform_widgets.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QMessageBox>
 #include <QScreen>
 #include <charconv>
@@ -94,6 +95,20 @@ void QtPlatformWidgets::EndProgram(int status) {
 
 void QtPlatformWidgets::Log(const std::string& line) {
   std::cerr << line << std::endl;
+}
+
+std::optional<PixelImage> QtPlatformWidgets::DecodePicture(
+    const std::vector<uint8_t>& bytes) const {
+  QImage image;
+  if (!image.loadFromData(bytes.data(), static_cast<int>(bytes.size()))) return std::nullopt;
+  image = image.convertToFormat(QImage::Format_ARGB32);
+  PixelImage pixels{image.width(), image.height(), {}};
+  pixels.pixels.reserve(static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()));
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    pixels.pixels.insert(pixels.pixels.end(), row, row + image.width());
+  }
+  return pixels;
 }
 
 }  // namespace varlemo::qt

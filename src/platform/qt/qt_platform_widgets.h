@@ -36,6 +36,7 @@ class QtPlatformWidgets : public Platform {
   std::string ProgramFolder() const override { return programFolder_; }
   // A line on standard error.
   void Log(const std::string& line) override;
+  std::optional<PixelImage> DecodePicture(const std::vector<uint8_t>& bytes) const override;
 
  private:
   EventLoop& loop_;
