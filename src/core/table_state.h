@@ -56,6 +56,13 @@ struct Seating {
   // A table already in play when joining: its dealer (a seat bit) and its two dice.
   uint8_t DealerSeat = 0;
   Checked<int16_t, 0, 1> TableDice;
+  // The rebuild of a table in play from its four seat tiles reports: each seat's river
+  // length by relative position, the largest head and the smallest tail figure of the
+  // reports, and the wall positions the rebuild has taken from the head so far.
+  Checked<int16_t, 0, 3> RestoreCounts;
+  int16_t RestoreHeadMax = 0;
+  int16_t RestoreTailMin = 0;
+  int16_t RestoreWallIndex = 0;
   // While watching: the four player-information frames the watched table is rebuilt from;
   // an index is free while its command byte (3) is 0.
   Checked2<uint8_t, 0, 3, 0, 271> WatchInfoPackets;
