@@ -7,8 +7,9 @@
 
 namespace varlemo::qt {
 
-// List boxes on QListWidget: the items and the selected row follow the model; a row the
-// user selects becomes ListIndex and runs the click event, as a change of selection does.
+// List boxes on QListWidget: the items and the selected row follow the model, item by item
+// as the list is edited; a row the user selects becomes ListIndex and runs the click event,
+// as a change of selection does.
 class ListBinder : public ControlBinder {
  public:
   using ControlBinder::ControlBinder;
@@ -18,12 +19,14 @@ class ListBinder : public ControlBinder {
 
  protected:
   QWidget* CreateWidget() override;
-  void SyncKind() override;
+  void SyncKind(unsigned changes) override;
+  void Forget() override { Model().items.TakeEdits(); }
 
  private:
   void UserSelected(int row);
+  // Applies the edits of the items; true when there were any.
+  bool ApplyItems();
 
-  std::vector<std::string> items_;
   int listIndex_ = -1;
   uint32_t foreColor_ = 0;
   uint32_t backColor_ = 0;
