@@ -13,8 +13,6 @@
 namespace varlemo {
 namespace {
 
-enum class KongKind { Added, Exposed, Concealed };
-
 using OptionFound = std::function<void(long slot, KongKind kind)>;
 
 long LastConcealedSlot(const SeatHand& own) {
@@ -49,20 +47,6 @@ void FindExposedKong(const SeatHand& own, int16_t offered, const OptionFound& fo
 void FindConcealedKongs(const SeatHand& own, const OptionFound& found) {
   for (long i = own.handStart; i <= own.handStart + own.handCount - 4; ++i)
     if (own.mj[i].value == own.mj[i + 3].value) found(i, KongKind::Concealed);
-}
-
-void SendKong(Client& client, KongKind kind, int16_t slot) {
-  switch (kind) {
-    case KongKind::Added:
-      SendJiaGang(client, slot);
-      break;
-    case KongKind::Exposed:
-      SendMingGang(client, slot);
-      break;
-    case KongKind::Concealed:
-      SendAnGang(client, slot);
-      break;
-  }
 }
 
 void ShowKongOptions(Client& client, long count) {
@@ -105,6 +89,20 @@ void ChooseGangTrapped(Client& client) {
 }
 
 }  // namespace
+
+void SendKong(Client& client, KongKind kind, int16_t slot) {
+  switch (kind) {
+    case KongKind::Added:
+      SendJiaGang(client, slot);
+      break;
+    case KongKind::Exposed:
+      SendMingGang(client, slot);
+      break;
+    case KongKind::Concealed:
+      SendAnGang(client, slot);
+      break;
+  }
+}
 
 void ChooseGang(Client& client) {
   try {

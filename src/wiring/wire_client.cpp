@@ -5,6 +5,7 @@
 #include "dispatch/dispatcher.h"
 #include "input/auto_play.h"
 #include "input/chat_composer.h"
+#include "input/claim_buttons.h"
 #include "input/command_buttons.h"
 #include "input/hand_tiles.h"
 #include "input/robot_play.h"
@@ -16,6 +17,9 @@
 #include "media/chat_log.h"
 #include "media/other_exit_dialog.h"
 #include "media/speak_box.h"
+#include "media/video_relay.h"
+#include "media/video_toolbar.h"
+#include "media/video_windows.h"
 #include "wiring/main_form.h"
 
 namespace varlemo {
@@ -54,7 +58,11 @@ void WireClient(Client& client) {
   WireLinkPorts(client);
   InstallMainFormEvents(client);
   InstallOtherExitDialog(client);
+  InstallVideoRelay(client);
+  InstallVideoWindows(client);
+  InstallVideoToolbar(client);
   InstallHandTileEvents(client);
+  InstallClaimButtonEvents(client);
   InstallSideBetEvents(client);
   InstallChatWindowEvents(client);
   InstallChatComposerEvents(client);

@@ -2,15 +2,18 @@
 
 #include <QProcess>
 #include <QStringList>
+#include <functional>
+#include <regex>
 #include <string>
 
 namespace varlemo::e2e {
 
-// tools/stub-server on a free port, running one scenario file from tests/e2e/scenarios or
-// with the arguments given (its hand mode).
+// tools/stub-server on a free port, running one scenario file from tests/e2e/scenarios on the
+// host (127.0.0.1 unless given), or with the arguments given (its hand mode; "--host" among
+// them picks the address).
 class StubServerProcess {
  public:
-  explicit StubServerProcess(const std::string& scenario);
+  explicit StubServerProcess(const std::string& scenario, const std::string& host = "127.0.0.1");
   explicit StubServerProcess(const QStringList& arguments);
   ~StubServerProcess();
 
@@ -25,8 +28,11 @@ class StubServerProcess {
   std::string Output();
   // Waits at most the time for the text to appear in what it prints; true when it has.
   bool WaitForOutput(const std::string& text, int milliseconds);
+  // Waits at most the time for a line of what it prints to match; true when one has.
+  bool WaitForOutput(const std::regex& line, int milliseconds);
 
  private:
+  bool WaitUntil(const std::function<bool(const std::string&)>& printed, int milliseconds);
   QProcess process_;
   std::string output_;
   int port_ = 0;
