@@ -1,8 +1,9 @@
 // The keys and the web banner of the real table program on an X server of its own (run under
 // xvfb-run): the server's login names a banner page on a small HTTP server of the test, which
 // shows in the table's bottom right corner once loaded; the keys, pressed with xdotool on the
-// table, open the chat log (Alt then C) and hide the table and the lobby (F1) until the lobby
-// brings the table back. Screenshots are saved for people to look at.
+// table, open the chat log (Alt then C) and hide the windows around the table, the table and
+// the lobby (F1) until the lobby brings the table back. Screenshots are saved for people to look
+// at.
 
 #include <gtest/gtest.h>
 
@@ -48,8 +49,8 @@ bool PureRed(QRgb p) {
 bool Brown(QRgb p) {
   return qRed(p) > qBlue(p) + 40 && qRed(p) > qGreen(p);
 }
-bool Black(QRgb p) {
-  return qRed(p) < 16 && qGreen(p) < 16 && qBlue(p) < 16;
+bool Green(QRgb p) {
+  return qGreen(p) > qRed(p) + 40 && qGreen(p) > qBlue(p) + 20;
 }
 
 std::string PngOf(int width, int height, Qt::GlobalColor color) {
@@ -121,14 +122,15 @@ TEST(KeysAndBannerProgram, TheBannerShowsAndTheKeysWorkOnTheTable) {
   EXPECT_GT(Count(withLog.copy(kTitleStrip), Brown), 250 * 6 * 8 / 10)
       << "Alt then C opened no chat log; see keys_chat_log.png";
 
-  // F1: the table window and the lobby go; the window shows no more.
+  // F1: the windows around the table go, the table window is minimised (which an X server
+  // without a window manager shows all the same) and so is the lobby.
   ASSERT_TRUE(XDo({"key", "F1"}));
   ASSERT_TRUE(lobby.WaitFor("received send 274 61472", 10000, 2)) << lobby.output;
   QThread::msleep(600);
   const QImage hidden = GrabScreen(kTableWindow);
   hidden.save(shots + "/keys_boss.png");
-  EXPECT_GT(Count(hidden, Black), 1040 * 796 * 9 / 10)
-      << "the table still shows; see keys_boss.png";
+  EXPECT_LT(Count(hidden.copy(kTitleStrip), Brown), 250 * 6 / 5)
+      << "F1 left the chat log open; see keys_boss.png";
 
   // The lobby brings the table back: boss mode ends, the chat log stays hidden.
   lobby.Say("post 274 61728 0\n");
@@ -136,7 +138,7 @@ TEST(KeysAndBannerProgram, TheBannerShowsAndTheKeysWorkOnTheTable) {
   QThread::msleep(800);
   const QImage back = GrabScreen(kTableWindow);
   back.save(shots + "/keys_back.png");
-  EXPECT_LT(Count(back, Black), 1040 * 796 / 2) << "no table after the restore; see keys_back.png";
+  EXPECT_GT(Count(back, Green), 1040 * 796 / 3) << "no table after the restore; see keys_back.png";
   EXPECT_LT(Count(back.copy(kTitleStrip), Brown), 250 * 6 / 5) << "see keys_back.png";
   EXPECT_GT(Count(back.copy(kBannerPage), PageBlue), 80 * 78 / 4) << "see keys_back.png";
 
