@@ -31,20 +31,9 @@ constexpr long kFullVolume = 3000;
 
 // The claim buttons go grey, away and off, and so do the option thumbnails.
 void WithdrawClaimButtons(Client& client) {
-  TableControls& ui = client.ui;
-  for (long i = 0; i <= 4; ++i) {
-    ui.Operation(i).Enabled = false;
-    ui.Operation(i).Visible = false;
-    ShowGreyClaimButton(client, i);
-  }
-  for (long i = 0; i <= 4; ++i) {
-    ui.Gang(i).Enabled = false;
-    ui.Gang(i).Visible = false;
-  }
-  for (long i = 0; i <= 5; ++i) {
-    ui.Chi(i).Enabled = false;
-    ui.Chi(i).Visible = false;
-  }
+  GreyOutClaimButtons(client);
+  for (long i = 0; i <= 4; ++i) client.ui.Operation(i).Visible = false;
+  WithdrawThumbnails(client);
 }
 
 // The own spoken claim, while sound is on.
