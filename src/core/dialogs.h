@@ -9,7 +9,13 @@ namespace varlemo {
 // what the windows do (loading, buttons, placement) is built in src/media, which grows the
 // rest of their controls when they load.
 struct QuitDialog : Form {
-  QuitDialog() : Form("frmExit") {}
+  QuitDialog() : Form("frmExit") {
+    Label2.SetContainer(this);
+    Label2.Caption = "游戏正在进行，逃跑会扣分！";
+    Label2.Visible = false;
+  }
+  // The escape warning, shown while a hand is being played.
+  Control Label2{ControlKind::Label, "Label2"};
 };
 
 // The game-over and server-notice window; its label carries the text of the notice.

@@ -24,6 +24,8 @@ void ToggleQuitDialog(Client& client) {
                [&] { dialog.Top = table.Top + (table.Height - dialog.Height) / 2; });
   IgnoreErrors(p, "quit dialog left",
                [&] { dialog.Left = table.Left + (table.Width - dialog.Width) / 2; });
+  const LoginState& login = client.state.login;
+  dialog.Label2.Visible = login.GameRunning != 0 && login.WatchMode == 0;
   dialog.Visible = true;
 }
 

@@ -127,6 +127,23 @@ TEST(QuitKey, EscOpensTheQuitDialogCentredOnTheWindowAndClosesIt) {
   EXPECT_TRUE(quit.loaded);
 }
 
+// The escape warning shows exactly while a hand is played at the table, not while watching.
+TEST(QuitKey, TheEscapeWarningShowsWhileAHandIsPlayed) {
+  struct Case {
+    int16_t gameRunning;
+    int16_t watchMode;
+    bool warning;
+  };
+  for (Case c : {Case{kTrue, 0, true}, Case{0, 0, false}, Case{kTrue, kTrue, false}}) {
+    KeysTable t;
+    t.state().login.GameRunning = c.gameRunning;
+    t.state().login.WatchMode = c.watchMode;
+    t.Quit().Label2.Visible = !c.warning;
+    t.Keys({27});
+    EXPECT_EQ(t.Quit().Label2.Visible, c.warning) << c.gameRunning << c.watchMode;
+  }
+}
+
 TEST(HotKey, AltThenCOpensTheChatLogOverTheTable) {
   struct Case {
     std::vector<int> keys;
