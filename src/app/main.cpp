@@ -49,6 +49,13 @@ int main(int argc, char** argv) {
   mirror.Bind(client.ui.MainForm);
   mirror.Bind(client.chatWindows.Talk);
   mirror.Bind(client.chatWindows.huifu);
+  for (Form* window :
+       {static_cast<Form*>(&client.boards.Score), static_cast<Form*>(&client.boards.Hero),
+        static_cast<Form*>(&client.dialogs.frmExit),
+        static_cast<Form*>(&client.dialogs.frmOtherExit),
+        static_cast<Form*>(&client.dialogs.VosSet),
+        static_cast<Form*>(&client.dialogs.Information)})
+    mirror.Bind(*window);
 
   if (stopSignals >= 0) {
     platform.Loop().WatchFd(stopSignals, [&] {

@@ -62,6 +62,10 @@ class Platform {
   // Whether another copy of the program runs for this user. The first call claims the
   // program for this process until it ends. A platform that cannot tell says no.
   virtual bool PrevInstance() { return false; }
+  // Hands a web address (with its scheme) or a folder to the desktop, which opens it in the
+  // default browser or file manager. Nothing tells whether it opened; a platform without a
+  // desktop says so in its log.
+  virtual void ShellOpen(const std::string& target) { Log("no desktop to open " + target); }
 };
 
 }  // namespace varlemo

@@ -7,10 +7,15 @@
 #include "input/command_buttons.h"
 #include "input/hand_tiles.h"
 #include "input/side_bet.h"
+#include "input/table_hover.h"
 #include "input/table_keys.h"
 #include "link/client.h"
 #include "media/chat_filter.h"
 #include "media/other_exit_dialog.h"
+#include "media/player_card.h"
+#include "media/quit_dialog.h"
+#include "media/score_boards.h"
+#include "media/sound_settings.h"
 #include "media/speak_box.h"
 #include "wiring/main_form.h"
 
@@ -49,9 +54,15 @@ void WireClient(Client& client) {
   WireTablePorts(client);
   WireLinkPorts(client);
   InstallMainFormEvents(client);
+  InstallQuitDialog(client);
   InstallOtherExitDialog(client);
+  InstallScoreBoards(client);
+  InstallSoundSettings(client);
+  InstallPlayerCard(client);
   InstallHandTileEvents(client);
   InstallSideBetEvents(client);
+  InstallCommandButtons(client);
+  InstallTableHover(client);
 }
 
 }  // namespace varlemo

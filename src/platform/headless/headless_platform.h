@@ -43,6 +43,7 @@ class HeadlessPlatform : public Platform {
   // Dotted addresses and the names in `hosts`; no name service is asked.
   std::optional<Ipv4Address> ResolveIPv4(const std::string& host) override;
   bool PrevInstance() override { return anotherInstance; }
+  void ShellOpen(const std::string& target) override { shellOpened.push_back(target); }
 
   // The peer of the n-th socket the client created.
   SocketPeer& Peer(size_t n = 0) { return *peers_.at(n); }
@@ -60,7 +61,8 @@ class HeadlessPlatform : public Platform {
   RecordedVideo video;
   RecordedBanner banner;
   std::map<std::string, Ipv4Address> hosts;
-  bool anotherInstance = false;  // another copy of the program runs
+  bool anotherInstance = false;          // another copy of the program runs
+  std::vector<std::string> shellOpened;  // what was handed to the desktop to open, in order
 
  private:
   VirtualLoop loop_;

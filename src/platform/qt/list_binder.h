@@ -14,6 +14,7 @@ class ListBinder : public ControlBinder {
   using ControlBinder::ControlBinder;
   bool ConsumesInput() const override { return false; }
   bool ClickOnRelease() const override { return false; }
+  bool ActsOnPressFirst() const override { return true; }
   std::vector<QWidget*> InputSources() const override;
 
  protected:
