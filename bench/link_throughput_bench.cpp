@@ -61,17 +61,18 @@ std::vector<Frame> RecordedHand() {
   for (int i = 0; i <= 3; ++i)
     frames.push_back(Make(CmdReady, 0, {0, 0, 0, 1}, Bytes(accounts[i])));
   frames.push_back(Make(CmdHandStart, 1, {3, 4, 0, 0}, {2}));
-  for (int i = 0; i < 8; ++i) {
-    Frame deal = Make(CmdDeal, 1, {});
-    for (int k = 0; k < 12; ++k)
-      deal[16 + static_cast<size_t>(k)] = static_cast<uint8_t>(0x81 + k % 9);
-    frames.push_back(deal);
-  }
+  // One deal frame brings the own twelve tiles and deals every seat its twelve.
+  Frame deal = Make(CmdDeal, 1, {});
+  for (int k = 0; k < 12; ++k)
+    deal[16 + static_cast<size_t>(k)] = static_cast<uint8_t>(0x81 + k % 9);
+  frames.push_back(deal);
+  // The other three seats draw and discard in turn (the own discards go out from the hand,
+  // not from the server's frames).
   for (int turn = 0; turn < 60; ++turn) {
-    const auto seat = static_cast<uint8_t>(1 << (turn % 4));
+    const auto seat = static_cast<uint8_t>(2 << (turn % 3));
     frames.push_back(Make(CmdDraw, seat, {0, 0, 0, static_cast<int16_t>(0x41 + turn % 9)}));
     frames.push_back(Make(CmdDiscard, seat, {0, 0, 0, static_cast<int16_t>(0x4000 | 0x21)}));
-    if (turn % 10 == 3) frames.push_back(Make(CmdClaim, 2, {8, 0x2021, 0x2021, 0x2021}));
+    if (turn % 20 == 3) frames.push_back(Make(CmdClaim, 4, {8, 0x2021, 0x2021, 0x2021}));
     if (turn % 15 == 7) frames.push_back(Make(CmdChat, 8, {0, 0, 0, 0}, chat));
   }
   for (uint8_t seat : {1, 2, 4, 8}) frames.push_back(Make(CmdHandResult, seat, {-120, 40, 40, 40}));

@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("varlemo-table");
 
   qt::QtPlatform platform(commandLine);
-  FilePictureStore pictures(PictureFolder(platform.ProgramFolder()));
+  FilePictureStore pictures(PictureFolder(platform.ProgramFolder()),
+                            [&platform](const std::string& line) { platform.Log(line); });
   Client client(platform, pictures);
   WireClient(client);
   qt::ControlMirror mirror;

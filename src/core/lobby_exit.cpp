@@ -14,6 +14,14 @@ void RestoreLobbyAndEnd(TableCore& client, const std::string& reason) {
   std::terminate();  // a backend's EndProgram never returns
 }
 
+void EndAfterMessageBox(TableCore& client, const std::string& text, bool restoreLobby) {
+  client.platform.Log("ending after the message: " + text);
+  client.platform.ShowMessageBox(text, "", kMbOk);
+  if (restoreLobby) RestoreLobbyWindow(client);
+  client.platform.EndProgram(1);
+  std::terminate();
+}
+
 void EndWithoutMessage(TableCore& client, const std::string& reason) {
   client.platform.Log("ending: " + reason);
   client.platform.EndProgram(1);

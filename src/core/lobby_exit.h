@@ -11,6 +11,9 @@ class TableCore;
 // The handler of the procedures that trap errors: brings the lobby window back and ends
 // the program. The reason goes to the operator's log.
 [[noreturn]] void RestoreLobbyAndEnd(TableCore& client, const std::string& reason);
+// A fatal condition the player is told of: a message box with the text (default title, OK
+// button), then the lobby window comes back when restoreLobby is set, and the program ends.
+[[noreturn]] void EndAfterMessageBox(TableCore& client, const std::string& text, bool restoreLobby);
 // Ends the program without a message; the reason goes to the operator's log.
 [[noreturn]] void EndWithoutMessage(TableCore& client, const std::string& reason);
 // An error that the running handler (named by `where`) does not trap: its message is shown

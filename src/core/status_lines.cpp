@@ -1,5 +1,7 @@
 #include "core/status_lines.h"
 
+#include <cmath>
+
 #include "core/table_core.h"
 
 namespace varlemo {
@@ -8,6 +10,12 @@ void SetStatusLine(TableCore& client, int line, const std::string& text) {
   Control& list = client.ui.Sysmsg(line);
   list.items.clear();
   list.items.push_back(text);
+}
+
+std::string ClockText(TableCore& client) {
+  const auto seconds = static_cast<long>(std::floor(client.Loop().TimeOfDaySeconds()));
+  return std::to_string(seconds / 3600) + ":" + std::to_string(seconds / 60 % 60) + ":" +
+         std::to_string(seconds % 60);
 }
 
 void AddStatusText(TableCore& client, const std::string& text) {

@@ -11,5 +11,8 @@ class TableCore;
 void AddStatusText(TableCore& client, const std::string& text);
 // Clears one status line and writes the text there (the connection messages).
 void SetStatusLine(TableCore& client, int line, const std::string& text);
+// The time of day as status texts show it: hour, minute and second without leading zeros,
+// joined by ':' ("9:5:30").
+std::string ClockText(TableCore& client);
 
 }  // namespace varlemo

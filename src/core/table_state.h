@@ -169,6 +169,15 @@ struct ChatState {
   int16_t ChatAllowed = 0;
 };
 
+// The automatic play's switch and what it knows of the table. The switch is off from
+// start-up on and nothing in the client turns it on.
+struct RobotPlay {
+  int16_t RobotMode = 0;
+  // Tiles seen face up on the table this hand, by suit index (0 honours, 1 bamboo,
+  // 2 characters, 3 dots) and rank 1..9.
+  Checked2<int16_t, 0, 3, 1, 9> SeenCount;
+};
+
 struct TableState {
   LoginState login;
   Seating seating;
@@ -178,6 +187,7 @@ struct TableState {
   HandResults results;
   ButtonMarks buttons;
   ChatState chat;
+  RobotPlay robot;
   VoiceSets voices;
 
   // The four seat records by relative position.

@@ -1,8 +1,138 @@
+#include <string>
+
+#include "core/hand_animations.h"
+#include "core/lobby_exit.h"
+#include "core/seat_bubbles.h"
+#include "core/seat_reset.h"
+#include "core/table_reset.h"
+#include "core/tiles.h"
 #include "dispatch/command_groups.h"
+#include "input/side_bet.h"
+#include "input/turn_rules.h"
+#include "link/client.h"
+#include "platform/int_math.h"
 
 namespace varlemo {
+namespace {
 
-// Hand start, side bet and wild tile (commands 4, 8, 14): not applied yet.
-void AddHandStartCommands(CommandTable& /*table*/) {}
+constexpr long kWallSize = 144;
+// The tail lies one column of three behind the head.
+constexpr long kTailBehindHead = 141;
+// The side-bet bubbles: 跑, 蹲庄 (the dealer's bid) and 拉庄 (anyone else's), for the left
+// seat; the opposite and right seats' follow each.
+constexpr long kRunBubble = 456;
+constexpr long kSquatBubble = 444;
+constexpr long kPullBubble = 447;
+constexpr int16_t kBidRun = 2;
+
+// The ordinary remainder, 0..m-1.
+long Remainder(long a, long m) {
+  return ((a % m) + m) % m;
+}
+
+// The wall head from the dealer's relative position and the four dice: the first roll picks
+// the side where the wall is broken, all four dice how far along it. Only a dealer at the
+// own seat with two sixes makes the side's term negative; its remainder is taken as the
+// ordinary one, which gives the same head.
+int16_t WallHead(long dealerPos, long d0, long d1, long d2, long d3) {
+  const long side = Remainder(dealerPos + 11 - d0 - d1, 4);
+  return static_cast<int16_t>(Remainder(3 * (12 * side + d0 + d1 + d2 + d3), kWallSize));
+}
+
+// The round wind's picture is kept on its indicator, which stays hidden.
+void KeepRoundWind(Client& client) {
+  Control& circle = client.ui.imgCircle;
+  circle.Visible = false;
+  LoadResPicture(client.pictures, circle, client.state.hand.RoundWindPic);
+  circle.BringToFront();
+}
+
+// Finds the dealer among the seats, rolls the dice and sets the wall's head and tail; false
+// when no seat of the table holds the dealer's seat bit.
+bool StartAtTheDealer(Client& client, MsgInfo& rinfo) {
+  TableState& s = client.state;
+  for (long r = 0; r <= 3; ++r) {
+    if (s.custom[r].seat != rinfo.seat) continue;
+    s.custom[r].dealer = kTrue;
+    RollDice(client, static_cast<int16_t>(r), rinfo.value);
+    const Checked<int16_t, 0, 11>& d = rinfo.value;
+    s.hand.MJPOINT = WallHead(r, d[0], d[1], d[2], d[3]);
+    s.hand.MJFIRST = static_cast<int16_t>((s.hand.MJPOINT + kTailBehindHead) % kWallSize);
+    return true;
+  }
+  return false;
+}
+
+void OnHandStart(Client& client, MsgInfo& rinfo) {
+  TableState& s = client.state;
+  TableControls& ui = client.ui;
+  if (client.dialogs.frmExit.Visible) client.dialogs.frmExit.Unload();
+  s.login.TableClosed = kFalse;
+  // The draws of the hand start the camera again.
+  if (s.login.CameraOn != 0) client.platform.Video().StopCapture();
+  if (s.login.WatchMode == kTrue) {
+    ResetHand(client);
+    ResetTable(client);
+    ResetSeats(client);
+    s.login.NewHandReady = kTrue;
+  }
+  client.link.BlinkOn = true;
+  client.link.BlinkTicks = 0;
+  s.login.GameStarted = 1;
+  s.login.GameRunning = kTrue;
+  for (long i = 0; i <= 3; ++i) ui.OK(i).Visible = false;
+  s.hand.HandInProgress = kTrue;
+  s.hand.juNum = ToInt16(s.hand.juNum + 1L);
+  s.robot.SeenCount.Fill(0);
+  ResetTable(client);
+  BuildWall(client);
+  KeepRoundWind(client);
+  if (!StartAtTheDealer(client, rinfo)) EndAfterMessageBox(client, "有玩家退出，游戏结束！", true);
+  ui.ZhiNan.Visible = true;
+  ui.Host.Visible = true;
+  ui.Zhuang.Visible = true;
+  ui.Zhuang.BringToFront();
+  for (long k = 0; k <= 4; ++k) {
+    ui.Operation(k).Visible = false;
+    ui.Operation(k).Enabled = false;
+    ShowGreyClaimButton(client, k);
+  }
+  OpenSideBetPrompt(client, s.custom[0].seat == rinfo.seat);
+}
+
+// Another player's side bet shows as a bubble beside his avatar; the own bid shows nothing.
+void OnSideBet(Client& client, MsgInfo& rinfo) {
+  TableState& s = client.state;
+  TableControls& ui = client.ui;
+  rinfo.seat &= 15;
+  const long p = RelPosOf(s.custom[0].seat, rinfo.seat);
+  for (long pos = 1; pos <= 3; ++pos)
+    PlaceBesideSeat(client, ui.Speak(pos - 1), pos, kBubbleRightLeft);
+  if (p == 0) return;
+  long first = kPullBubble;
+  if (rinfo.value[1] == kBidRun)
+    first = kRunBubble;
+  else if (s.custom[p].dealer != 0)
+    first = kSquatBubble;
+  Control& bubble = ui.Speak(p - 1);
+  // A missing picture leaves the bubble's last one, which shows all the same.
+  LoadResPicture(client.pictures, bubble, first + p - 1);
+  bubble.Visible = true;
+  bubble.BringToFront();
+}
+
+void OnWildTile(Client& client, MsgInfo& rinfo) {
+  HandState& h = client.state.hand;
+  h.FlippedTile = static_cast<int16_t>(rinfo.value[3] & 255);
+  h.WildTile = static_cast<int16_t>(rinfo.value[2] & 255);
+}
+
+}  // namespace
+
+void AddHandStartCommands(CommandTable& table) {
+  table.Add(CmdHandStart, OnHandStart);
+  table.Add(CmdSideBet, OnSideBet);
+  table.Add(CmdWildTile, OnWildTile);
+}
 
 }  // namespace varlemo

@@ -45,6 +45,8 @@ struct BasicByteRing {
   // Takes bytes off the ring unread.
   void Drop(int32_t count) { read = (read + count) % Size; }
   void DropFrame() { Drop(PacketSize); }
+  // Forgets the bytes of a frame that is still arriving; the whole frames before it stay.
+  void DropPartialFrame() { write = (write - Waiting() % PacketSize + Size) % Size; }
 
   // Drops every whole frame. The stream has no frame marks, so the bytes of a frame that is
   // still arriving are kept, moved to the start of the ring, where the rest of the frame

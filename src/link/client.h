@@ -12,7 +12,7 @@
 namespace varlemo {
 
 // The whole client: the table core's part and the server link's (the rings and the last
-// frame, the game socket, the main loop and keep-alive timers, the lobby link, the reconnect
+// frame, the game socket, the main loop, keep-alive and proxy timers, the lobby link, the reconnect
 // window and the link's ports). Every layer above the link takes it whole.
 class Client : public TableCore {
  public:
@@ -26,6 +26,8 @@ class Client : public TableCore {
   // The 50 ms main loop and the 5 s keep-alive; both off until the link switches them on.
   std::unique_ptr<Timer> TimerBong;
   std::unique_ptr<Timer> TimerKeepAlive;
+  // Ends a SOCKS5 negotiation that has not brought the tunnel up in time.
+  std::unique_ptr<Timer> TimerProxyLimit;
   LinkPorts linkPorts;
   SpeechBubblePorts bubbles;
 };

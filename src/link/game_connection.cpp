@@ -24,12 +24,20 @@ void ConnectDirect(Client& client) {
 }  // namespace
 
 void OpenGameConnection(Client& client) {
+  // The stream has no frame marks: the unfinished frame of an earlier connection would never
+  // be completed by the new one, only shift every frame it brings. Whole frames not yet
+  // dispatched stay and are handled as usual.
+  client.link.RecvRing.DropPartialFrame();
+  client.link.CloseWhenDrained = false;
   switch (client.config.ProxyType) {
     case kProxyDirect:
       ConnectDirect(client);
       break;
     case kProxySocks5:
       client.link.ConnectPending = false;
+      // As the direct way does: a join while the last connection is still open would
+      // otherwise greet the proxy on that connection.
+      if (client.Winsock1->State() != kTcpClosed) client.Winsock1->Close();
       ConnectViaProxy(client);
       break;
     default:

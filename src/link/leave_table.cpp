@@ -71,15 +71,7 @@ void ClearPlayer(Client& client, long pos) {
   seat.userName.clear();
   seat.seat = 0;
   // The account name, voice set, id and show-hand setting stay for the next stay.
-  PlayerInfo& info = client.state.pinfo[pos];
-  info.nickname.clear();
-  info.avatar.clear();
-  info.location.clear();
-  info.level.clear();
-  info.sex = 0;
-  info.points = info.credit = info.coins = 0;
-  info.spare1 = info.spare2 = info.spare3 = info.spare4 = 0;
-  info.loginCount = info.dropCount = info.winCount = info.loseCount = 0;
+  ClearPlayerDetails(client.state.pinfo[pos]);
 }
 
 void ClearBoards(Client& client, long pos) {

@@ -5,11 +5,13 @@
 #include "link/main_loop.h"
 #include "link/reconnect.h"
 #include "link/socket_events.h"
+#include "link/socks_proxy.h"
 
 namespace varlemo {
 
 constexpr int kMainLoopMs = 50;
 constexpr int kKeepAliveMs = 5000;
+constexpr int kProxyLimitMs = 10000;
 
 void InstallLinkEvents(Client& client) {
   client.TimerBong = client.Loop().CreateTimer();
@@ -19,6 +21,10 @@ void InstallLinkEvents(Client& client) {
   client.TimerKeepAlive = client.Loop().CreateTimer();
   client.TimerKeepAlive->SetInterval(kKeepAliveMs);
   client.TimerKeepAlive->onTimer = [&client] { TimerKeepAlive_Timer(client); };
+
+  client.TimerProxyLimit = client.Loop().CreateTimer();
+  client.TimerProxyLimit->SetInterval(kProxyLimitMs);
+  client.TimerProxyLimit->onTimer = [&client] { TimerProxyLimit_Timer(client); };
 
   client.Winsock1->onDataArrival = [&client](size_t bytesTotal) {
     Winsock1_DataArrival(client, bytesTotal);

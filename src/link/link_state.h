@@ -44,6 +44,8 @@ struct LinkState {
   int16_t SocksState = 0;
   // Counts the proxy connects; a wait for the proxy gives up once a newer connect has begun.
   uint32_t ProxyAttempt = 0;
+  // From a proxy connect until its tunnel is up or it has failed; TimerProxyLimit bounds it.
+  bool ProxyNegotiating = false;
   // Sent directly on the socket once it is connected: command 18, or 28 to reconnect.
   std::array<uint8_t, PacketSize> LoginPacket{};
   // Time of day (seconds since midnight) of the last turn and ready countdown steps.

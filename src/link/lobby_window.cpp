@@ -77,6 +77,8 @@ void JoinOnRequest(Client& client) {
 // What the window system does with a message the table window does not handle itself.
 int32_t TableWindowDefaultProc(Client& client, const WindowMessage& m) {
   Form& form = client.ui.MainForm;
+  // The result is 0 whatever follows: a sender has it before the window closes or resizes.
+  client.platform.Lobby().ReplyMessage(0);
   if (m.msg == WM_CLOSE || (m.msg == WM_SYSCOMMAND && m.wParam == SC_CLOSE)) {
     form.RequestClose();  // as the close box does: the window unloads
     return 0;
@@ -100,6 +102,18 @@ int32_t DispatchLinkMessage(Client& client, const WindowMessage& m) {
 }  // namespace
 
 int32_t LobbyWindowProc(Client& client, const WindowMessage& message) {
+  switch (message.msg) {
+    case LM_PLAYING:
+    case LM_ONLINE:
+    case LM_IDLE:
+    case LM_JOIN:
+      // A sender has the result, 0, before the handling can block it: a join through the
+      // proxy waits for the proxy and may show a box, a leave waits before it resets.
+      client.platform.Lobby().ReplyMessage(0);
+      break;
+    default:
+      break;
+  }
   switch (message.msg) {
     case LM_PLAYING:
       AnswerStateQuery(client);

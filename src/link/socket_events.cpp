@@ -54,6 +54,9 @@ void Winsock1_Close(Client& client) {
       client.link.CloseWhenDrained = true;
       return;
     }
+  } else {
+    ProxyClosedEarly(client);
+    return;
   }
   socket.Close();
 }

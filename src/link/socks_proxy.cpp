@@ -29,8 +29,15 @@ enum SocksStep : int16_t {
   kConnectAwaited = 6,
 };
 
+// The negotiation is over, one way or the other.
+void EndNegotiation(Client& client) {
+  client.link.ProxyNegotiating = false;
+  client.TimerProxyLimit->SetEnabled(false);
+}
+
 // The negotiation failed: the player is told, the socket closed; the states stay as they are.
 void FailProxy(Client& client, const std::string& text) {
+  EndNegotiation(client);
   client.platform.Log("proxy: " + text);
   client.platform.ShowMessageBox(text, kDefaultTitle, kMbOk);
   client.Winsock1->Close();
@@ -93,6 +100,7 @@ void PassOnGameBytes(Client& client) {
 // The proxy has connected the tunnel: game frames from now on, and the login goes out.
 void TunnelUp(Client& client) {
   LinkState& link = client.link;
+  EndNegotiation(client);
   link.GameLinkReady = -1;
   PostLobbyMessage(client, LM_ONLINE);
   SetStatusLine(client, 0, "连接代理服务器成功！");
@@ -113,6 +121,9 @@ void ConnectViaProxy(Client& client) {
   TcpClient& socket = *client.Winsock1;
   const uint32_t attempt = ++link.ProxyAttempt;
   link.GameLinkReady = 0;
+  link.ProxyNegotiating = true;
+  client.TimerProxyLimit->SetEnabled(false);  // an earlier attempt's time does not count
+  client.TimerProxyLimit->SetEnabled(true);
   IgnoreErrors(p, "proxy connect", [&] {
     const HostInfo& proxy = client.config.ProxyServer;
     socket.RemoteHost = proxy.host;
@@ -126,6 +137,7 @@ void ConnectViaProxy(Client& client) {
       FailProxy(client, "请求代理失败！");
       return;
     case ConnectWait::Closed:
+      EndNegotiation(client);
       p.Log("proxy: the connection was closed while it came up");
       return;
     case ConnectWait::Superseded:
@@ -138,6 +150,23 @@ void ConnectViaProxy(Client& client) {
   SendProxyRequest(client);
   link.LinkCheckOn = true;
   link.LinkCheckTicks = 0;
+}
+
+void ProxyClosedEarly(Client& client) {
+  if (client.link.ProxyNegotiating)
+    FailProxy(client, "请求代理失败！");
+  else
+    client.Winsock1->Close();
+}
+
+void TimerProxyLimit_Timer(Client& client) {
+  client.TimerProxyLimit->SetEnabled(false);
+  if (!client.link.ProxyNegotiating) return;
+  if (client.Winsock1->State() == kTcpClosed) {
+    EndNegotiation(client);  // closed on purpose meanwhile, by a leave: nothing to report
+    return;
+  }
+  FailProxy(client, "请求代理失败！");
 }
 
 void SendProxyRequest(Client& client) {

@@ -52,6 +52,11 @@ class LobbyLink {
   // window or it gave no answer in time.
   virtual std::optional<int32_t> SendMessage(const std::string& caption,
                                              const WindowMessage& message) = 0;
+  // Answers the sent message that a window of this program is handling now, before its
+  // procedure returns, so that its sender goes on while the procedure does what may block
+  // (a modal box, a wait, a send of its own); what the procedure returns later is dropped.
+  // Nothing happens when no sent message is in hand or it was answered already.
+  virtual void ReplyMessage(int32_t /*result*/) {}
 };
 
 }  // namespace varlemo

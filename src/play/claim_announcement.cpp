@@ -5,7 +5,7 @@
 
 #include "core/ignore_errors.h"
 #include "core/lobby_exit.h"
-#include "core/table_scale.h"
+#include "core/seat_bubbles.h"
 #include "core/tile_sizes.h"
 #include "core/voice_file.h"
 #include "play/claim_results.h"
@@ -48,17 +48,9 @@ Announcement AnnouncementOf(const TableState& s, int16_t action, long v, int16_t
 // The claimer's bubble beside its place: the left and right seats' at fixed places, the
 // opposite seat's under its avatar; the claim word goes over it.
 void PlaceBubble(Client& client, long v) {
-  const TableState& s = client.state;
   TableControls& ui = client.ui;
   Control& bubble = ui.Speak(v - 1);
-  if (v == 1) {
-    bubble.Move(ScaledX(s, 8), ScaledY(s, 280));
-  } else if (v == 2) {
-    const Control& avatar = ui.Tou(2);
-    bubble.Move(avatar.Left + 0.8 * avatar.Width, avatar.Top + avatar.Height + ScaledY(s, 35));
-  } else {
-    bubble.Move(ScaledX(s, 866), ScaledY(s, 280));
-  }
+  PlaceBesideSeat(client, bubble, v, kBubbleRightLeft);
   ui.Words.Move(bubble.Left + 0.17 * bubble.Width, bubble.Top + 0.24 * bubble.Height);
   bubble.Visible = true;
   ui.Words.Visible = true;

@@ -15,7 +15,7 @@ namespace {
 const std::string kPictures = std::string(VARLEMO_BUILD_DIR) + "/bin/pictures";
 
 bool Absent(long id) {
-  return id == 159 || id == 160 || (id >= 411 && id <= 434);
+  return id == 159 || id == 160 || (id >= 411 && id <= 434 && (id < 418 || id > 420));
 }
 
 QImage Decode(const PictureBytes& bytes) {
@@ -24,7 +24,7 @@ QImage Decode(const PictureBytes& bytes) {
 
 TEST(GeneratedPictures, EveryTableEntryIsPresentOrKnownAbsent) {
   FilePictureStore store(kPictures);
-  EXPECT_EQ(store.ResourceCount(), 435u);
+  EXPECT_EQ(store.ResourceCount(), 438u);
   for (float scale : {1.0f, 0.78125f}) {
     ImageTables t;
     InitImageTables(t, scale);

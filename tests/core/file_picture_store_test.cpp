@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -33,13 +36,50 @@ TEST(FilePictureStore, ReadsNumberedAndNamedPictures) {
   fs::remove_all(dir);
 }
 
+// A picture's name with anything but a small regular file under it: a missing picture, one
+// log line naming the file, and the store is made at once all the same.
+TEST(FilePictureStore, AnythingButASmallRegularFileIsAMissingPicture) {
+  const fs::path dir = fs::temp_directory_path() / ("broken-" + std::to_string(::getpid()));
+  fs::create_directories(dir / "gif" / "202.png");  // a directory
+  fs::create_directories(dir / "design");
+  std::ofstream(dir / "gif" / "201.png") << "tile";
+  ASSERT_EQ(mkfifo((dir / "gif" / "203.png").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo((dir / "design" / "table_1024x768.png").c_str(), 0600), 0);
+  auto sized = [](const fs::path& p, uintmax_t size) {
+    std::ofstream{p};
+    fs::resize_file(p, size);  // sparse: no disk is used
+  };
+  sized(dir / "gif" / "204.png", kMaxPictureFileBytes + 1);
+  sized(dir / "gif" / "205.png", 0);
+  sized(dir / "gif" / "206.png", kMaxPictureFileBytes);
+
+  std::vector<std::string> logs;
+  FilePictureStore store(dir.string(), [&](const std::string& line) { logs.push_back(line); });
+  EXPECT_EQ(store.ResourceCount(), 2u);
+  EXPECT_TRUE(store.Find("GIF", 201));
+  EXPECT_TRUE(store.Find("GIF", 206));
+  for (long id : {202, 203, 204, 205}) EXPECT_FALSE(store.Find("GIF", id)) << id;
+  EXPECT_FALSE(store.FindDesign("table_1024x768"));
+  std::sort(logs.begin(), logs.end());
+  const std::string gif = (dir / "gif").string() + "/";
+  EXPECT_EQ(logs,
+            (std::vector<std::string>{
+                "picture " + (dir / "design").string() + "/table_1024x768.png not used: a FIFO",
+                "picture " + gif + "202.png not used: a directory",
+                "picture " + gif + "203.png not used: a FIFO",
+                "picture " + gif + "204.png not used: larger than 16777216 bytes",
+                "picture " + gif + "205.png not used: empty",
+            }));
+  fs::remove_all(dir);
+}
+
 TEST(Pictures, ChangingPicturesLeavesNoFileInTheProgramFolder) {
   testing::TestClient t;
   const fs::path folder = fs::temp_directory_path() / ("program-" + std::to_string(::getpid()));
   fs::create_directories(folder);
   t.platform.programFolder = folder.string();
   for (int image = 0; image < 144; ++image) ShowTilePicture(*t, static_cast<int16_t>(image), 5);
-  LoadResPicture(*t.store, t->ui.Pic1, 418);  // a missing id as well
+  LoadResPicture(*t.store, t->ui.Pic1, 415);  // a missing id as well
   EXPECT_TRUE(fs::is_empty(folder));
   fs::remove_all(folder);
 }

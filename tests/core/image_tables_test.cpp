@@ -33,7 +33,7 @@ TEST(SaveResGif, MissingIdFailsAndLeavesThePicture) {
   Control image(ControlKind::Image, "img");
   EXPECT_TRUE(LoadResPicture(*store, image, 201));
   EXPECT_EQ(image.picture.resourceId, 201);
-  for (long missing : {418L, 159L, 160L, 0L, 9999L}) {
+  for (long missing : {415L, 159L, 160L, 0L, 9999L}) {
     EXPECT_FALSE(LoadResPicture(*store, image, missing)) << missing;
     EXPECT_EQ(image.picture.resourceId, 201);
   }

@@ -66,6 +66,20 @@ inline Frame ReadyFrame(int16_t ready, const std::string& name) {
   return ServerFrame(CmdReady, 0, {0, 0, 0, ready}, {{16, Text(name)}});
 }
 
+// Takes the frame through the receive ring and ReadServerPacket into the dispatcher, as the
+// main loop does; true when it ended the program.
+inline bool DispatchFrame(Client& client, const Frame& frame) {
+  ByteRing& ring = client.link.RecvRing;
+  Arrive(ring, frame);
+  ReadServerPacket(client, ring);
+  try {
+    DispatchServerCommand(client, client.link.rinfo);
+  } catch (const ProgramEnded&) {
+    return true;
+  }
+  return false;
+}
+
 // A laid-out table of the account "alice" in play mode, its lobby window open, random numbers
 // from a script and a program folder of its own. Frames go through ReadServerPacket into the
 // dispatcher, as the main loop takes them.
@@ -85,17 +99,7 @@ struct DispatchTable : LaidOutTable {
   }
 
   // True when the frame ended the program.
-  bool Dispatch(const Frame& frame) {
-    ByteRing& ring = client->link.RecvRing;
-    Arrive(ring, frame);
-    ReadServerPacket(*client, ring);
-    try {
-      DispatchServerCommand(*client, client->link.rinfo);
-    } catch (const ProgramEnded&) {
-      return true;
-    }
-    return false;
-  }
+  bool Dispatch(const Frame& frame) { return DispatchFrame(*client, frame); }
   // The four names in server seat order 0..3.
   void Names(const std::vector<std::string>& names) {
     for (size_t i = 0; i < names.size(); ++i)

@@ -3,36 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "lobby_run.h"
-#include "stub_server_process.h"
+#include "lobby_session.h"
 
 namespace varlemo::e2e {
 namespace {
 
-// The stand-in server with its scenario and the program logged in to it by the stand-in
-// lobby, which then waits the given seconds, closes the table window and waits for the end.
-struct Session {
-  Session(const std::string& scenario, double seconds, const std::string& lobbyCommands = "")
-      : server(scenario),
-        lobby({"--server-port", QString::number(server.Port()), "--password", "secret"}) {
-    lobby.Say("wait-window 20\nexpect 771 20\n" + lobbyCommands + "wait " +
-              std::to_string(seconds) + "\npost 16 0 0\nwait-exit 20\n");
-    lobby.EndInput();
-  }
-  // The program ended as its closed window ends it, with nothing going wrong on the way.
-  void ExpectACleanRun() {
-    ASSERT_EQ(lobby.Finish(90000), 0) << lobby.output;
-    EXPECT_TRUE(lobby.Says("client ended with status 0")) << lobby.output;
-    EXPECT_FALSE(lobby.Says("varlemo-table: error")) << lobby.output;
-    EXPECT_FALSE(lobby.Says("ending:")) << lobby.output;
-  }
-  void ExpectTheScenarioHeld() {
-    ASSERT_TRUE(server.WaitFinished(10000)) << server.Output();
-    EXPECT_EQ(server.ExitCode(), 0) << server.Output();
-  }
-  StubServerProcess server;
-  LobbyRun lobby;
-};
+using Session = LobbySession;
 
 // The login frame carries the command line's account and credential byte for byte (the
 // server checks them); a chat line from the server is taken without trouble. What the chat
@@ -60,9 +36,8 @@ TEST(LinkEndToEnd, ABurstLargerThanTheRingNeitherEndsNorStallsTheProgram) {
   s.ExpectTheScenarioHeld();
 }
 
+// A hand has started, so a game runs when the server drops the client.
 TEST(LinkEndToEnd, AfterADropDuringAGameTheClientReconnectsAndCarriesOn) {
-  GTEST_SKIP() << "The program reconnects only while a game runs, and no game runs before it "
-                  "applies the server's hand start.";
   Session s("reconnect.txt", 30);
   s.ExpectACleanRun();
   s.ExpectTheScenarioHeld();

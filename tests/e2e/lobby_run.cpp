@@ -43,11 +43,17 @@ void LobbyRun::Read() {
   output += process_.readAll().toStdString();
 }
 
-bool LobbyRun::WaitFor(const std::string& text, int milliseconds) {
+bool LobbyRun::WaitFor(const std::string& text, int milliseconds, size_t times) {
   QElapsedTimer clock;
   clock.start();
   Read();
-  while (!Says(text)) {
+  auto count = [&] {
+    size_t n = 0;
+    for (size_t at = output.find(text); at != std::string::npos; at = output.find(text, at + 1))
+      ++n;
+    return n;
+  };
+  while (count() < times) {
     if (clock.elapsed() > milliseconds) return false;
     process_.waitForReadyRead(100);
     Read();

@@ -32,8 +32,8 @@ class LobbyRun {
   // Commands for the lobby, one a line; EndInput when no more come.
   void Say(const std::string& commands);
   void EndInput();
-  // Reads the output until it holds the text; false when the time is up first.
-  bool WaitFor(const std::string& text, int milliseconds);
+  // Reads the output until it holds the text (`times` times); false when the time is up first.
+  bool WaitFor(const std::string& text, int milliseconds, size_t times = 1);
   // Waits for the lobby to end: its exit status, or -1 when it did not end in time.
   int Finish(int milliseconds);
   bool Says(const std::string& text) const { return output.find(text) != std::string::npos; }

@@ -4,7 +4,8 @@
 // of a hand. The pictures are saved for people to look at; the test checks that the table
 // background, the wall area and the command buttons show something, that the chat line came
 // into the status lines, and that the end of a hand fills them and shows the countdown. The
-// table once the server has seated its players is saved too.
+// table once the server has seated its players is saved too, a hand being played, and the
+// table after the server closed in the middle of a frame and the lobby had it join again.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "lobby_run.h"
 #include "stub_server_process.h"
@@ -93,6 +95,20 @@ double Changed(const QImage& before, const QImage& after, const QRect& area) {
   return n == 0 ? 0 : static_cast<double>(changed) / n;
 }
 
+// Takes pictures a quarter of a second apart, starting from `first`, until `done` holds for
+// one or the time is up; the last picture.
+template <typename Shoot, typename Done>
+QImage ShootUntil(QImage first, Shoot shoot, Done done, int milliseconds) {
+  QImage shot = std::move(first);
+  QElapsedTimer clock;
+  clock.start();
+  while (!done(shot) && clock.elapsed() < milliseconds) {
+    QThread::msleep(250);
+    shot = shoot();
+  }
+  return shot;
+}
+
 struct Screen {
   const char* name;
   const char* pretend;  // VARLEMO_SCREEN for the program, or empty for the real screen
@@ -110,6 +126,44 @@ struct Screen {
 void PrintTo(const Screen& screen, std::ostream* out) {
   *out << screen.name;
 }
+
+// After the lobby's commands, closes the table window; the program and the server's scenario
+// end cleanly.
+void CloseAndFinish(LobbyRun& lobby, StubServerProcess& server, const std::string& first = "") {
+  lobby.Say(first + "post 16 0 0\nwait-exit 20\n");
+  lobby.EndInput();
+  ASSERT_TRUE(lobby.WaitFor("client ended with status 0", 30000)) << lobby.output;
+  EXPECT_TRUE(server.WaitFinished(10000)) << server.Output();
+  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+}
+
+// The program at full size on the X server, started against the scenario's server; `up` once
+// its table window is there.
+struct FullSizeRun {
+  explicit FullSizeRun(const std::string& scenario)
+      : server(scenario),
+        lobby({"--server-port", QString::number(server.Port()), "--password", "secret"}, "",
+              LobbyRun::Display::X) {
+    lobby.Say("wait-window 30\nexpect 771 30\n");
+    up = lobby.WaitFor("expected 771 arrived", 40000) && QGuiApplication::primaryScreen();
+  }
+  QImage Shot() const {
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, 0, 0, screen.window.width(), screen.window.height())
+        .toImage();
+  }
+  // Saves the picture under the name for people to look at; its path, empty when it failed.
+  static std::string Save(const QImage& shot, const QString& name) {
+    const QString folder = VARLEMO_SCREENSHOT_DIR;
+    const QString path = folder + "/" + name + ".png";
+    return QDir().mkpath(folder) && shot.save(path) ? path.toStdString() : "";
+  }
+
+  const Screen screen{"full size", "", {1040, 796}, {8, 20}, 1.0};
+  StubServerProcess server;
+  LobbyRun lobby;
+  bool up = false;
+};
 
 class TableScreenshot : public ::testing::TestWithParam<Screen> {
  protected:
@@ -174,13 +228,17 @@ class TableScreenshot : public ::testing::TestWithParam<Screen> {
     }
   }
 
-  // Closes the table window; the program and the server's scenario end cleanly.
-  void CloseAndFinish(LobbyRun& lobby, StubServerProcess& server) {
-    lobby.Say("post 16 0 0\nwait-exit 20\n");
-    lobby.EndInput();
-    ASSERT_TRUE(lobby.WaitFor("client ended with status 0", 30000)) << lobby.output;
-    EXPECT_TRUE(server.WaitFinished(10000)) << server.Output();
-    EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+  // The chat line comes some seconds after the login: the second line takes it and the text
+  // it held moves up into the first. The first picture in which both lines changed.
+  QImage ChatShown(const QImage& before) {
+    const Screen& screen = GetParam();
+    auto bothChanged = [&](const QImage& after) {
+      for (const DesignRect& line : kStatusLines)
+        if (Changed(before, after, screen.Area(line)) < 0.02) return false;
+      return true;
+    };
+    return ShootUntil(
+        before, [this] { return Shot(); }, bothChanged, 15000);
   }
 };
 
@@ -199,20 +257,7 @@ TEST_P(TableScreenshot, TheTableIsDrawnAndTheStatusLinesShowTheChat) {
                                << ", commonest colour " << look.commonest;
   }
 
-  // The chat line comes some seconds after the login: the second line takes it and the text
-  // it held moves up into the first.
-  QImage after = before;
-  QElapsedTimer clock;
-  clock.start();
-  auto bothChanged = [&] {
-    for (const DesignRect& line : kStatusLines)
-      if (Changed(before, after, screen.Area(line)) < 0.02) return false;
-    return true;
-  };
-  while (!bothChanged() && clock.elapsed() < 15000) {
-    QThread::msleep(250);
-    after = Shot();
-  }
+  const QImage after = ChatShown(before);
   ExpectNewStatusLines(before, after, Save(after, "table"));
   CloseAndFinish(*lobby, server);
 }
@@ -239,13 +284,8 @@ TEST_P(TableScreenshot, TheEndOfAHandAsksToContinueAndCountsDown) {
       if (Changed(before, shot, screen.Area(line)) < 0.02) return false;
     return true;
   };
-  QImage shot = before;
-  QElapsedTimer clock;
-  clock.start();
-  while (!shown(shot) && clock.elapsed() < 20000) {
-    QThread::msleep(250);
-    shot = Shot();
-  }
+  const QImage shot = ShootUntil(
+      before, [this] { return Shot(); }, shown, 20000);
   const std::string path = Save(shot, "end_of_hand");
   EXPECT_GE(Changed(before, shot, plate), 0.05) << "countdown plate (" << path << ")";
   EXPECT_FALSE(LookOf(shot, plate).Blank()) << "countdown plate (" << path << ")";
@@ -253,23 +293,35 @@ TEST_P(TableScreenshot, TheEndOfAHandAsksToContinueAndCountsDown) {
   CloseAndFinish(*lobby, server);
 }
 
+// The server closes in the middle of a frame and the lobby asks the table to join again: the
+// new login reaches the server whole (its scenario checks it) and the chat line after it
+// shows, so the new connection's frames were read from their first byte.
+class TableAfterRejoin : public TableScreenshot {};
+
+TEST_P(TableAfterRejoin, TheFramesOfTheNewConnectionAreReadAsSent) {
+  StubServerProcess server("close_mid_frame.txt");
+  const std::unique_ptr<LobbyRun> lobby = Start(server);
+  ASSERT_FALSE(HasFailure());
+  lobby->Say("wait 2\njoin\nexpect 771 30\n");
+  ASSERT_TRUE(lobby->WaitFor("expected 771 arrived", 40000, 2)) << lobby->output;
+
+  std::vector<std::pair<const DesignRect*, Look>> looks;
+  const QImage before = Drawn(looks);
+  ASSERT_EQ(before.size(), GetParam().window);
+  const QImage after = ChatShown(before);
+  ExpectNewStatusLines(before, after, Save(after, "table_after_rejoin"));
+  CloseAndFinish(*lobby, server);
+}
+
 // The table filled by the server: the three other players' avatars and names at the top, the
 // own ones at the bottom, ready marks and the compass turned to the own seat.
 TEST(SeatedTableScreenshot, ThePlayersAppearOnTheTable) {
-  const Screen screen{"seated", "", {1040, 796}, {8, 20}, 1.0};
-  StubServerProcess server("seating_server.txt");
-  LobbyRun lobby({"--server-port", QString::number(server.Port()), "--password", "secret"}, "",
-                 LobbyRun::Display::X);
-  lobby.Say("wait-window 30\nexpect 771 30\n");
-  ASSERT_TRUE(lobby.WaitFor("expected 771 arrived", 40000)) << lobby.output;
-  ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
-  auto shot = [&] {
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, 0, 0, screen.window.width(), screen.window.height())
-        .toImage();
-  };
+  FullSizeRun run("seating_server.txt");
+  ASSERT_TRUE(run.up) << run.lobby.output;
+  const Screen& screen = run.screen;
+  LobbyRun& lobby = run.lobby;
   QThread::msleep(1500);
-  const QImage empty = shot();
+  const QImage empty = run.Shot();
 
   // The profiles come five seconds after the login, the seating a second later; the seat-wind
   // pick takes another second.
@@ -282,37 +334,55 @@ TEST(SeatedTableScreenshot, ThePlayersAppearOnTheTable) {
       {"own name, coins and title", 181, 700, 100, 60},
       {"compass", 6, 110, 80, 80},
   };
-  QImage seated = empty;
-  QElapsedTimer clock;
-  clock.start();
-  auto allChanged = [&] {
+  auto allChanged = [&](const QImage& seated) {
     for (const DesignRect& r : kPlayers)
       if (Changed(empty, seated, screen.Area(r)) < 0.05) return false;
     return true;
   };
-  while (!allChanged() && clock.elapsed() < 15000) {
-    QThread::msleep(250);
-    seated = shot();
-  }
-  const QString folder = VARLEMO_SCREENSHOT_DIR;
-  ASSERT_TRUE(QDir().mkpath(folder));
-  const QString path = folder + "/table_seated.png";
-  ASSERT_TRUE(seated.save(path)) << path.toStdString();
+  const QImage seated = ShootUntil(
+      empty, [&run] { return run.Shot(); }, allChanged, 15000);
+  const std::string path = FullSizeRun::Save(seated, "table_seated");
+  ASSERT_FALSE(path.empty());
   for (const DesignRect& r : kPlayers)
-    EXPECT_GE(Changed(empty, seated, screen.Area(r)), 0.05)
-        << r.name << " (" << path.toStdString() << ")";
+    EXPECT_GE(Changed(empty, seated, screen.Area(r)), 0.05) << r.name << " (" << path << ")";
+  CloseAndFinish(lobby, run.server, "forceoff\nwait 1.5\n");
+}
 
-  lobby.Say("forceoff\nwait 1.5\npost 16 0 0\nwait-exit 20\n");
-  lobby.EndInput();
-  ASSERT_TRUE(lobby.WaitFor("client ended with status 0", 30000)) << lobby.output;
-  EXPECT_TRUE(server.WaitFinished(10000)) << server.Output();
-  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+// A hand on the table: the own fourteen tiles face up along the bottom after the deal and the
+// draws (one of them discarded by the timed-out offer), and the opposite seat's peng laid
+// face up beside its wall.
+TEST(HandScreenshot, TheOwnTilesFaceUpAndAnotherSeatsPeng) {
+  FullSizeRun run("hand_flow.txt");
+  ASSERT_TRUE(run.up) << run.lobby.output;
+  QThread::msleep(1500);
+  const QImage seated = run.Shot();
+
+  // The scenario's last frame is a discard of the left seat; the table settles a moment after.
+  ASSERT_TRUE(run.server.WaitForOutput("send cmd=2 CmdDiscard seat=1 ", 60000))
+      << run.server.Output();
+  QThread::msleep(1500);
+  const QImage hand = run.Shot();
+  const std::string path = FullSizeRun::Save(hand, "table_hand");
+  ASSERT_FALSE(path.empty());
+  constexpr DesignRect kHand[] = {
+      {"own tiles", 215, 570, 615, 65},
+      {"opposite seat's peng", 706, 124, 100, 34},
+  };
+  for (const DesignRect& r : kHand) {
+    const QRect area = run.screen.Area(r);
+    EXPECT_GE(Changed(seated, hand, area), 0.2) << r.name << " (" << path << ")";
+    EXPECT_GE(LookOf(hand, area).ink, 0.05) << r.name << " (" << path << ")";
+  }
+  CloseAndFinish(run.lobby, run.server);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TableScreenshot,
                          ::testing::Values(Screen{"1280x1024", "", {1040, 796}, {8, 20}, 1.0},
                                            Screen{
                                                "800x600", "800x600", {800, 600}, {0, 0}, 0.78125}),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, TableAfterRejoin,
+                         ::testing::Values(Screen{"1280x1024", "", {1040, 796}, {8, 20}, 1.0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -201,6 +201,7 @@ TEST_F(LobbyFixture, AJoinConnectsByTheProxyTypeAndAlwaysShowsTheStartButton) {
   const std::vector<Case> cases = {
       {0, {"192.0.2.20", 5000}, CmdLogin, true},
       {5, {"198.51.100.1", 1080}, CmdReconnect, false},
+      {5, {"198.51.100.1", 1080}, CmdReconnect, true},  // the open connection is closed first
       {3, {"", 0}, 0, true},
   };
   for (const Case& c : cases) {

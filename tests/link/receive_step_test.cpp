@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "link/link_fixture.h"
+#include "link/reconnect.h"
 
 namespace varlemo {
 namespace {
@@ -137,6 +138,37 @@ TEST(ReceiveStep, AFailingDispatchIsIgnoredAndTheLoopGoesOn) {
   EXPECT_TRUE(f.client().TimerBong->Enabled());
   ASSERT_EQ(f.t.platform.logLines.size(), 1u);
   EXPECT_NE(f.t.platform.logLines[0].find("bad seat"), std::string::npos);
+}
+
+// The server closes in the middle of a frame and a new connection is opened: its frames decode
+// as they were sent, and the whole frames of the old connection are still dispatched first.
+TEST(ReceiveStep, ANewConnectionStartsOnAnAlignedStream) {
+  struct Case {
+    const char* name;
+    void (*reopen)(Client&);
+  };
+  const Case cases[] = {
+      {"the lobby's join",
+       [](Client& c) {
+         LobbyWindowProc(c, {LM_JOIN, 0, 0});
+       }},
+      {"a reconnect attempt", [](Client& c) { ReconnectServer(c, c.link.LoginPacket); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkFixture f;
+    f.client().config.GameServer = {"192.0.2.20", 5000};
+    std::vector<uint8_t> old = LinkFixture::NumberedFrames(0, 3);
+    old.resize(2 * PacketSize + 100);  // two whole frames and the start of a third
+    f.peer().Deliver(old, 0.02);
+    f.loop().PostAt(0.03, [&] { f.peer().CloseFromPeer(); });
+    f.loop().PostAt(0.04, [&] { c.reopen(f.client()); });
+    f.loop().PostAt(0.06, [&] { f.peer().Deliver(LinkFixture::NumberedFrames(10, 3)); });
+    f.Ticks(12);
+    EXPECT_EQ(f.peer().ConnectRequests().size(), 2u);
+    EXPECT_EQ(f.DispatchedNumbers(), (std::vector<int>{0, 1, 10, 11, 12}));
+    EXPECT_EQ(f.client().link.RecvRing.Waiting(), 0);
+  }
 }
 
 TEST(DataArrival, DuringTheProxyHandshakeBytesGoToTheProxyRing) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,76 @@ TEST(Proxy, AProxyThatNeverAnswersOrRefusesFailsWithinSeconds) {
   }
 }
 
+// A proxy that stops at some step of the negotiation: the client gives up on the failure path
+// 10 s after it began to connect, or at once when the proxy closes the connection, and it
+// tells the player only once.
+TEST(Proxy, ANegotiationThatStallsOrIsCutOffEndsOnTheFailurePathWithinTheBound) {
+  struct Step {
+    const char* name;
+    std::vector<Bytes> before;  // the replies that bring the negotiation to this step
+    Bytes shortReply;           // less than the step's reply
+  };
+  const Step steps[] = {
+      {"greeting sent", {}, {5}},
+      {"user and password sent", {{5, 2}}, {1}},
+      {"connect request sent", {{5, 2}, {1, 0}}, {5, 0, 0, 1, 10, 0}},
+  };
+  enum class Then { Silence, ShortReply, Close };
+  for (const Step& step : steps) {
+    for (Then then : {Then::Silence, Then::ShortReply, Then::Close}) {
+      SCOPED_TRACE(std::string(step.name) + ", then " +
+                   (then == Then::Silence      ? "silence"
+                    : then == Then::ShortReply ? "short"
+                                               : "close"));
+      ProxyClient f;
+      Client& client = *f.t;
+      ConnectViaProxy(client);
+      f.Arrive(step.before);
+      if (then == Then::ShortReply) f.Arrive({step.shortReply});
+      if (then == Then::Close) f.loop().PostAt(1.0, [&] { f.peer().CloseFromPeer(); });
+      ASSERT_TRUE(f.loop().RunUntil([&] { return !f.Boxes().empty(); }, 15));
+      EXPECT_NEAR(f.loop().Now(), then == Then::Close ? 1.0 : 10.0, 0.06);
+      f.loop().RunFor(20);
+      EXPECT_EQ(f.Boxes(), std::vector<std::string>{"请求代理失败！"});
+      EXPECT_EQ(client.Winsock1->State(), kTcpClosed);
+      EXPECT_EQ(client.link.GameLinkReady, 0);
+      EXPECT_FALSE(client.TimerBong->Enabled());
+      EXPECT_TRUE(f.t.ports.LobbyMessages().empty());
+    }
+  }
+}
+
+// The bound is for the negotiation that runs: a tunnel that comes up, a leave, or a newer
+// connect ends the earlier one's time.
+TEST(Proxy, TheBoundEndsWithTheNegotiation) {
+  const Bytes tunnel{5, 0, 0, 1, 10, 0, 0, 1, 0, 80};
+  {
+    ProxyClient f;
+    ConnectViaProxy(*f.t);
+    f.Arrive({{5, 0}, tunnel});
+    f.loop().RunFor(20);
+    EXPECT_TRUE(f.Boxes().empty());
+    EXPECT_EQ(f.t->Winsock1->State(), kTcpConnected);
+  }
+  {
+    ProxyClient f;
+    ConnectViaProxy(*f.t);
+    f.loop().PostAt(2, [&] { f.t->Winsock1->Close(); });  // as leaving the table closes it
+    f.loop().RunFor(20);
+    EXPECT_TRUE(f.Boxes().empty());
+  }
+  {
+    ProxyClient f;
+    ConnectViaProxy(*f.t);
+    f.loop().RunFor(6);
+    f.t->Winsock1->Close();
+    const double again = f.loop().Now();
+    ConnectViaProxy(*f.t);  // its own 10 s run from here
+    ASSERT_TRUE(f.loop().RunUntil([&] { return !f.Boxes().empty(); }, 15));
+    EXPECT_NEAR(f.loop().Now() - again, 10.0, 0.06);
+  }
+}
+
 TEST(Proxy, AJoinDuringTheWaitTakesOverAndALeaveEndsItQuietly) {
   ProxyClient f;
   f.t->state.login.LobbyCaption = testing::PortRecorder::kLobbyCaption;
@@ -264,6 +335,28 @@ TEST(Proxy, AJoinDuringTheWaitTakesOverAndALeaveEndsItQuietly) {
   EXPECT_TRUE(g.peer().SentChunks().empty());
   EXPECT_TRUE(g.Boxes().empty());
   EXPECT_EQ(g.t->Winsock1->State(), kTcpClosed);
+}
+
+// The lobby sends a join while the proxy is down: its sender has the answer before the join
+// waits for the proxy, so the lobby's state query during that wait is answered and the lobby
+// is never held up by the box that follows.
+TEST(Proxy, AJoinSentWhileTheProxyIsDownIsAnsweredBeforeItWaits) {
+  ProxyClient f;
+  f.t->state.login.LobbyCaption = testing::PortRecorder::kLobbyCaption;
+  f.t->ui.MainForm.Caption = "kestoq";
+  InstallLobbyWindowProc(*f.t);
+  f.peer().autoAccept = false;  // the proxy never takes the connection
+  auto& lobby = f.t.platform.Lobby();
+  std::optional<int32_t> answerDuringTheWait, stateQuery;
+  f.loop().PostAt(1.0, [&] {
+    answerDuringTheWait = lobby.AnswerInHand();
+    stateQuery = lobby.SendMessage("kestoq", {LM_PLAYING, 0, 0});
+  });
+  EXPECT_EQ(lobby.SendMessage("kestoq", {LM_JOIN, 0, 0}), 0);
+  EXPECT_EQ(answerDuringTheWait, 0);
+  EXPECT_EQ(stateQuery, 0);
+  EXPECT_EQ(f.t.ports.LobbyMessages(), std::vector<int32_t>{LM_IDLE});
+  EXPECT_EQ(f.Boxes(), std::vector<std::string>{"请求代理失败！"});
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "dispatch/frame_delivery.h"
 #include "input/command_buttons.h"
 #include "link/leave_table.h"
 #include "media/window_table.h"
+#include "platform/gbk.h"
 
 namespace varlemo {
 namespace {
@@ -13,15 +15,12 @@ using testing::WindowTable;
 constexpr int kQuitButton = 8;
 constexpr int kStartButton = 2;
 
-// The game-over notice as the dispatcher shows it: loaded, filled and shown, then its own
-// leave packet.
+// A server notice as the main loop takes it: the dispatcher shows the notice box, then sends
+// its own leave packet.
 void ShowNoticeAndLeave(WindowTable& t, const std::string& text) {
-  OtherExitDialog& box = t->dialogs.frmOtherExit;
-  box.Load();
-  box.Label1.Caption = text;
-  box.SetTopMost(true);
-  box.Visible = true;
-  SendLeaveTable(*t);
+  const std::string gbk = Utf8ToGbk(text);
+  testing::Deliver(*t, testing::ServerFrame(CmdServerNotice, 0, {},
+                                            {{16, std::vector<uint8_t>(gbk.begin(), gbk.end())}}));
 }
 
 TEST(QuitDialog, OpensOverTheTableWithTheEscapeWarningOnlyWhileAHandIsPlayed) {

@@ -6,82 +6,14 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <future>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/posix/poll_loop.h"
-#include "platform/posix/socket_lobby_link.h"
-#include "platform/posix/window_folder.h"
-#include "posix/temp_folder.h"
+#include "posix/socket_link_fixture.h"
 
 namespace varlemo::posix {
 namespace {
-
-using Received = std::pair<MessageDelivery, WindowMessage>;
-
-// A window on this thread's loop and a second program's view of the link, used from another
-// thread because its calls block until the window has answered.
-struct LinkFixture : ::testing::Test {
-  LinkFixture() : xdg("XDG_RUNTIME_DIR", runtime.path.c_str()) {}
-
-  std::unique_ptr<WindowEndpoint> Open(const std::string& caption, int32_t result = 0) {
-    return link.Listen(caption, [this, result](const WindowMessage& m, MessageDelivery d) {
-      received.push_back({d, m});
-      return result;
-    });
-  }
-  // Runs a blocking call of the other program while this thread's window keeps working.
-  template <typename F>
-  auto FromOtherProgram(F call) {
-    auto done = std::async(std::launch::async, call);
-    // Short waits: the loop does not wake when the other thread finishes.
-    while (done.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-      loop.PumpEventsFor(0.005);
-    return done.get();
-  }
-  bool WaitForMessages(size_t count) {
-    return loop.RunUntil([&] { return received.size() >= count; }, 5);
-  }
-  // A raw connection to a window, as a peer that writes whatever it likes.
-  int RawConnect(const std::string& caption) {
-    const std::string path = *EndpointPath(WindowFolder("/tmp"), caption);
-    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    std::memcpy(addr.sun_path, path.data(), path.size());
-    EXPECT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    return fd;
-  }
-  void RawWrite(int fd, const std::string& bytes) {
-    ASSERT_EQ(send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL),
-              static_cast<ssize_t>(bytes.size()));
-  }
-  // Reads until the peer closes or time runs out.
-  std::string RawReadAll(int fd) {
-    std::string all;
-    timeval tv{0, 200000};
-    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-    for (int i = 0; i < 25; ++i) {
-      loop.PumpEventsFor(0.02);
-      char buf[256];
-      ssize_t n = recv(fd, buf, sizeof buf, MSG_DONTWAIT);
-      if (n == 0) return all + "<closed>";
-      if (n > 0) all.append(buf, static_cast<size_t>(n));
-    }
-    return all;
-  }
-
-  TempFolder runtime;
-  ScopedEnv xdg;
-  PollLoop loop;
-  std::vector<std::string> logs;
-  SocketLobbyLink link{loop, [this](const std::string& l) { logs.push_back(l); }};
-  PollLoop otherLoop;  // never run: the other program only looks up, posts and sends
-  SocketLobbyLink other{otherLoop, nullptr, {0.3, "/tmp"}};
-  std::vector<Received> received;
-};
 
 TEST_F(LinkFixture, PostedAndSentMessagesReachTheWindowByItsCaption) {
   const std::string lobby = "Varlemo游戏大厅";
@@ -112,9 +44,27 @@ TEST_F(LinkFixture, OneConnectionCarriesSeveralLinesAndMalformedOnesAreDropped) 
   EXPECT_EQ(received, (std::vector<Received>{{MessageDelivery::Posted, {1, 0, 0}},
                                              {MessageDelivery::Sent, {4, 5, 6}},
                                              {MessageDelivery::Posted, {8, 0, 0}}}));
-  EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
-                          [](auto& l) { return l.find("malformed") != std::string::npos; }),
-            2);
+  // Two malformed lines within a second: one log line.
+  EXPECT_EQ(Logged("malformed"), 1);
+  shutdown(fd, SHUT_WR);
+  EXPECT_EQ(RawReadAll(fd), "7\n<closed>");
+  close(fd);
+}
+
+// Lines written right behind a sent message wait, unread, for its answer; then all are taken,
+// however long they are together.
+TEST_F(LinkFixture, LinesBehindASentMessageWaitForItsAnswerAndAreAllTaken) {
+  auto endpoint = Open("kestoq", 7);
+  int fd = RawConnect("kestoq");
+  std::string lines = "send 9 0 0\n";
+  std::vector<Received> expected = {{MessageDelivery::Sent, {9, 0, 0}}};
+  for (int32_t i = 1; i <= 8; ++i) {
+    lines += "post " + std::to_string(i) + " 0 0\n";
+    expected.push_back({MessageDelivery::Posted, {i, 0, 0}});
+  }
+  RawWrite(fd, lines);
+  ASSERT_TRUE(WaitForMessages(expected.size()));
+  EXPECT_EQ(received, expected);
   shutdown(fd, SHUT_WR);
   EXPECT_EQ(RawReadAll(fd), "7\n<closed>");
   close(fd);
@@ -191,6 +141,8 @@ TEST_F(LinkFixture, ALiveWindowKeepsItsCaptionAndALeftOverSocketIsTakenOver) {
   EXPECT_EQ(FromOtherProgram([&] { return other.SendMessage("stale", {5, 0, 0}); }), 3);
 }
 
+// Posted messages that arrive while a procedure runs events are handled inside that wait, in
+// order, as a window's queue is; a window that closes in its own procedure gets no more.
 TEST_F(LinkFixture, AProcedureMayRunEventsOrCloseItsWindow) {
   std::unique_ptr<WindowEndpoint> endpoint;
   int depth = 0, maxDepth = 0;
@@ -213,7 +165,7 @@ TEST_F(LinkFixture, AProcedureMayRunEventsOrCloseItsWindow) {
   loop.RunUntil([&] { return !endpoint; }, 5);
   loop.RunFor(0.05);
   EXPECT_EQ(order, (std::vector<int32_t>{1, 2, 3}));
-  EXPECT_EQ(maxDepth, 1);
+  EXPECT_EQ(maxDepth, 2);
   EXPECT_EQ(RawReadAll(fd), "<closed>");
   close(fd);
   EXPECT_FALSE(FromOtherProgram([&] { return other.FindWindow("kestoq"); }));

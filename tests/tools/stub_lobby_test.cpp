@@ -135,8 +135,10 @@ TEST_F(StubLobbyRun, StartsTheClientLogsWhatItGetsAndPostsToTheTableWindow) {
 
   const std::string scenario = Write("scenario", R"(# lobby side of a short stay
 wait-window 5
+hold 2
 query
 expect 0x400 5
+on 274 send 0x455 5 6
 leave
 expect 274 5
 forceoff
@@ -162,8 +164,10 @@ wait-exit 5
   EXPECT_EQ(line, "alice$pw1$127.0.0.1$7001$一号桌$5$127.0.0.1$1080$pu$pp$1$测试大厅$测试桌$");
 
   using D = MessageDelivery;
+  // The lobby answers the table's restore by sending a message back while the table waits.
   EXPECT_EQ(got, (std::vector<std::pair<D, WindowMessage>>{{D::Posted, {0x465, 0, 0}},
                                                            {D::Posted, {0x303, 0, 0}},
+                                                           {D::Sent, {0x455, 5, 6}},
                                                            {D::Posted, {0x400, 0, 0}},
                                                            {D::Posted, {0x16, 0, 0}},
                                                            {D::Sent, {0x455, 1, 2}}}));
@@ -172,6 +176,9 @@ wait-exit 5
   EXPECT_THAT(log, HasSubstr("received post 1024 0 0 (LM_IDLE)\n"));
   EXPECT_THAT(log, HasSubstr("received send 274 61728 0 (restore) -> 0\n"));
   EXPECT_THAT(log, HasSubstr("posted 771 0 0 (LM_ONLINE)\n"));
+  EXPECT_THAT(log, HasSubstr("holding 2 silent connections to \"测试桌\"\n"));
+  EXPECT_THAT(log, HasSubstr("answered 274 61728 0 (restore) by sending 1109 5 6 (LM_HANDSTART) "
+                             "-> 77 in "));
   EXPECT_THAT(log, HasSubstr("sent 1109 1 2 (LM_HANDSTART) -> 77\n"));
   EXPECT_THAT(log, HasSubstr("client ended with status 3\n"));
   EXPECT_THAT(log, ::testing::Not(HasSubstr("pw1")));
@@ -188,6 +195,9 @@ TEST_F(StubLobbyRun, FailedExpectationsAndBadScenariosSetTheExitStatus) {
       {"wait-window 0.2\n", 1, "FAIL: no table window \"kestoq\""},
       {"query\nleave now\n", 2, "scenario:2: leave takes nothing"},
       {"post 2147483648 0 0\n", 2, "not a 32-bit number"},
+      {"hold 0\n", 2, "hold takes a number of connections"},
+      {"on 274 call 1 0 0\n", 2, "on takes a message, send or post"},
+      {"hold 3\n", 0, "holding 0 silent connections to \"kestoq\""},
       {"query\n", 0, "post 1125 0 0 (LM_PLAYING): no window \"kestoq\""},
   };
   for (const Case& c : cases) {

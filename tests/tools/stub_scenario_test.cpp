@@ -11,7 +11,7 @@ TEST(StubScenario, ReadsEveryKindOfStep) {
 accept within=2.5
 ignore cmd=24
 
-send cmd=19 seat=8 values=1,-1,97,3 session=7,9 text@16="张三 说" repeat=3
+send cmd=19 seat=8 values=1,-1,97,3 session=7,9 text@16="张三 说" repeat=3 bytes=600
 expect cmd=18 hex@16=706c # trailing comment
 expect cmd=24 after=4.5 within=5.5
 wait 0.25
@@ -25,6 +25,8 @@ closed within=3
   const Step& send = steps[2];
   EXPECT_EQ(send.line, 5);
   EXPECT_EQ(send.repeat, 3);
+  EXPECT_EQ(send.bytes, 600);
+  EXPECT_EQ(steps[3].bytes, -1);  // all of them
   EXPECT_EQ(send.fields.values[1], -1);
   ASSERT_EQ(send.fields.payloads.size(), 1u);
   EXPECT_EQ(send.fields.payloads[0].bytes,
@@ -41,7 +43,8 @@ TEST(StubScenario, NamesTheLineOfAnError) {
   for (const char* text :
        {"accept\nsend cmd=x", "accept\nfly away", "accept\nexpect seat", "accept\nsend hex@16=abc",
         "accept\nwait", "accept\nclose cmd=1", "accept\nclosed cmd=1", "accept\nsend text@300=a",
-        "accept\nsend values=1,2,3,4,5"}) {
+        "accept\nsend values=1,2,3,4,5", "accept\nsend cmd=1 bytes=-1",
+        "accept\nexpect cmd=1 bytes=3"}) {
     try {
       ParseScenario(text);
       ADD_FAILURE() << text;

@@ -95,6 +95,38 @@ QImage PaintClaimBubble(const QString& word, TailSide tail) {
   return image;
 }
 
+QImage PaintSpeechMark(TailSide tail) {
+  BubbleShape shape;
+  switch (tail) {
+    case TailSide::kLeft:
+      shape = {QSize(64, 56), QRectF(12, 4, 48, 36), QPointF(14, 24), QPointF(14, 34),
+               QPointF(2, 50)};
+      break;
+    case TailSide::kUp:
+      shape = {QSize(64, 56), QRectF(4, 16, 56, 36), QPointF(14, 16), QPointF(26, 16),
+               QPointF(6, 2)};
+      break;
+    case TailSide::kRight:
+    default:
+      shape = {QSize(64, 56), QRectF(4, 4, 48, 36), QPointF(50, 24), QPointF(50, 34),
+               QPointF(62, 50)};
+      break;
+  }
+  QImage image = NewCanvas(shape.size.width(), shape.size.height());
+  QPainter painter(&image);
+  SetSmooth(painter);
+  const QPainterPath path = BubblePath(shape, 12);
+  PaintShadow(painter, path, QPointF(1, 1.5), 70);
+  painter.setPen(QPen(palette::kGoldDark, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setBrush(QColor(0xff, 0xfb, 0xee));
+  painter.drawPath(path);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0x50, 0x40, 0x30));
+  const QPointF c = shape.body.center();
+  for (int dot = -1; dot <= 1; ++dot) painter.drawEllipse(c + QPointF(12.0 * dot, 0), 3.6, 3.6);
+  return image;
+}
+
 QImage PaintSpeechBox(SpeechSeat seat) {
   BubbleShape shape;
   switch (seat) {

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kLowestId = 101;
 constexpr int kHighestId = 875;
-constexpr int kResourceCount = 435;
+constexpr int kResourceCount = 438;
 constexpr int kFirstJpegId = 870;
 
 const QStringList kCommandWords = {
@@ -124,6 +124,8 @@ void AddBubbles(ResourceList& list) {
   add_set(447, QStringLiteral("拉庄"));
   add_set(453, QStringLiteral("补花"));
   add_set(456, QStringLiteral("跑"));
+  // The speech marks of a discard beside the left, opposite and right seats.
+  for (int seat = 0; seat < 3; ++seat) list.Add(418 + seat, PaintSpeechMark(kTailOfSeat[seat]));
 }
 
 void AddSideBetButtons(ResourceList& list) {
@@ -168,9 +170,10 @@ void AddSpares(ResourceList& list) {
 // The ids the client may ask for, written as ranges independently of the drawing code above, so
 // that a slip in an id formula shows up as a missing or unexpected id.
 std::set<int> ExpectedIds() {
-  static constexpr std::pair<int, int> kRanges[] = {
-      {101, 120}, {123, 137}, {141, 158}, {161, 176}, {183, 200}, {201, 380}, {381, 398},
-      {401, 410}, {435, 459}, {501, 545}, {550, 568}, {571, 600}, {850, 864}, {870, 875}};
+  static constexpr std::pair<int, int> kRanges[] = {{101, 120}, {123, 137}, {141, 158}, {161, 176},
+                                                    {183, 200}, {201, 380}, {381, 398}, {401, 410},
+                                                    {418, 420}, {435, 459}, {501, 545}, {550, 568},
+                                                    {571, 600}, {850, 864}, {870, 875}};
   std::set<int> ids;
   for (const auto& [first, last] : kRanges) {
     for (int id = first; id <= last; ++id) ids.insert(id);

@@ -53,6 +53,10 @@ Commands, one a line ('#' starts a comment):
   wait-window SECONDS                until the table window can be found
   expect MSG SECONDS                 until the table window has given the lobby MSG
   wait-exit SECONDS                  until the client has ended
+  hold N                             open N connections to the table window, say nothing
+  on MSG send|post MSG2 WPARAM LPARAM
+                                     from now on answer the table's MSG by sending (or
+                                     posting) MSG2 back from inside the lobby's procedure
   quit                               end the client and the lobby
 Exit status: 0, 1 when an expectation failed, 2 for wrong options or commands.
 )";

@@ -59,6 +59,28 @@ std::optional<LobbyCommand> ParseLobbyCommand(const std::string& line, std::stri
     if (!msg || !w || !l) return wrong("not a 32-bit number");
     return LobbyCommand{verb == "post" ? CommandKind::Post : CommandKind::Send, {*msg, *w, *l}};
   }
+  if (verb == "hold") {
+    char* end = nullptr;
+    const long n = words.size() == 2 ? std::strtol(words[1].c_str(), &end, 10) : 0;
+    if (words.size() != 2 || *end != '\0' || n < 1 || n > 1000)
+      return wrong("hold takes a number of connections, 1 to 1000");
+    LobbyCommand c{CommandKind::Hold, {}};
+    c.count = static_cast<int>(n);
+    return c;
+  }
+  if (verb == "on") {
+    if (words.size() != 6 || (words[2] != "send" && words[2] != "post"))
+      return wrong("on takes a message, send or post, and a message and two parameters");
+    auto trigger = ParseScriptNumber(words[1]);
+    auto msg = ParseScriptNumber(words[3]);
+    auto w = ParseScriptNumber(words[4]);
+    auto l = ParseScriptNumber(words[5]);
+    if (!trigger || !msg || !w || !l) return wrong("not a 32-bit number");
+    LobbyCommand c{CommandKind::On, {*msg, *w, *l}};
+    c.trigger = *trigger;
+    c.sendBack = words[2] == "send";
+    return c;
+  }
   if (verb == "expect") {
     if (words.size() != 3) return wrong("expect takes a message and seconds");
     auto msg = ParseScriptNumber(words[1]);

@@ -7,13 +7,16 @@
 
 namespace varlemo::stub {
 
-enum class CommandKind { Post, Send, Wait, WaitWindow, Expect, WaitExit, Quit };
+enum class CommandKind { Post, Send, Wait, WaitWindow, Expect, WaitExit, Quit, Hold, On };
 
 // One command of a scenario or of standard input.
 struct LobbyCommand {
   CommandKind kind;
-  WindowMessage message;  // post, send; expect uses message.msg
+  WindowMessage message;  // post, send, on (the message given back); expect uses message.msg
   double seconds = 0;     // the waits and expect
+  int count = 0;          // hold: connections
+  int32_t trigger = 0;    // on: the table's message that is answered
+  bool sendBack = false;  // on: the answer is sent (true) or posted
 };
 
 // Parses one line; nothing for a blank line or a comment (error empty) and for a wrong one

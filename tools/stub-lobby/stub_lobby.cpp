@@ -8,11 +8,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 
 #include "link/lobby_window.h"
+#include "platform/posix/endpoint_core.h"
+#include "platform/posix/window_folder.h"
 
 extern char** environ;
 
@@ -24,6 +27,7 @@ StubLobby::StubLobby(LobbyOptions options)
       tableWindow_(TableCaptionOf(options_)) {}
 
 StubLobby::~StubLobby() {
+  for (int fd : held_) close(fd);
   StopClient();
   endpoint_.reset();
   if (signalFd_ >= 0) {
@@ -125,7 +129,35 @@ int32_t StubLobby::HandleMessage(const WindowMessage& m, MessageDelivery d) {
   const bool sent = d == MessageDelivery::Sent;
   Log(std::string("received ") + (sent ? "send " : "post ") + Describe(m) + (sent ? " -> 0" : ""));
   unexpected_.push_back(m.msg);
+  if (auto reaction = reactions_.find(m.msg); reaction != reactions_.end())
+    React(reaction->second, m);
   return 0;  // restore and minimise need nothing more from a lobby without a screen
+}
+
+void StubLobby::React(const LobbyCommand& reaction, const WindowMessage& received) {
+  const double start = loop_.MonotonicSeconds();
+  std::string outcome;
+  if (reaction.sendBack) {
+    auto result = link_->SendMessage(tableWindow_, reaction.message);
+    outcome = "sending " + Describe(reaction.message) + " -> " +
+              (result ? std::to_string(*result) : std::string("no window or no answer"));
+  } else {
+    const bool posted = link_->PostMessage(tableWindow_, reaction.message);
+    outcome = "posting " + Describe(reaction.message) + (posted ? "" : ": no window");
+  }
+  const long ms = std::lround((loop_.MonotonicSeconds() - start) * 1000.0);
+  Log("answered " + Describe(received) + " by " + outcome + " in " + std::to_string(ms) + " ms");
+}
+
+void StubLobby::Hold(int count) {
+  const auto path = posix::EndpointPath(posix::WindowFolder("/tmp"), tableWindow_);
+  int opened = 0;
+  for (; path && opened < count; ++opened) {
+    const int fd = posix::ConnectPath(*path, options_.sendTimeout);
+    if (fd < 0) break;
+    held_.push_back(fd);
+  }
+  Log("holding " + std::to_string(opened) + " silent connections to \"" + tableWindow_ + "\"");
 }
 
 void StubLobby::ReadInput() {
@@ -227,6 +259,12 @@ bool StubLobby::Execute(const LobbyCommand& c) {
       if (ServeUntil([&] { return client_ < 0; }, c.seconds)) return true;
       Log("FAIL: the client is still running");
       return false;
+    case CommandKind::Hold:
+      Hold(c.count);
+      return true;
+    case CommandKind::On:
+      reactions_[c.trigger] = c;
+      return true;
     case CommandKind::Quit:
       return true;
   }

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,7 +54,13 @@ class StubLobby {
   bool inputEnded_ = false;
   std::string partialInput_;
 
+  // Answers the table's message from inside the lobby's procedure, as `on` asked.
+  void React(const LobbyCommand& reaction, const WindowMessage& received);
+  void Hold(int count);
+
   std::vector<int32_t> unexpected_;  // messages from the table not yet matched by expect
+  std::map<int32_t, LobbyCommand> reactions_;
+  std::vector<int> held_;  // connections to the table window that say nothing
   pid_t client_ = -1;
 };
 

@@ -56,8 +56,11 @@ class Runner {
           const varlemo::Frame f = BuildFrame(step.fields, i);
           bytes.insert(bytes.end(), f.begin(), f.end());
         }
+        if (step.bytes >= 0 && static_cast<size_t>(step.bytes) < bytes.size())
+          bytes.resize(static_cast<size_t>(step.bytes));
         Print("send " + Describe(step.fields) +
-              (step.repeat > 1 ? " repeat=" + std::to_string(step.repeat) : ""));
+              (step.repeat > 1 ? " repeat=" + std::to_string(step.repeat) : "") +
+              (step.bytes >= 0 ? " bytes=" + std::to_string(bytes.size()) : ""));
         return socket_.Send(bytes) ? "" : "the client is gone";
       }
       case Step::Kind::Expect:

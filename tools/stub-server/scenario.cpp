@@ -120,7 +120,7 @@ std::vector<Step> ParseScenario(const std::string& text) {
     const std::vector<std::string> tokens = Tokens(raw, number);
     if (tokens.empty()) continue;
     LineParser p{number};
-    Step step{Step::Kind::Accept, number, {}, 1, 0, 0, 0};
+    Step step{Step::Kind::Accept, number, {}, 1, -1, 0, 0, 0};
     const std::string& verb = tokens[0];
     if (verb == "accept") {
       step.kind = Step::Kind::Accept;
@@ -157,6 +157,9 @@ std::vector<Step> ParseScenario(const std::string& text) {
       } else if (key == "repeat" && verb == "send") {
         step.repeat = p.Int(value);
         if (step.repeat < 1) p.Fail("repeat must be 1 or more");
+      } else if (key == "bytes" && verb == "send") {
+        step.bytes = p.Int(value);
+        if (step.bytes < 0) p.Fail("bytes must be 0 or more");
       } else if (verb == "accept" || verb == "close" || verb == "closed" ||
                  !p.Field(step, key, value)) {
         p.Fail("unknown field " + key + " for " + verb);

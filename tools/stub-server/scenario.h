@@ -10,7 +10,8 @@ namespace stub {
 
 // One step of a scenario file, one per line:
 //   accept [within=S]                        wait for the client to connect (default 10 s)
-//   send FIELDS [repeat=N]                   N frames in one write, value(0) counting up
+//   send FIELDS [repeat=N] [bytes=B]         N frames in one write, value(0) counting up; with
+//                                            bytes, only the first B bytes of them
 //   expect FIELDS [within=S] [after=S]       the next frame, not earlier than `after`
 //   wait S                                   go on receiving for S seconds
 //   close                                    close the client's connection
@@ -23,6 +24,7 @@ struct Step {
   int line = 0;
   FrameFields fields;
   int repeat = 1;
+  int bytes = -1;  // send: how many of the frames' bytes go out; -1 all
   double within = 0;
   double after = 0;
   double seconds = 0;

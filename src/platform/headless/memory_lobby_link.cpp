@@ -102,7 +102,17 @@ std::optional<int32_t> MemoryLobbyLink::SendMessage(const std::string& caption,
   Registry::Window* w = registry_->Find(caption);
   if (!w) return std::nullopt;
   WindowProc proc = w->proc;
-  return proc(message, MessageDelivery::Sent);
+  replies_.emplace_back();
+  struct Pop {
+    std::vector<std::optional<int32_t>>& replies;
+    ~Pop() { replies.pop_back(); }
+  } pop{replies_};
+  const int32_t result = proc(message, MessageDelivery::Sent);
+  return replies_.back() ? *replies_.back() : result;
+}
+
+void MemoryLobbyLink::ReplyMessage(int32_t result) {
+  if (!replies_.empty() && !replies_.back()) replies_.back() = result;
 }
 
 ForeignWindow& MemoryLobbyLink::AddWindow(const std::string& caption) {

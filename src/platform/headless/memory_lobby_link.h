@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,8 @@ struct ForeignWindow {
 
 // The window link in memory. Posted messages wait on the virtual loop like a window's message
 // queue and reach the window they were posted to even when its caption changes meanwhile;
-// sent messages run at once. As on the desktop, a window that takes a caption another live
-// window already has stays unreachable.
+// sent messages run at once, and an answer given early is the one the sender gets. As on the
+// desktop, a window that takes a caption another live window already has stays unreachable.
 class MemoryLobbyLink : public LobbyLink {
  public:
   explicit MemoryLobbyLink(VirtualLoop& loop);
@@ -39,6 +40,12 @@ class MemoryLobbyLink : public LobbyLink {
   bool PostMessage(const std::string& caption, const WindowMessage& message) override;
   std::optional<int32_t> SendMessage(const std::string& caption,
                                      const WindowMessage& message) override;
+  void ReplyMessage(int32_t result) override;
+  // The answer the sender of the innermost sent message being handled already has, if any:
+  // what a window gave early while its procedure still runs.
+  std::optional<int32_t> AnswerInHand() const {
+    return replies_.empty() ? std::nullopt : replies_.back();
+  }
 
   // Opens a window of another program under the caption.
   ForeignWindow& AddWindow(const std::string& caption);
@@ -52,6 +59,8 @@ class MemoryLobbyLink : public LobbyLink {
  private:
   VirtualLoop& loop_;
   std::shared_ptr<Registry> registry_;
+  // The answers of the sent messages being handled, innermost last.
+  std::vector<std::optional<int32_t>> replies_;
   std::map<std::string, std::pair<std::unique_ptr<WindowEndpoint>, std::unique_ptr<ForeignWindow>>>
       foreign_;
 };

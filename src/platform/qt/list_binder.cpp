@@ -47,13 +47,19 @@ void ListBinder::SyncKind() {
     for (const std::string& item : items_) texts.push_back(QString::fromStdString(item));
     list->clear();
     list->addItems(texts);
-    listIndex_ = -2;  // the selection went with the old items
+    listIndex_ = -2;  // the selection and the scrolling went with the old items
+    topIndex_ = -1;
   }
   const int wanted =
       control.ListIndex >= 0 && control.ListIndex < list->count() ? control.ListIndex : -1;
   if (Take(listIndex_, wanted)) {
     if (wanted < 0) list->clearSelection();
     list->setCurrentRow(wanted);
+  }
+  // The first row in view; a row the list lacks scrolls nothing.
+  if (Take(topIndex_, control.TopIndex)) {
+    if (QListWidgetItem* top = list->item(topIndex_))
+      list->scrollToItem(top, QAbstractItemView::PositionAtTop);
   }
   const bool fore = Take(foreColor_, control.ForeColor);
   const bool back = Take(backColor_, control.BackColor);

@@ -7,8 +7,9 @@
 
 namespace varlemo::qt {
 
-// List boxes on QListWidget: the items and the selected row follow the model; a row the
-// user selects becomes ListIndex and runs the click event, as a change of selection does.
+// List boxes on QListWidget: the items, the selected row and the first row in view follow the
+// model; a row the user selects becomes ListIndex and runs the click event, as a change of
+// selection does.
 class ListBinder : public ControlBinder {
  public:
   using ControlBinder::ControlBinder;
@@ -26,6 +27,7 @@ class ListBinder : public ControlBinder {
 
   std::vector<std::string> items_;
   int listIndex_ = -1;
+  int topIndex_ = 0;
   uint32_t foreColor_ = 0;
   uint32_t backColor_ = 0;
 };

@@ -6,12 +6,23 @@
 #include <fstream>
 #include <iterator>
 
+#include <unistd.h>
+
 namespace soundgen {
 namespace {
 
 std::string ReadAll(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Test runs of several checkouts can share the temporary folder: each process keeps to its own.
+std::filesystem::path OwnTempFolder(const std::string& name) {
+  const auto folder = std::filesystem::path(testing::TempDir()) /
+                      ("soundgen-" + std::to_string(getpid()) + "-" + name);
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
 }
 
 TEST(ProcessPool, OutcomesComeBackInTheOrderGiven) {
@@ -29,7 +40,7 @@ TEST(ProcessPool, OutcomesComeBackInTheOrderGiven) {
 }
 
 TEST(ProcessPool, ArgumentsArriveUntouched) {
-  const auto out = std::filesystem::path(testing::TempDir()) / "argument.txt";
+  const auto out = OwnTempFolder("arguments") / "argument.txt";
   const std::string tricky = "a  b; $HOME 'q' \"w\" * -x 红中";
   const auto outcomes =
       RunProcesses({{"sh", "-c", "printf %s \"$1\" > \"$2\"", "sh", tricky, out.string()}}, 1);
@@ -39,8 +50,7 @@ TEST(ProcessPool, ArgumentsArriveUntouched) {
 
 TEST(ProcessPool, NeverRunsMoreThanAskedAtOnce) {
   // Each job marks itself running, notes how many marks it sees, then clears its mark.
-  const auto folder = std::filesystem::path(testing::TempDir()) / "pool-limit";
-  std::filesystem::remove_all(folder);
+  const auto folder = OwnTempFolder("pool-limit");
   std::filesystem::create_directories(folder / "running");
   const std::string script =
       "touch running/$1; sleep 0.1; ls running | wc -l >> seen; rm running/$1";

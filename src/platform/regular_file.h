@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace varlemo {
+
+// The whole content of a regular file of at most maxBytes. Nothing else is read and nothing
+// waits: a directory, a FIFO, a device or a socket under the name, a file over the limit or
+// one that cannot be opened gives nothing, and `why` says which.
+std::optional<std::vector<uint8_t>> ReadRegularFile(const std::string& path, size_t maxBytes,
+                                                    std::string* why);
+
+}  // namespace varlemo

@@ -1,0 +1,130 @@
+// The real program against peers that misbehave: a lobby-link peer that holds connections,
+// joins that fail on a dead proxy, a lobby that answers the table's send by sending back; and
+// against a broken install, picture files that are no picture files.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+
+#include <memory>
+#include <regex>
+
+#include "lobby_run.h"
+#include "socks_proxy_process.h"
+#include "stub_server_process.h"
+
+namespace varlemo::e2e {
+namespace {
+
+struct StayingTable {
+  explicit StayingTable(const std::string& lobbyCommands)
+      : server("stay_logged_in.txt"),
+        lobby({"--server-port", QString::number(server.Port()), "--password", "secret"}) {
+    lobby.Say("wait-window 20\nexpect 771 20\n" + lobbyCommands + "post 16 0 0\nwait-exit 20\n");
+    lobby.EndInput();
+  }
+  void ExpectACleanEnd() {
+    ASSERT_EQ(lobby.Finish(60000), 0) << lobby.output;
+    EXPECT_TRUE(lobby.Says("client ended with status 0")) << lobby.output;
+    ASSERT_TRUE(server.WaitFinished(10000)) << server.Output();
+    EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+  }
+  StubServerProcess server;
+  LobbyRun lobby;
+};
+
+// 32 connections to the table window that never say anything do not shut the lobby out: its
+// state query is answered within 5 s.
+TEST(RobustnessEndToEnd, ThirtyTwoSilentConnectionsDoNotShutTheLobbyOut) {
+  StayingTable t("hold 32\nquery\nexpect 0x400 5\n");
+  t.ExpectACleanEnd();
+  EXPECT_TRUE(t.lobby.Says("holding 32 silent connections")) << t.lobby.output;
+  EXPECT_TRUE(t.lobby.Says("expected 1024 arrived")) << t.lobby.output;
+}
+
+// The lobby restores the table window; the table, as it comes back, minimises the lobby with
+// a sent message, which the lobby answers by sending the table a state query first. Neither
+// waits for the other: the query is answered at once.
+TEST(RobustnessEndToEnd, ALobbyThatAnswersTheTablesSendBySendingBackIsAnsweredAtOnce) {
+  StayingTable t("on 274 send 0x465 0 0\nsend 274 61728 0\nexpect 274 5\nexpect 0x400 5\n");
+  t.ExpectACleanEnd();
+  EXPECT_TRUE(t.lobby.Says("sent 274 61728 0 (restore) -> 0")) << t.lobby.output;
+  std::smatch m;
+  const std::regex answered(
+      R"(answered 274 61472 0 \(minimise\) by sending 1125 0 0 \(LM_PLAYING\) -> 0 in (\d+) ms)");
+  ASSERT_TRUE(std::regex_search(t.lobby.output, m, answered)) << t.lobby.output;
+  EXPECT_LT(std::stoi(m[1]), 1000) << t.lobby.output;
+  EXPECT_FALSE(t.lobby.Says("no answer")) << t.lobby.output;
+}
+
+// The proxy goes down after start-up: every join fails on it with a box that stays open, a
+// later join's inside an earlier one's, and the table window still answers the lobby's state
+// query.
+TEST(RobustnessEndToEnd, JoinsThatFailOnADeadProxyLeaveTheLinkAnswering) {
+  StubServerProcess server("no_client.txt");
+  auto proxy = std::make_unique<SocksProxyProcess>("varlemo", "pa55word");
+  LobbyRun lobby({"--server-port", QString::number(server.Port()), "--proxy-type", "5",
+                  "--proxy-host", "127.0.0.1", "--proxy-port", QString::number(proxy->Port()),
+                  "--proxy-user", "varlemo", "--proxy-password", "wrong"});
+  lobby.Say("wait-window 20\n");
+  // The start-up's attempt is turned away after the window is up; its box stays open.
+  ASSERT_TRUE(lobby.WaitFor("proxy: 代理服务器用户验证失败！", 20000)) << lobby.output;
+  proxy.reset();
+  std::string joins;
+  for (int i = 0; i < 32; ++i) joins += "join\n";
+  lobby.Say(joins + "wait 2\nquery\nexpect 0x400 5\n");
+  ASSERT_TRUE(lobby.WaitFor("expected 1024 arrived", 30000)) << lobby.output;
+  // Most joins had their box open, one inside the other, when the query came (a join that a
+  // later one overtook while it connected ends without a box).
+  size_t boxes = 0;
+  const std::string box = "proxy: 请求代理失败！";
+  for (size_t at = lobby.output.find(box); at != std::string::npos;
+       at = lobby.output.find(box, at + 1))
+    ++boxes;
+  EXPECT_GE(boxes, 8u) << lobby.output;
+  EXPECT_FALSE(lobby.Says("socket is not closed")) << lobby.output;
+  lobby.Say("post 16 0 0\nwait-exit 20\n");
+  lobby.EndInput();
+  EXPECT_EQ(lobby.Finish(60000), 0) << lobby.output;
+}
+
+// A copy of the program whose picture folder holds a directory, a FIFO and a 3 GB file under
+// pictures' names: start-up goes on at once without those pictures, each named once in the
+// output, and the lobby hears the program connect.
+TEST(RobustnessEndToEnd, BrokenPictureFilesNeitherCrashNorHangStartUp) {
+  namespace fs = std::filesystem;
+  QTemporaryDir install;
+  const fs::path built = fs::path(TABLE_PROGRAM_PATH).parent_path();
+  const fs::path bin = fs::path(install.path().toStdString()) / "bin";
+  fs::create_directories(bin);
+  fs::copy_file(TABLE_PROGRAM_PATH, bin / "varlemo-table");
+  fs::copy_file(built / "chat.ini", bin / "chat.ini");
+  fs::copy(built / "pictures", bin / "pictures", fs::copy_options::recursive);
+  fs::create_directory_symlink(built.parent_path() / "common", bin.parent_path() / "common");
+  const fs::path table = bin / "pictures" / "design" / "table_1024x768.png";
+  const fs::path button = bin / "pictures" / "gif" / "101.png";
+  const fs::path tile = bin / "pictures" / "gif" / "201.png";
+  fs::remove(table);
+  ASSERT_EQ(mkfifo(table.c_str(), 0600), 0);
+  fs::remove(button);
+  fs::create_directory(button);
+  fs::resize_file(tile, 3ull << 30);  // sparse: no disk is used
+
+  StubServerProcess server("stay_logged_in.txt");
+  LobbyRun lobby({"--client", QString::fromStdString((bin / "varlemo-table").string()),
+                  "--server-port", QString::number(server.Port()), "--password", "secret"});
+  lobby.Say("wait-window 10\nexpect 771 10\npost 16 0 0\nwait-exit 20\n");
+  lobby.EndInput();
+  ASSERT_EQ(lobby.Finish(60000), 0) << lobby.output;
+  EXPECT_TRUE(lobby.Says("client ended with status 0")) << lobby.output;
+  EXPECT_TRUE(lobby.Says("picture " + table.string() + " not used: a FIFO")) << lobby.output;
+  EXPECT_TRUE(lobby.Says("picture " + button.string() + " not used: a directory")) << lobby.output;
+  EXPECT_TRUE(lobby.Says("picture " + tile.string() + " not used: larger than")) << lobby.output;
+  ASSERT_TRUE(server.WaitFinished(10000)) << server.Output();
+  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+}
+
+}  // namespace
+}  // namespace varlemo::e2e

@@ -1,0 +1,130 @@
+// What a peer of the window link can do to a window: hold connections open, fill them all,
+// keep a posted message's procedure busy, flood it with garbage. The window keeps answering.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "posix/socket_link_fixture.h"
+
+namespace varlemo::posix {
+namespace {
+
+// A connection that completes no line within 5 s is closed; one that does is given 5 s from
+// its last line.
+TEST_F(LinkFixture, AConnectionThatCompletesNoLineWithinFiveSecondsIsClosed) {
+  auto endpoint = Open("kestoq");
+  const int silent = RawConnect("kestoq");
+  const int talking = RawConnect("kestoq");
+  RawWrite(talking, "post 1 0");  // a line begun is not a line completed
+  loop.RunFor(3);
+  RawWrite(talking, " 0\n");
+  loop.RunFor(1.8);
+  EXPECT_FALSE(ClosedByWindow(silent));
+  loop.RunFor(0.5);  // 5.3 s
+  EXPECT_TRUE(ClosedByWindow(silent));
+  EXPECT_FALSE(ClosedByWindow(talking));
+  loop.RunFor(2.9);  // 8.2 s: 5.2 s after its line
+  EXPECT_TRUE(ClosedByWindow(talking));
+  EXPECT_EQ(received.size(), 1u);
+  EXPECT_EQ(Logged("completed no line"), 2);
+  close(silent);
+  close(talking);
+}
+
+// With all 32 connections held by someone who says nothing, the next connection takes the
+// place of the one idle longest: a sent message still gets its answer at once.
+TEST_F(LinkFixture, ThirtyThreeSilentConnectionsAndThenASendThatIsAnswered) {
+  auto endpoint = Open("kestoq", 61);
+  std::vector<int> held;
+  for (int i = 0; i < 33; ++i) {
+    held.push_back(RawConnect("kestoq"));
+    loop.RunFor(0.002);  // accepted one after the other
+  }
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(FromOtherProgram([&] { return other.SendMessage("kestoq", {0x465, 0, 0}); }), 61);
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.25);
+  loop.RunFor(0.02);
+  // The two idle longest made room, for the 33rd and for the sender.
+  EXPECT_TRUE(ClosedByWindow(held[0]));
+  EXPECT_TRUE(ClosedByWindow(held[1]));
+  for (size_t i = 2; i < held.size(); ++i) EXPECT_FALSE(ClosedByWindow(held[i])) << i;
+  for (int fd : held) close(fd);
+}
+
+// Posted joins whose procedure waits as a failing proxy join does (its box open) hold no
+// connection: with 40 of them open, a sent state query still reaches the window and is
+// answered.
+TEST_F(LinkFixture, PostedMessagesWhoseProceduresBlockHoldNoConnection) {
+  bool queried = false;
+  std::atomic<int> open{0};
+  int openAtQuery = 0;
+  auto endpoint = link.Listen("kestoq", [&](const WindowMessage& m, MessageDelivery) {
+    if (m.msg == 0x465) {
+      queried = true;
+      openAtQuery = open;
+      return 1;
+    }
+    ++open;
+    loop.RunUntil([&] { return queried; }, 10);  // the box stays until the query came
+    --open;
+    return 0;
+  });
+  const auto answer = FromOtherProgram([&] {
+    for (int i = 0; i < 40; ++i) other.PostMessage("kestoq", {0x16, 0, 0});
+    for (int i = 0; i < 500 && open < 40; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return other.SendMessage("kestoq", {0x465, 0, 0});
+  });
+  EXPECT_EQ(answer, 1);
+  EXPECT_EQ(openAtQuery, 40);
+  EXPECT_TRUE(loop.RunUntil([&] { return open == 0; }, 5));
+}
+
+// A procedure that answers its sent message early lets the sender go on while it blocks.
+TEST_F(LinkFixture, ASentMessageAnsweredEarlyFreesItsSenderWhileTheProcedureBlocks) {
+  auto endpoint = link.Listen("kestoq", [&](const WindowMessage&, MessageDelivery) {
+    link.ReplyMessage(7);
+    link.ReplyMessage(8);  // only the first answer counts
+    loop.RunFor(1.5);      // a modal box
+    return 9;
+  });
+  const auto start = std::chrono::steady_clock::now();
+  double answeredAfter = 0;
+  const auto answer = FromOtherProgram([&] {
+    auto result = other.SendMessage("kestoq", {274, 61728, 0});
+    answeredAfter = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return result;
+  });
+  EXPECT_EQ(answer, 7);
+  EXPECT_LT(answeredAfter, 0.5);
+  loop.RunFor(1.6);  // the procedure returns; its late result goes nowhere
+  EXPECT_TRUE(FromOtherProgram([&] { return other.FindWindow("kestoq"); }));
+}
+
+// Garbage writes one log line a second per kind at most; the next one says how many it
+// stands for.
+TEST_F(LinkFixture, AFloodOfMalformedLinesWritesOneLogLineASecond) {
+  auto endpoint = Open("kestoq");
+  const int fd = RawConnect("kestoq");
+  std::string flood;
+  for (int i = 0; i < 1000; ++i) flood += "junk\n";
+  RawWrite(fd, flood);
+  loop.RunFor(0.3);
+  EXPECT_EQ(Logged("malformed"), 1);
+  loop.RunFor(0.8);
+  RawWrite(fd, "post 1 0 0\npost x 0 0\n");
+  ASSERT_TRUE(WaitForMessages(1));
+  loop.RunFor(0.05);
+  EXPECT_EQ(Logged("malformed"), 2);
+  EXPECT_EQ(Logged("(999 more like it not shown)"), 1);
+  close(fd);
+}
+
+}  // namespace
+}  // namespace varlemo::posix
