@@ -116,7 +116,7 @@ void BM_DecodeAndDispatch(benchmark::State& st) {
       ReadServerPacket(b.client, ring);
       b.client.linkPorts.serverMessage(b.client.link.rinfo);
     }
-    b.client.chatWindows.Text1.items.clear();
+    b.client.chatWindows.Talk.Text1.items.clear();
   }
   st.SetItemsProcessed(b.dispatched);
 }
@@ -141,7 +141,7 @@ void BM_ArrivalTicksToDispatch(benchmark::State& st) {
       b.client.link.RecvTicks = 2;  // no pacing
       TimerBong_Timer(b.client);
     }
-    b.client.chatWindows.Text1.items.clear();
+    b.client.chatWindows.Talk.Text1.items.clear();
   }
   st.SetItemsProcessed(b.dispatched);
 }

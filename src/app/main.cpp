@@ -57,6 +57,9 @@ int main(int argc, char** argv) {
         static_cast<Form*>(&client.dialogs.VosSet),
         static_cast<Form*>(&client.dialogs.Information)})
     mirror.Bind(*window);
+  // The windows made at run time show from the moment they open until they close.
+  client.openWindows.onOpened = [&mirror](Form& window) { mirror.Bind(window); };
+  client.openWindows.onClosing = [&mirror](Form& window) { mirror.Unbind(window); };
 
   if (stopSignals >= 0) {
     platform.Loop().WatchFd(stopSignals, [&] {

@@ -4,20 +4,53 @@
 
 namespace varlemo {
 
-// The chat log window Talk and the phrase window huifu with the lists the link code uses.
-// Referring to a window loads it (its onLoad runs once) without showing it.
-struct ChatWindows {
-  Form Talk{"Talk"};
-  Control Text1{ControlKind::ListBox, "Text1"};  // the chat log
-  Form huifu{"huifu"};
+// The chat log window: a borderless panel with the log list and a title strip that hides it.
+// Its places are twips of the design; what it does is built in src/media.
+struct ChatLogWindow : Form {
+  ChatLogWindow() : Form("Talk") {
+    Caption = "聊天";
+    BackColor = 0xE0E0E0;
+    ForeColor = 0xC00000;
+    Width = 4800;
+    Height = 2700;
+    Text1.SetContainer(this);
+    Text1.Move(120, 240, 4575, 2370);
+    Text1.ForeColor = ForeColor;
+    Label1.SetContainer(this);
+    Label1.Move(120, 0, 4575, 255);
+    Label1.BackTransparent = true;
+  }
+  Control Text1{ControlKind::ListBox, "Text1"};  // the log, oldest line first
+  Control Label1{ControlKind::Label, "Label1"};  // the title strip
+};
+
+// The canned-phrase window: text phrases (List1) and voice phrases (List2) in one place,
+// one of them shown, and a title strip that hides the window.
+struct PhraseWindow : Form {
+  PhraseWindow() : Form("huifu") {
+    Width = 4785;
+    Height = 2700;
+    Label1.SetContainer(this);
+    Label1.Move(120, 0, 4575, 255);
+    Label1.BackTransparent = true;
+    for (Control* list : {&List1, &List2}) {
+      list->SetContainer(this);
+      list->Move(120, 270, 4575, 2310);
+      list->BackColor = 0xFFFFC0;
+      list->font = Font{"华文新魏", 14.25};
+    }
+    List2.ToolTipText = "双击后发送你想说的话";
+  }
+  Control Label1{ControlKind::Label, "Label1"};  // the title strip
   Control List1{ControlKind::ListBox, "List1"};  // text phrases
   Control List2{ControlKind::ListBox, "List2"};  // voice phrases
+};
 
-  ChatWindows() {
-    Text1.SetContainer(&Talk);
-    List1.SetContainer(&huifu);
-    List2.SetContainer(&huifu);
-  }
+// The chat log Talk and the phrase window huifu. Referring to a window loads it (its onLoad
+// runs once) without showing it.
+struct ChatWindows {
+  ChatLogWindow Talk;
+  PhraseWindow huifu;
 };
 
 // Loads a window on first use.

@@ -3,14 +3,18 @@
 #include "core/table_design.h"
 
 namespace varlemo {
-
 namespace {
 constexpr int kSideBetTickMs = 1000;
+constexpr int kChatLockMs = 800;
 }  // namespace
 
 TableCore::TableCore(Platform& p, const PictureStore& store)
-    : platform(p), pictures(store), Timer1(p.Loop().CreateTimer()) {
+    : platform(p),
+      pictures(store),
+      Timer1(p.Loop().CreateTimer()),
+      TimerChat(p.Loop().CreateTimer()) {
   Timer1->SetInterval(kSideBetTickMs);
+  TimerChat->SetInterval(kChatLockMs);
   InitImageTables(images, state.ScaleX);
   LoadTableDesignPictures(pictures, ui);
 }

@@ -14,6 +14,7 @@
 #include "core/table_controls.h"
 #include "core/table_ports.h"
 #include "core/table_state.h"
+#include "core/window_registry.h"
 #include "platform/event_loop.h"
 #include "platform/platform.h"
 
@@ -48,6 +49,10 @@ class TableCore {
   Boards boards;
   RemoteVideo remoteVideo;
   Dialogs dialogs;
+  // The windows opened at run time (the speech bubbles).
+  WindowRegistry openWindows;
+  // The chat box's one-shot lock of 800 ms after a line (disabled until a line goes out).
+  std::unique_ptr<Timer> TimerChat;
   TablePorts tablePorts;
 
   EventLoop& Loop() { return platform.Loop(); }

@@ -60,6 +60,13 @@ struct Seating {
   // A table already in play when joining: its dealer (a seat bit) and its two dice.
   uint8_t DealerSeat = 0;
   Checked<int16_t, 0, 1> TableDice;
+  // The rebuild of a table in play from its four seat tiles reports: each seat's river
+  // length by relative position, the largest head and the smallest tail figure of the
+  // reports, and the wall positions the rebuild has taken from the head so far.
+  Checked<int16_t, 0, 3> RestoreCounts;
+  int16_t RestoreHeadMax = 0;
+  int16_t RestoreTailMin = 0;
+  int16_t RestoreWallIndex = 0;
   // While watching: the four player-information frames the watched table is rebuilt from;
   // an index is free while its command byte (3) is 0.
   Checked2<uint8_t, 0, 3, 0, 271> WatchInfoPackets;
@@ -165,8 +172,19 @@ struct ButtonMarks {
 // The chat line under the table.
 struct ChatState {
   int16_t ChatFlashCount = 0;
-  // The chat composer takes a line (-1 from start-up on).
+  // The chat composer takes a line (-1 from start-up on); 0 for 800 ms after each Enter.
   int16_t ChatAllowed = 0;
+  // The address at the start of the chat box, "你对" & nickname & "说: ", or "" when the
+  // line is not addressed; and the addressed player's SeatBit (0 once the address is gone).
+  std::string ChatPrefix;
+  int16_t ChatTarget = 0;
+  // A Backspace inside the address: the box's text before it, kept until the next change of
+  // the text, which takes the whole address away.
+  std::string BackspaceText;
+  int16_t PrefixBackspace = 0;
+  // Alt (0) and C (1) pressed one after the other, in the chat log or on the table: both
+  // together hide the log.
+  Checked<int16_t, 0, 1> HotKeyState;
 };
 
 // The automatic play's switch and what it knows of the table. The switch is off from

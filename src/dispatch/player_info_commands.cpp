@@ -1,14 +1,11 @@
 #include <optional>
 #include <string>
 
-#include "core/chat_windows.h"
-#include "core/image_tables.h"
 #include "core/lobby.h"
-#include "core/number_text.h"
 #include "core/tiles.h"
-#include "dispatch/avatar_picture.h"
 #include "dispatch/command_groups.h"
 #include "dispatch/next_hand.h"
+#include "dispatch/player_display.h"
 #include "dispatch/player_info_decoder.h"
 #include "dispatch/player_video.h"
 #include "dispatch/seat_wind_step.h"
@@ -46,25 +43,6 @@ bool KeepWatchedFrame(Client& client) {
   if (k < 3) return false;
   RebuildWatchedTable(client);
   return true;
-}
-
-// Everything a player's window on the table shows, from the player's record.
-void ShowPlayer(Client& client, long pos) {
-  TableControls& ui = client.ui;
-  const PlayerInfo& player = client.state.pinfo[pos];
-  const long avatar = ResId(client.images.ResAvatar[AvatarIndex(player.avatar)]);
-  LoadResPicture(client.pictures, ui.Tou(pos), avatar);
-  ui.Nid(pos).Caption = "[" + player.nameTag + "] " + player.nickname;
-  ui.Cash(pos).Caption = NumberText(player.coins) + "金币";
-  ui.Level(pos).Caption = player.level;
-  ScoreBoard& score = client.boards.Score;
-  Loaded(score);
-  score.ID(pos).Caption = player.nickname;
-  LoadResPicture(client.pictures, score.Tou(pos), avatar);
-  HeroBoard& hero = client.boards.Hero;
-  Loaded(hero);
-  hero.ID(pos).Caption = player.nickname;
-  LoadResPicture(client.pictures, hero.Tou(pos), avatar);
 }
 
 // The table is full: its window comes up in front of the lobby's.
@@ -136,7 +114,7 @@ void OnPlayerInfo(Client& client, MsgInfo& rinfo) {
   }
   ParsePlayerInfo(s.pinfo[pos], frame);
   ResetWhenOthersAreReady(client);
-  ShowPlayer(client, pos);
+  ShowPlayerOnTable(client, pos);
   if (s.seating.PlayerCount == kOthersAtAFullTable && s.login.NewHandReady == 0) {
     ResetForNextHand(client);
     client.ui.Sysmsg(0).items.clear();

@@ -8,9 +8,11 @@
 #include "core/picture_store.h"
 #include "core/seat_reset.h"
 #include "core/table_reset.h"
+#include "input/chat_composer.h"
 #include "link/buffer_reset.h"
 #include "link/client.h"
 #include "link/packet_codec.h"
+#include "media/chat_log.h"
 #include "media/lobby_return.h"
 #include "media/quit_dialog.h"
 #include "platform/int_math.h"
@@ -168,6 +170,12 @@ long ButtonLookEntry(const TableState& s, int index, bool hover) {
 
 void AnNiu_Click(Client& client, int index) {
   switch (index) {
+    case kSendButton:
+      SendChatBoxLine(client);
+      break;
+    case kChatLogButton:
+      Lbchat_Click(client);
+      break;
     case kStartButton:
       StartOrContinue(client);
       break;

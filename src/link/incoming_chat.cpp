@@ -72,7 +72,8 @@ std::string FirstChars(const std::string& text, size_t count) {
 std::string PhraseOf(Client& client, int16_t kind, int16_t number) {
   ChatWindows& w = client.chatWindows;
   Loaded(w.huifu);
-  const std::vector<std::string>& rows = (kind == kVoicePhrase ? w.List2 : w.List1).items;
+  const std::vector<std::string>& rows =
+      (kind == kVoicePhrase ? w.huifu.List2 : w.huifu.List1).items;
   const long row = number - 1L;
   return row >= 0 && row < static_cast<long>(rows.size()) ? rows[static_cast<size_t>(row)] : "";
 }
@@ -136,7 +137,7 @@ void ShowIncomingChat(Client& client) {
   });
   step("FilterChat", [&] { line = client.linkPorts.filterChat(line); });
   step("chat log", [&] {
-    Control& log = client.chatWindows.Text1;
+    Control& log = client.chatWindows.Talk.Text1;
     Loaded(client.chatWindows.Talk);
     AddWrappedText(log, line, kLogWidth);
     if (!log.items.empty()) log.TopIndex = static_cast<int>(log.items.size()) - 1;

@@ -140,7 +140,7 @@ void ResetSession(Client& client) {
   }
   ui.Words.Visible = false;
   Loaded(client.chatWindows.Talk);
-  client.chatWindows.Text1.items.clear();
+  client.chatWindows.Talk.Text1.items.clear();
   // Whatever was unread or unsent is dropped.
   link.RecvRing.Clear();
   link.SendRing.Clear();

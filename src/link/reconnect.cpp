@@ -7,6 +7,7 @@
 #include "core/seat_reset.h"
 #include "core/status_lines.h"
 #include "core/table_reset.h"
+#include "core/window_alpha.h"
 #include "link/client.h"
 #include "link/game_connection.h"
 #include "link/leave_table.h"
@@ -100,6 +101,7 @@ void ReconnectServer(Client& client, std::array<uint8_t, PacketSize>& packet) {
 
 void frmReconnect_Form_Load(Client& client) {
   ReconnectWindow& window = client.frmReconnect;
+  MakeDialogTranslucent(client.platform, window);
   for (Control* button : {&window.pbReconnect, &window.pbCancel}) {
     button->Width = kButtonWidth;
     button->Height = kButtonHeight;

@@ -2,6 +2,7 @@
 
 #include "core/lobby_exit.h"
 #include "core/picture_store.h"
+#include "core/window_alpha.h"
 #include "link/client.h"
 #include "link/leave_table.h"
 #include "media/lobby_return.h"
@@ -18,6 +19,7 @@ constexpr double kButtonHeight = 30;
 
 void frmOtherExit_Load(Client& client) {
   OtherExitDialog& box = client.dialogs.frmOtherExit;
+  MakeDialogTranslucent(client.platform, box);
   LoadDesignPicture(client.pictures, box, "dialog_panel");
   LoadDesignPicture(client.pictures, box.imgOK, "button_back_to_hall");
   LoadDesignPicture(client.pictures, box.imgCancel, "button_view_game");

@@ -5,6 +5,7 @@
 #include "core/lobby_exit.h"
 #include "core/number_text.h"
 #include "core/picture_store.h"
+#include "core/window_alpha.h"
 #include "link/client.h"
 
 namespace varlemo {
@@ -57,6 +58,7 @@ std::string CardValue(const PlayerInfo& player, long row) {
 
 void Information_Form_Load(Client& client) {
   PlayerCardWindow& card = client.dialogs.Information;
+  MakeDialogTranslucent(client.platform, card);
   LoadDesignPicture(client.pictures, card, "player_card_panel");
   for (long row = 0; row <= 8; ++row) {
     Control& value = card.Inf(row);

@@ -2,6 +2,7 @@
 
 #include "core/lobby_exit.h"
 #include "core/picture_store.h"
+#include "core/window_alpha.h"
 #include "link/client.h"
 #include "link/leave_table.h"
 #include "media/lobby_return.h"
@@ -24,6 +25,7 @@ bool ShowsEscapeWarning(const Client& client) {
 
 void frmExit_Load(Client& client) {
   QuitDialog& dialog = client.dialogs.frmExit;
+  MakeDialogTranslucent(client.platform, dialog);
   LoadDesignPicture(client.pictures, dialog, "dialog_panel");
   for (auto [button, picture] :
        {std::pair{&dialog.pbCloseMe, kOkPicture}, std::pair{&dialog.pbCancel, kCancelPicture}}) {

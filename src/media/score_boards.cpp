@@ -4,6 +4,7 @@
 
 #include "core/lobby_exit.h"
 #include "core/picture_store.h"
+#include "core/window_alpha.h"
 #include "link/client.h"
 #include "media/window_pictures.h"
 #include "platform/int_math.h"
@@ -38,6 +39,7 @@ void CentreOnTableWindow(const Client& client, Form& window) {
 
 void Score_Form_Load(Client& client) {
   ScoreBoard& board = client.boards.Score;
+  MakeDialogTranslucent(client.platform, board);
   LoadDesignPicture(client.pictures, board, "score_board");
   for (long i = 0; i <= 1; ++i) GiveHandCursor(client, board.Image1(i));
   CentreOnTableWindow(client, board);
@@ -45,6 +47,7 @@ void Score_Form_Load(Client& client) {
 
 void Hero_Form_Load(Client& client) {
   HeroBoard& hero = client.boards.Hero;
+  MakeDialogTranslucent(client.platform, hero);
   LoadDesignPicture(client.pictures, hero, "history_board");
   hero.SetWindowState(WindowState::Normal);
   CentreOnTableWindow(client, hero);

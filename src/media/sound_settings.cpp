@@ -2,6 +2,7 @@
 
 #include "core/lobby_exit.h"
 #include "core/picture_store.h"
+#include "core/window_alpha.h"
 #include "core/sound.h"
 #include "link/client.h"
 #include "media/sound_switches.h"
@@ -77,6 +78,7 @@ void Apply(Client& client, const SwitchOutcome& out) {
 
 void VosSet_Form_Load(Client& client) {
   SoundSettingsWindow& window = client.dialogs.VosSet;
+  MakeDialogTranslucent(client.platform, window);
   LoadDesignPicture(client.pictures, window, "sound_panel");
   for (long i = 0; i <= 3; ++i) LoadDesignPicture(client.pictures, window.Image1(i), kRowLabels[i]);
   Control& ok = window.Command1(0);

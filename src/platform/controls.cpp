@@ -42,6 +42,16 @@ int Control::ZIndex() const {
   return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
+void Control::SetText(const std::string& text) {
+  if (text == Caption) return;
+  Caption = text;
+  // The caret stays within the text: at most one position per character.
+  int characters = 0;
+  for (unsigned char c : Caption) characters += (c & 0xC0) != 0x80;
+  if (SelStart > characters) SelStart = characters;
+  if (events.change) events.change();
+}
+
 void Form::Load() {
   if (loaded) return;
   loaded = true;

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/client_error.h"
+#include "platform/window_shape.h"
 
 namespace varlemo {
 
@@ -90,6 +92,8 @@ struct ControlEvents {
   std::function<void(int keyCode, int shift)> keyDown;
   std::function<void(int& keyAscii)> keyPress;
   std::function<void()> resize;
+  // A text box's text changed, typed or set by the program.
+  std::function<void()> change;
 };
 
 // One control of the model. Positions are doubles: pixels of the table picture for
@@ -143,6 +147,13 @@ class Control {
   // Text boxes: the most characters the user may type (0 no limit), and read-only.
   int MaxLength = 0;
   bool Locked = false;
+  // Text boxes: the caret, in characters from the start of the text.
+  int SelStart = 0;
+  // Sets a text box's text; a new text runs the change event and keeps the caret inside it.
+  void SetText(const std::string& text);
+  // Asks for the keyboard focus; the backend gives it at its next pass.
+  void SetFocus() { ++focusRequests; }
+  unsigned focusRequests = 0;
   std::string Tag;
   std::vector<std::string> items;  // list boxes
   int ListIndex = -1;
@@ -192,7 +203,9 @@ class Form : public Control {
   WindowState windowState = WindowState::Normal;
   bool topMost = false;
   int alpha = 255;  // layered-window opacity 0..255
-  Picture Icon;     // the window's icon; empty for none
+  // The part of the window that shows; without one the whole rectangle does.
+  std::optional<WindowShape> shape;
+  Picture Icon;  // the window's icon; empty for none
   bool loaded = false;
   std::function<void()> onLoad;
   std::function<void()> onUnload;

@@ -3,10 +3,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/event_loop.h"
 #include "platform/host_address.h"
 #include "platform/lobby_link.h"
+#include "platform/pixel_image.h"
 #include "platform/sound.h"
 #include "platform/tcp_client.h"
 #include "platform/video_component.h"
@@ -17,6 +19,13 @@ namespace varlemo {
 struct ScreenSize {
   int width = 1024;
   int height = 768;
+};
+
+// The version record of the system: its platform id and major version. Dialogs become
+// translucent only on platform 2 with major version 5; every other version keeps them opaque.
+struct SystemVersion {
+  int platformId = 2;
+  int major = 6;
 };
 
 // Message box styles and answers used by the client.
@@ -66,6 +75,12 @@ class Platform {
   // default browser or file manager. Nothing tells whether it opened; a platform without a
   // desktop says so in its log.
   virtual void ShellOpen(const std::string& target) { Log("no desktop to open " + target); }
+  // The system's version record.
+  virtual SystemVersion Version() const { return {}; }
+  // The pixels of a picture's bytes (PNG or JPEG); nothing when they do not decode.
+  virtual std::optional<PixelImage> DecodePicture(const std::vector<uint8_t>& /*bytes*/) const {
+    return std::nullopt;
+  }
 };
 
 }  // namespace varlemo

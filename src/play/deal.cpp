@@ -171,24 +171,6 @@ void OwnSeatTiles(Client& client, uint8_t tileCount, const MessageTiles& tiles) 
   FinishOwnDeal(client);
 }
 
-// One standing back of seat v from wall image `image` into slot `slot`.
-void StandBack(Client& client, long v, int16_t image, long slot, bool gap) {
-  TableState& s = client.state;
-  TilePlace place = HandSlotPlace(s, v, slot);
-  if (gap) {
-    const TilePlace shift = DrawnTileGap(s, v);
-    place.left += shift.left;
-    place.top += shift.top;
-  }
-  Control& tile = client.ui.MJ_Image(image);
-  tile.Move(place.left, place.top, s.hand.TileWidth[v], s.hand.TileHeight[v]);
-  ShowTilePicture(client, image, static_cast<int16_t>(StandingBackFace(v)));
-  StackAsHandTile(tile, v);
-  MjCard& card = s.custom[v].mj[slot];
-  card.ind = image;
-  card.typ = TypHand;
-}
-
 void OtherSeatTiles(Client& client, long v, uint8_t tileCount) {
   TableState& s = client.state;
   HandState& h = s.hand;
@@ -203,21 +185,18 @@ void OtherSeatTiles(Client& client, long v, uint8_t tileCount) {
   long slot = seat.handStart + seat.handCount;
   seat.handCount = ToInt16(seat.handCount + static_cast<long>(tileCount));
   if (tileCount == 1 && h.DrawFromHead == 0) {
-    StandBack(client, v, h.MJFIRST, slot, true);
+    StandBackInLine(client, v, h.MJFIRST, slot, DrawnTileGap(s, v));
     h.MJFIRST = NextWallTail(h.MJFIRST);
   } else {
     // A single draw stands apart once the wild tile is known, and so does the dealer's
     // fourteenth tile of the deal.
     const bool gap = tileCount == 1 && (h.WildTile > 0 || seat.handCount == 14);
     for (long k = 0; k < tileCount; ++k, ++slot) {
-      StandBack(client, v, h.MJPOINT, slot, gap);
+      StandBackInLine(client, v, h.MJPOINT, slot, gap ? DrawnTileGap(s, v) : TilePlace{});
       h.MJPOINT = NextWallHead(h.MJPOINT);
     }
   }
-  // The wild tiles the own seat has laid aside stay over the left column.
-  if (v == 1)
-    for (long k = 0; k < s.custom[0].quenzKongCount; ++k)
-      client.ui.MJ_Image(h.SpecialGangImages(0, 4 + k)).BringToFront();
+  if (v == 1) KeepLaidAsideWildTilesOnTop(client);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "play/hand_line.h"
 
 #include "core/table_scale.h"
+#include "core/tile_geometry.h"
+#include "core/tiles.h"
 
 namespace varlemo {
 
@@ -35,6 +37,25 @@ TilePlace DrawnTileGap(const TableState& s, long v) {
 void StackAsHandTile(Control& image, long v) {
   if (v == 1) image.BringToFront();
   if (v == 3) image.SendToBack();
+}
+
+void StandBackInLine(TableCore& client, long v, int16_t image, long slot, TilePlace shift) {
+  TableState& s = client.state;
+  const TilePlace place = HandSlotPlace(s, v, slot);
+  Control& tile = client.ui.MJ_Image(image);
+  tile.Move(place.left + shift.left, place.top + shift.top, s.hand.TileWidth[v],
+            s.hand.TileHeight[v]);
+  ShowTilePicture(client, image, static_cast<int16_t>(StandingBackFace(v)));
+  StackAsHandTile(tile, v);
+  MjCard& card = s.custom[v].mj[slot];
+  card.ind = image;
+  card.typ = TypHand;
+}
+
+void KeepLaidAsideWildTilesOnTop(TableCore& client) {
+  const TableState& s = client.state;
+  for (long k = 0; k < s.custom[0].quenzKongCount; ++k)
+    client.ui.MJ_Image(s.hand.SpecialGangImages(0, 4 + k)).BringToFront();
 }
 
 }  // namespace varlemo

@@ -21,4 +21,13 @@ TilePlace DrawnTileGap(const TableState& s, long v);
 // lines keep their order.
 void StackAsHandTile(Control& image, long v);
 
+// Stands wall image `image` as a back of seat v at slot `slot` of its line, moved by
+// `shift`, at the standing size set in TileWidth and TileHeight, stacked as a hand tile;
+// the slot records the image as a concealed tile.
+void StandBackInLine(TableCore& client, long v, int16_t image, long slot, TilePlace shift);
+
+// The wild tiles the own seat has laid aside stay over the left seat's column: brought to
+// the front after each tile the left seat takes.
+void KeepLaidAsideWildTilesOnTop(TableCore& client);
+
 }  // namespace varlemo

@@ -4,6 +4,7 @@
 
 #include "dispatch/dispatcher.h"
 #include "input/auto_play.h"
+#include "input/chat_composer.h"
 #include "input/command_buttons.h"
 #include "input/hand_tiles.h"
 #include "input/side_bet.h"
@@ -11,6 +12,7 @@
 #include "input/table_keys.h"
 #include "link/client.h"
 #include "media/chat_filter.h"
+#include "media/chat_log.h"
 #include "media/other_exit_dialog.h"
 #include "media/player_card.h"
 #include "media/quit_dialog.h"
@@ -63,6 +65,8 @@ void WireClient(Client& client) {
   InstallSideBetEvents(client);
   InstallCommandButtons(client);
   InstallTableHover(client);
+  InstallChatWindowEvents(client);
+  InstallChatComposerEvents(client);
 }
 
 }  // namespace varlemo

@@ -5,7 +5,9 @@
 // background, the wall area and the command buttons show something, that the chat line came
 // into the status lines, and that the end of a hand fills them and shows the countdown. The
 // table once the server has seated its players is saved too, a hand being played, and the
-// table after the server closed in the middle of a frame and the lobby had it join again.
+// table after the server closed in the middle of a frame and the lobby had it join again, and
+// a table in play rebuilt from the server's reports, as a watcher sees it and after a
+// reconnect.
 
 #include <gtest/gtest.h>
 
@@ -140,10 +142,11 @@ void CloseAndFinish(LobbyRun& lobby, StubServerProcess& server, const std::strin
 // The program at full size on the X server, started against the scenario's server; `up` once
 // its table window is there.
 struct FullSizeRun {
-  explicit FullSizeRun(const std::string& scenario)
+  explicit FullSizeRun(const std::string& scenario, const QStringList& moreOptions = {})
       : server(scenario),
-        lobby({"--server-port", QString::number(server.Port()), "--password", "secret"}, "",
-              LobbyRun::Display::X) {
+        lobby(QStringList{"--server-port", QString::number(server.Port()), "--password", "secret"} +
+                  moreOptions,
+              "", LobbyRun::Display::X) {
     lobby.Say("wait-window 30\nexpect 771 30\n");
     up = lobby.WaitFor("expected 771 arrived", 40000) && QGuiApplication::primaryScreen();
   }
@@ -374,6 +377,58 @@ TEST(HandScreenshot, TheOwnTilesFaceUpAndAnotherSeatsPeng) {
     EXPECT_GE(LookOf(hand, area).ink, 0.05) << r.name << " (" << path << ")";
   }
   CloseAndFinish(run.lobby, run.server);
+}
+
+// A table in play rebuilt from the server's reports: every seat's concealed tiles stand as
+// backs, the own ones too, and the rivers and the rest of the wall lie face down. Waits for
+// the own hand line and the middle of the table to change from `before`; the picture.
+QImage RebuiltTable(const FullSizeRun& run, const QImage& before, const QString& name) {
+  constexpr DesignRect kOwnHand{"own hand", 211, 564, 624, 78};
+  constexpr DesignRect kMiddle{"wall and rivers", 178, 192, 600, 310};
+  auto rebuilt = [&](const QImage& shot) {
+    return Changed(before, shot, run.screen.Area(kOwnHand)) > 0.2 &&
+           Changed(before, shot, run.screen.Area(kMiddle)) > 0.05;
+  };
+  // The table settles a moment after it first shows the change.
+  ShootUntil(
+      before, [&run] { return run.Shot(); }, rebuilt, 30000);
+  QThread::msleep(1000);
+  const QImage shot = run.Shot();
+  const std::string path = FullSizeRun::Save(shot, name);
+  EXPECT_FALSE(path.empty());
+  for (const DesignRect& r : {kOwnHand, kMiddle})
+    EXPECT_GE(LookOf(shot, run.screen.Area(r)).ink, 0.05) << r.name << " (" << path << ")";
+  EXPECT_TRUE(rebuilt(shot)) << path;
+  return shot;
+}
+
+// A watcher (five fields and the watched player's id) takes the table state, the four
+// players' information and the four seat tiles reports: the table is rebuilt around the
+// watched player, and the watcher stays connected, its keep-alives going on until the lobby
+// closes the window. The watching window stays minimised, which an X server without a window
+// manager shows all the same.
+TEST(RestoredTableScreenshot, AWatcherSeesTheTableRebuiltAndStaysConnected) {
+  FullSizeRun run("watch_restore.txt", {"--watch", "1002"});
+  ASSERT_TRUE(run.up) << run.lobby.output;
+  // The reports come four seconds after the login result.
+  QThread::msleep(1500);
+  RebuiltTable(run, run.Shot(), "restored_watched_table");
+  ASSERT_TRUE(run.server.WaitForOutput("matched line 24", 20000)) << run.server.Output();
+  CloseAndFinish(run.lobby, run.server);
+}
+
+// The link drops while a hand runs: the program reconnects with command 28 and its session
+// bytes, is taken back (29) and rebuilds the table from the table state and the four seat
+// tiles reports. It stays connected: forced off by the lobby, its leave frame reaches the
+// server.
+TEST(RestoredTableScreenshot, AfterADropMidHandTheTableIsRebuiltAndTheProgramStaysConnected) {
+  FullSizeRun run("reconnect_restore.txt");
+  ASSERT_TRUE(run.up) << run.lobby.output;
+  ASSERT_TRUE(run.server.WaitForOutput("closed", 40000)) << run.server.Output();
+  const QImage before = run.Shot();
+  ASSERT_TRUE(run.server.WaitForOutput("send cmd=29", 30000)) << run.server.Output();
+  RebuiltTable(run, before, "restored_after_reconnect");
+  CloseAndFinish(run.lobby, run.server, "forceoff\nwait 1.5\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TableScreenshot,

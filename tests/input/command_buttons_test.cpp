@@ -12,13 +12,14 @@
 #include "media/window_table.h"
 #include "play/hand_history.h"
 #include "support/frames.h"
+#include "support/sent_messages.h"
 
 namespace varlemo {
 namespace {
 
 using testing::WindowTable;
 
-enum : int { kStart = 2, kMinimise = 4, kScore = 5, kHistory = 6, kRules = 7 };
+enum : int { kSend = 0, kChatLog = 1, kStart = 2, kMinimise = 4, kScore = 5, kHistory = 6, kRules = 7 };
 
 // The messages queued for the server, as command and value(3).
 std::vector<std::pair<int, int>> Queued(Client& c) {
@@ -75,6 +76,31 @@ TEST(CommandBar, EachButtonShowsItsHoverPictureOnceAndItsTooltip) {
       EXPECT_EQ(t.Button(i).ToolTipText, tips[i]);
     }
   }
+}
+
+// The chat bar's line goes out from the send button at any pace; the chat button opens and
+// closes the chat log over the table.
+TEST(CommandBar, TheSendAndChatButtonsServeTheChatBar) {
+  BarTable t;
+  t.state().pinfo[0].nickname = "小明";
+  WindowTable::Click(t.Button(kSend));  // an empty line sends nothing
+  for (const char* line : {"你好", "再见"}) {
+    t->ui.Chat.SetText(line);
+    WindowTable::Click(t.Button(kSend));
+  }
+  const auto sent = testing::TakeSentMessages(*t);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[1].info.itype, 19);
+  EXPECT_EQ(sent[1].text, "小明说道: 再见");
+  EXPECT_EQ(t->ui.Chat.Caption, "");
+
+  Form& log = t->chatWindows.Talk;
+  WindowTable::Click(t.Button(kChatLog));
+  EXPECT_TRUE(log.Visible);
+  EXPECT_TRUE(log.topMost);
+  EXPECT_DOUBLE_EQ(log.Top, 905 + 300 + 11520 * 0.66);
+  WindowTable::Click(t.Button(kChatLog));
+  EXPECT_FALSE(log.Visible);
 }
 
 TEST(CommandBar, StartSendsOneReadyMessageAndShowsTheContinuePicture) {

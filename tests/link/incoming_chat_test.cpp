@@ -29,8 +29,8 @@ struct ChatFixture {
     t->sound.VoiceDir = "/voices/";
     t->sound.device = t.platform.CreateSoundDevice();
     t->ui.MainForm.windowState = WindowState::Normal;
-    t->chatWindows.List1.items = {"t1", "t2"};
-    t->chatWindows.List2.items = {"p1", "p2", "p3"};
+    t->chatWindows.huifu.List1.items = {"t1", "t2"};
+    t->chatWindows.huifu.List2.items = {"p1", "p2", "p3"};
   }
 
   // The frame arrives and is read as the main loop reads it.
@@ -44,7 +44,7 @@ struct ChatFixture {
     testing::Arrive(t->link.RecvRing, frame);
     ReadServerPacket(*t, t->link.RecvRing);
   }
-  std::vector<std::string>& Log() { return t->chatWindows.Text1.items; }
+  std::vector<std::string>& Log() { return t->chatWindows.Talk.Text1.items; }
   // The bubbles asked for, then the voices that started playing.
   std::vector<std::string> Calls() {
     std::vector<std::string> calls = t.ports.calls;
@@ -118,7 +118,7 @@ TEST(IncomingChat, LinesBySpeakerAndKind) {
     ChatFixture f;
     f.Receive(c.seat, c.kind, c.text, c.letter, c.number);
     EXPECT_EQ(f.Log(), std::vector<std::string>{c.logged}) << c.name;
-    EXPECT_EQ(f.t->chatWindows.Text1.TopIndex, 0) << c.name;
+    EXPECT_EQ(f.t->chatWindows.Talk.Text1.TopIndex, 0) << c.name;
     EXPECT_EQ(f.t->ui.Sysmsg(0).items, std::vector<std::string>{c.logged}) << c.name;
     EXPECT_EQ(f.Calls(), c.calls) << c.name;
     EXPECT_EQ(f.t.state().chat.ChatFlashCount, c.flash) << c.name;
@@ -150,11 +150,11 @@ TEST(IncomingChat, PhrasesNeedTheTableShownAndSoundForTheVoice) {
 
 TEST(IncomingChat, ThePhraseWindowLoadsOnFirstUse) {
   ChatFixture f;
-  f.t->chatWindows.List2.items.clear();
+  f.t->chatWindows.huifu.List2.items.clear();
   int loads = 0;
   f.t->chatWindows.huifu.onLoad = [&] {
     ++loads;
-    f.t->chatWindows.List2.items = {"from chat.ini"};
+    f.t->chatWindows.huifu.List2.items = {"from chat.ini"};
   };
   f.Receive(kLeft, 1, "张三: x", 97, 1);
   f.Receive(kLeft, 1, "张三: x", 97, 1);
@@ -173,7 +173,7 @@ TEST(IncomingChat, LongLinesWrapInTheLogAndAreCutInTheStatusLine) {
   for (int i = 0; i < 23; ++i) first += "长";  // 46 units
   for (int i = 0; i < 7; ++i) rest += "长";
   EXPECT_EQ(f.Log(), (std::vector<std::string>{first, " " + rest + std::string(30, 'a')}));
-  EXPECT_EQ(f.t->chatWindows.Text1.TopIndex, 1);
+  EXPECT_EQ(f.t->chatWindows.Talk.Text1.TopIndex, 1);
   std::string cut;
   for (int i = 0; i < 30; ++i) cut += "长";
   cut += std::string(15, 'a');

@@ -208,3 +208,29 @@ TEST(QuitDialogs, WithoutTheLobbyWindowOkEndsTheProgramAfterTheResets) {
 
 }  // namespace
 }  // namespace varlemo
+
+namespace varlemo {
+namespace {
+
+// The dialogs and boards load translucent only on the system version that shows it.
+TEST(WindowsAroundTheTable, LoadTranslucentOnlyOnPlatformTwoVersionFive) {
+  struct Case {
+    int platformId, major, alpha;
+  };
+  for (Case c : {Case{2, 5, 200}, {2, 6, 255}, {2, 4, 255}, {1, 5, 255}}) {
+    SCOPED_TRACE(::testing::Message() << c.platformId << "." << c.major);
+    WindowTable t;
+    t.platform.systemVersion = {c.platformId, c.major};
+    for (Form* window : {static_cast<Form*>(&t->dialogs.frmExit),
+                         static_cast<Form*>(&t->dialogs.frmOtherExit),
+                         static_cast<Form*>(&t->dialogs.VosSet),
+                         static_cast<Form*>(&t->dialogs.Information),
+                         static_cast<Form*>(&t->boards.Score), static_cast<Form*>(&t->boards.Hero)}) {
+      window->Load();
+      EXPECT_EQ(window->alpha, c.alpha) << window->Name();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace varlemo

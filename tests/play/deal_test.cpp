@@ -4,28 +4,17 @@
 #include <vector>
 
 #include "core/tiles.h"
+#include "message_tiles.h"
 #include "play/deal.h"
 #include "play_table.h"
 
 namespace varlemo {
 namespace {
 
+using testing::Drawn;
 using testing::EndsProgram;
 using testing::PlayTable;
-
-MessageTiles Tiles(std::initializer_list<int16_t> values) {
-  MessageTiles tiles;
-  long i = 0;
-  for (int16_t v : values) tiles[i++] = v;
-  return tiles;
-}
-
-// A single tile as a draw carries it, in value(3).
-MessageTiles Drawn(int16_t code) {
-  MessageTiles tiles;
-  tiles[3] = code;
-  return tiles;
-}
+using testing::Tiles;
 
 constexpr long kOwnBack = 7;
 constexpr long kLeftBack = 43, kOppositeBack = 79, kRightBack = 115;

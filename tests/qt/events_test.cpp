@@ -194,6 +194,50 @@ TEST_F(Events, TextBoxesTakeTypingAndKeyPressMaySwallowOrChangeIt) {
   EXPECT_EQ(edit->text(), "");
 }
 
+TEST_F(Events, TextBoxesReportTheirChangesAndTheCaretBothWays) {
+  Control& chat = Add(ControlKind::TextBox, 0, 0, 200, 24);
+  chat.SetText("你对张三说: W");
+  std::vector<std::string> changes;
+  int caretAtBackspace = -1;
+  chat.events.keyPress = [&](int& character) {
+    if (character == 8) {
+      caretAtBackspace = chat.SelStart;
+      EXPECT_EQ(caretAtBackspace, 3);
+    }
+  };
+  // Like the chat box: a change after a Backspace replaces the text and puts the caret at 1.
+  chat.events.change = [&] {
+    changes.push_back(chat.Caption);
+    if (caretAtBackspace >= 0 && chat.Caption != "W") {
+      caretAtBackspace = -2;
+      chat.SetText("W");
+      chat.SelStart = 1;
+    }
+  };
+  Show();
+  auto* edit = static_cast<QLineEdit*>(WidgetOf(chat));
+  edit->setFocus();
+  edit->setCursorPosition(3);  // the user puts the caret after 张
+  EXPECT_EQ(chat.SelStart, 3);
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  EXPECT_EQ(caretAtBackspace, -2);  // it was 3 at the Backspace
+  EXPECT_EQ(changes, (std::vector<std::string>{"你对三说: W", "W"}));
+  EXPECT_EQ(edit->text(), "W");
+  EXPECT_EQ(edit->cursorPosition(), 1);
+
+  // The program's own changes run the change event too, and its caret and focus requests
+  // reach the box.
+  chat.SetText("abc");
+  chat.SelStart = 1;
+  edit->clearFocus();
+  chat.SetFocus();
+  mirror.Sync();
+  EXPECT_EQ(changes.back(), "abc");
+  EXPECT_EQ(edit->text(), "abc");
+  EXPECT_EQ(edit->cursorPosition(), 1);
+  EXPECT_TRUE(edit->hasFocus());
+}
+
 TEST_F(Events, ListBoxesShowItemsAndReportTheRowTheUserPicks) {
   Control& list = Add(ControlKind::ListBox, 0, 0, 200, 120);
   list.items = {"正在连接服务器...", "second", "third"};

@@ -1,3 +1,4 @@
+#include <QRegion>
 #include <QWindow>
 
 #include "mirror_fixture.h"
@@ -31,6 +32,16 @@ TEST_F(Forms, AreBorderlessWindowsWithTheirCaptionOpacityAndStayOnTopFlag) {
   mirror.Sync();
   EXPECT_FALSE(window->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(Forms, AShapedWindowShowsOnlyItsRectangles) {
+  form.shape = WindowShape{{0, 0, 10, 1}, {2, 1, 3, 1}};
+  Show();
+  QWidget* window = WidgetOf(form);
+  EXPECT_EQ(window->mask(), QRegion(0, 0, 10, 1) + QRegion(2, 1, 3, 1));
+  form.shape.reset();
+  mirror.Sync();
+  EXPECT_TRUE(window->mask().isEmpty());
 }
 
 TEST_F(Forms, MinimisedAndNormalBothWays) {

@@ -36,6 +36,12 @@ std::unique_ptr<SoundDevice> HeadlessPlatform::CreateSoundDevice() {
   return std::make_unique<ForwardingSoundDevice>(sound);
 }
 
+std::optional<PixelImage> HeadlessPlatform::DecodePicture(const std::vector<uint8_t>& bytes) const {
+  const auto found = decodedPictures.find(bytes);
+  if (found == decodedPictures.end()) return std::nullopt;
+  return found->second;
+}
+
 int HeadlessPlatform::ShowMessageBox(const std::string& text, const std::string& title, int style) {
   messageBoxes.push_back({text, title, style});
   if (messageBoxAnswers.empty()) return kIdOk;

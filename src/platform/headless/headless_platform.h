@@ -44,6 +44,9 @@ class HeadlessPlatform : public Platform {
   std::optional<Ipv4Address> ResolveIPv4(const std::string& host) override;
   bool PrevInstance() override { return anotherInstance; }
   void ShellOpen(const std::string& target) override { shellOpened.push_back(target); }
+  SystemVersion Version() const override { return systemVersion; }
+  // The pictures the tests decode: bytes to pixels; nothing for bytes not listed.
+  std::optional<PixelImage> DecodePicture(const std::vector<uint8_t>& bytes) const override;
 
   // The peer of the n-th socket the client created.
   SocketPeer& Peer(size_t n = 0) { return *peers_.at(n); }
@@ -63,6 +66,8 @@ class HeadlessPlatform : public Platform {
   std::map<std::string, Ipv4Address> hosts;
   bool anotherInstance = false;          // another copy of the program runs
   std::vector<std::string> shellOpened;  // what was handed to the desktop to open, in order
+  SystemVersion systemVersion;
+  std::map<std::vector<uint8_t>, PixelImage> decodedPictures;
 
  private:
   VirtualLoop loop_;

@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QPainter>
+#include <QRegion>
 #include <QWindow>
 #include <algorithm>
 
@@ -62,6 +63,15 @@ void FormBinder::SyncKind() {
   QWidget* widget = Widget();
   if (Take(caption_, form_.Caption)) widget->setWindowTitle(QString::fromStdString(caption_));
   if (Take(alpha_, std::clamp(form_.alpha, 0, 255))) widget->setWindowOpacity(alpha_ / 255.0);
+  if (Take(shape_, form_.shape)) {
+    if (shape_) {
+      QRegion region;
+      for (const ShapeRect& r : *shape_) region += QRect(r.left, r.top, r.width, r.height);
+      widget->setMask(region);
+    } else {
+      widget->clearMask();
+    }
+  }
   bool changed = false;
   if (Take(bytes_, form_.picture.data)) {
     pixmap_ = Pictures().Get(bytes_);

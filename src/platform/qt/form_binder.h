@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWindow>
 #include <Qt>
+#include <optional>
 #include <string>
 
 #include "platform/qt/control_binder.h"
@@ -43,6 +44,7 @@ class FormBinder : public ControlBinder {
   bool topMost_ = false;
   std::string caption_;
   int alpha_ = 255;
+  std::optional<WindowShape> shape_;
   Qt::WindowStates state_;
   bool visible_ = false;
   PictureBytes bytes_;

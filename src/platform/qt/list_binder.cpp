@@ -13,6 +13,8 @@ QWidget* ListBinder::CreateWidget() {
   auto* list = new QListWidget();
   list->setFocusPolicy(Qt::StrongFocus);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Rows wider than the list are cut at its edge, as list boxes do; only rows scroll.
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // Programmatic changes run with signals blocked, so this hears only the user.
   QObject::connect(list, &QListWidget::currentRowChanged, list, [this, life = Life()](int row) {
     if (!life.expired()) UserSelected(row);

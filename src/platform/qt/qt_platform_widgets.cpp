@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMessageBox>
 #include <QScreen>
 #include <QUrl>
@@ -107,6 +108,20 @@ void QtPlatformWidgets::ShellOpen(const std::string& target) {
     return;
   }
   if (!QDesktopServices::openUrl(url)) Log("the desktop did not open " + target);
+}
+
+std::optional<PixelImage> QtPlatformWidgets::DecodePicture(
+    const std::vector<uint8_t>& bytes) const {
+  QImage image;
+  if (!image.loadFromData(bytes.data(), static_cast<int>(bytes.size()))) return std::nullopt;
+  image = image.convertToFormat(QImage::Format_ARGB32);
+  PixelImage pixels{image.width(), image.height(), {}};
+  pixels.pixels.reserve(static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()));
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    pixels.pixels.insert(pixels.pixels.end(), row, row + image.width());
+  }
+  return pixels;
 }
 
 }  // namespace varlemo::qt

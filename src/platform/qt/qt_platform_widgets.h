@@ -39,6 +39,7 @@ class QtPlatformWidgets : public Platform {
   // The desktop's opener (xdg-open on a Linux desktop): a web address in the browser, a
   // folder in the file manager.
   void ShellOpen(const std::string& target) override;
+  std::optional<PixelImage> DecodePicture(const std::vector<uint8_t>& bytes) const override;
 
  private:
   EventLoop& loop_;

@@ -9,26 +9,64 @@
 
 namespace varlemo::qt {
 
+int Utf16Position(const QString& text, int characters) {
+  int position = 0;
+  for (int k = 0; k < characters && position < text.size(); ++k)
+    position += text.at(position).isHighSurrogate() && position + 1 < text.size() ? 2 : 1;
+  return position;
+}
+
+int CharacterPosition(const QString& text, int utf16Position) {
+  return static_cast<int>(text.left(utf16Position).toUcs4().size());
+}
+
 QWidget* TextBoxBinder::CreateWidget() {
   auto* edit = new QLineEdit();
   edit->setFrame(true);
+  // Programmatic changes run with signals blocked, so these hear only the user.
   QObject::connect(edit, &QLineEdit::textEdited, edit, [this, life = Life()](const QString& text) {
     if (life.expired()) return;
     text_ = text.toStdString();
     if (ControlMirror* mirror = Mirror()) {
       Control& control = Model();
-      mirror->Deliver(life, [&control, typed = text_] { control.Caption = typed; });
+      mirror->Deliver(life, [&control, typed = text_] { control.SetText(typed); });
     }
   });
+  QObject::connect(edit, &QLineEdit::cursorPositionChanged, edit, [this, life = Life()] {
+    if (!life.expired()) UserMovedCaret();
+  });
+  QObject::connect(edit, &QLineEdit::selectionChanged, edit, [this, life = Life()] {
+    if (!life.expired()) UserMovedCaret();
+  });
   return edit;
+}
+
+void TextBoxBinder::UserMovedCaret() {
+  auto* edit = static_cast<QLineEdit*>(Widget());
+  ControlMirror* mirror = Mirror();
+  if (!edit || !mirror) return;
+  // With a selection the caret counts from its start.
+  const int position = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+  caret_ = CharacterPosition(edit->text(), position);
+  Control& control = Model();
+  mirror->Deliver(Life(), [&control, caret = caret_] { control.SelStart = caret; });
 }
 
 void TextBoxBinder::SyncKind() {
   const Control& control = Model();
   auto* edit = static_cast<QLineEdit*>(Widget());
-  if (Take(text_, control.Caption)) {
-    const QSignalBlocker quiet(edit);
-    edit->setText(QString::fromStdString(text_));
+  const QSignalBlocker quiet(edit);
+  const bool newText = Take(text_, control.Caption);
+  if (newText) edit->setText(QString::fromStdString(text_));
+  // Setting the text moves the caret to its end: the model's caret goes back in.
+  if (Take(caret_, control.SelStart) || newText)
+    edit->setCursorPosition(Utf16Position(edit->text(), caret_));
+  if (focusRequests_ != control.focusRequests) {
+    focusRequests_ = control.focusRequests;
+    if (edit->isVisible()) {
+      edit->activateWindow();
+      edit->setFocus(Qt::OtherFocusReason);
+    }
   }
   if (Take(alignment_, control.Alignment))
     edit->setAlignment(HorizontalAlignment(alignment_) | Qt::AlignVCenter);

@@ -6,7 +6,9 @@
 
 namespace varlemo::qt {
 
-// Text boxes on QLineEdit: the caption is the text; what the user types goes back into it.
+// Text boxes on QLineEdit: the caption is the text and SelStart the caret. What the user
+// types goes back into the text, through the text box's change event, and where the user puts
+// the caret into SelStart; a focus request gives the box the keyboard.
 class TextBoxBinder : public ControlBinder {
  public:
   using ControlBinder::ControlBinder;
@@ -17,10 +19,19 @@ class TextBoxBinder : public ControlBinder {
   void SyncKind() override;
 
  private:
+  void UserMovedCaret();
+
   std::string text_;
+  int caret_ = 0;
+  unsigned focusRequests_ = 0;
   uint32_t foreColor_ = 0;
   uint32_t backColor_ = 0;
   int alignment_ = 0;
 };
+
+// A caret position in characters (code points) as a QString position (UTF-16 units) of the
+// text, and back.
+int Utf16Position(const QString& text, int characters);
+int CharacterPosition(const QString& text, int utf16Position);
 
 }  // namespace varlemo::qt

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+namespace varlemo {
+
+class Client;
+class Control;
+class Form;
+
+// Places a window over the table, topmost: at full scale at 0.66 of the table picture's
+// height and 0.3 of its width from its corner, at the reduced scale at 0.6 and 0.22 of the
+// table window's height and width. The chat log, the phrase window, the command bar and the
+// keys all place their window so.
+void PlaceOverTable(Client& client, Form& window);
+
+// The panel picture of the chat log and the phrase window, and the hand cursor of their
+// title strips.
+void LoadChatPanelPictures(Client& client, Form& window, Control& titleStrip);
+
+// The chat log's load: translucent on the systems that show translucent dialogs, its
+// pictures, and a first place by the table window's size.
+void Talk_Form_Load(Client& client);
+// The title strip hides the log, which keeps its lines.
+void Talk_Label1_Click(Client& client);
+// Alt then C (or C then Alt), with no other key between, hide the log.
+void Talk_Text1_KeyDown(Client& client, int keyCode, int shift);
+// The chat bar's label opens the log over the table or closes it.
+void Lbchat_Click(Client& client);
+// Adds a line to the log and brings its last line into view.
+void AddChatLogLine(Client& client, const std::string& line);
+
+// Connects the chat log's and the phrase window's events and the chat bar's openers.
+void InstallChatWindowEvents(Client& client);
+
+}  // namespace varlemo

@@ -1,0 +1,48 @@
+#include "x_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QThread>
+
+#include "lobby_run.h"
+#include "stub_server_process.h"
+
+namespace varlemo::e2e {
+
+QImage GrabScreen(const QRect& area) {
+  return QGuiApplication::primaryScreen()
+      ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+bool XDo(const QStringList& arguments) {
+  QProcess xdotool;
+  xdotool.start("xdotool", arguments);
+  return xdotool.waitForFinished(10000) && xdotool.exitCode() == 0;
+}
+
+void ClickAt(QPoint at) {
+  XDo({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+  QThread::msleep(400);
+}
+
+void DoubleClickAt(QPoint at) {
+  XDo({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "--repeat", "2",
+       "--delay", "80", "1"});
+  QThread::msleep(400);
+}
+
+void CloseTableAndCheck(LobbyRun& lobby, StubServerProcess& server) {
+  lobby.Say("post 16 0 0\nwait-exit 20\n");
+  lobby.EndInput();
+  ASSERT_TRUE(lobby.WaitFor("client ended with status 0", 30000)) << lobby.output;
+  EXPECT_TRUE(server.WaitFinished(10000)) << server.Output();
+  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+}
+
+}  // namespace varlemo::e2e

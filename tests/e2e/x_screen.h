@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QStringList>
+
+namespace varlemo::e2e {
+
+class LobbyRun;
+class StubServerProcess;
+
+// What the X server of the test shows in the area, as RGB pixels.
+QImage GrabScreen(const QRect& area);
+// Runs xdotool with the arguments; true when it did what it was asked.
+bool XDo(const QStringList& arguments);
+// Moves the mouse to the point of the screen, clicks the left button and gives the program a
+// moment to answer.
+void ClickAt(QPoint at);
+// The same with a double click.
+void DoubleClickAt(QPoint at);
+// Closes the table window as the lobby does (a posted quit), and checks that the program ends
+// cleanly and the stand-in server's scenario held.
+void CloseTableAndCheck(LobbyRun& lobby, StubServerProcess& server);
+
+}  // namespace varlemo::e2e
