@@ -1,9 +1,12 @@
 // Decode-and-dispatch throughput of the link engine on the headless backend with the 50 ms
-// pacing taken out: frames of a recorded hand are taken from the receive ring and applied by
-// the real dispatcher, on a laid-out table, as fast as the code allows.
+// pacing taken out: frames of a recorded hand are pushed whole onto the receive ring, as a
+// read from the socket puts them, and applied by the real dispatcher, on a laid-out table,
+// as fast as the code allows. A plain loop that only decodes the same frames and counts
+// their commands is the yardstick: compare the frames per second (items_per_second).
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <vector>
 
 #include "core/image_tables.h"
@@ -11,11 +14,13 @@
 #include "core/table_layout.h"
 #include "core/table_panels.h"
 #include "dispatch/dispatcher.h"
+#include "input/auto_play.h"
 #include "link/client.h"
 #include "link/main_loop.h"
 #include "link/packet_codec.h"
 #include "platform/gbk.h"
 #include "platform/headless/headless_platform.h"
+#include "stand_in_hand.h"
 #include "support/frames.h"
 
 namespace varlemo {
@@ -105,6 +110,25 @@ struct Bench {
   int64_t dispatched = 0;
 };
 
+// The yardstick: each frame decoded into a record and its command counted.
+void BM_PlainDecodeLoop(benchmark::State& st) {
+  const std::vector<Frame> hand = RecordedHand();
+  MsgInfo info;
+  std::array<int64_t, 256> commands{};
+  int64_t frames = 0;
+  for (auto _ : st) {
+    for (const Frame& f : hand) {
+      DecodeFrame(f, info);
+      benchmark::DoNotOptimize(info);
+      ++commands[static_cast<uint8_t>(info.itype)];
+      ++frames;
+    }
+    benchmark::DoNotOptimize(commands);
+  }
+  st.SetItemsProcessed(frames);
+}
+BENCHMARK(BM_PlainDecodeLoop);
+
 // The receive ring to the dispatcher: ReadServerPacket and the main loop's port per frame.
 void BM_DecodeAndDispatch(benchmark::State& st) {
   Bench b;
@@ -146,6 +170,33 @@ void BM_ArrivalTicksToDispatch(benchmark::State& st) {
   st.SetItemsProcessed(b.dispatched);
 }
 BENCHMARK(BM_ArrivalTicksToDispatch);
+
+// A whole hand of the stand-in server against a player who lets every countdown run out,
+// through the receive ring and the real dispatcher: the own offers are answered by the
+// time-out play, as the turn countdown would, so the own discards that come back are tiles
+// the hand holds.
+void BM_StandInWholeHand(benchmark::State& st) {
+  Bench b;
+  const std::vector<Frame> hand = RecordStandInHand("player", 11, 2);
+  ByteRing& ring = b.client.link.RecvRing;
+  try {
+    for (auto _ : st) {
+      for (const Frame& f : hand) {
+        ring.Push(f);
+        ReadServerPacket(b.client, ring);
+        b.client.linkPorts.serverMessage(b.client.link.rinfo);
+        if (f[3] == CmdClaimOptions && f[6] == b.client.state.custom[0].seat)
+          AutoPassAndDiscard(b.client);
+      }
+      b.client.link.SendRing.Clear();
+      b.client.chatWindows.Talk.Text1.items.clear();
+    }
+  } catch (const ProgramEnded&) {
+    st.SkipWithError("the program ended in the middle of the hand");
+  }
+  st.SetItemsProcessed(b.dispatched);
+}
+BENCHMARK(BM_StandInWholeHand);
 
 }  // namespace
 }  // namespace varlemo

@@ -31,7 +31,10 @@ bool SaveResGif(const PictureStore& store, long id, std::string_view resType, Pi
 }
 
 bool LoadResPicture(const PictureStore& store, Control& control, long id) {
-  return SaveResGif(store, id, "GIF", control.picture);
+  Picture picture = control.picture;
+  if (!SaveResGif(store, id, "GIF", picture)) return false;
+  control.picture = picture;
+  return true;
 }
 
 bool LoadDesignPicture(const PictureStore& store, Control& control, std::string_view name) {

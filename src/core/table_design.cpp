@@ -9,7 +9,7 @@ void LoadTableDesignPictures(const PictureStore& store, TableControls& ui) {
   for (const DesignPicture& d : ui.designPictures) {
     PictureBytes bytes = store.FindDesign(d.name);
     if (!bytes) continue;
-    Picture& target = d.cursor ? d.control->MouseIcon : d.control->picture;
+    PictureProperty& target = d.cursor ? d.control->MouseIcon : d.control->picture;
     target = Picture{0, d.name, std::move(bytes)};
   }
   if (PictureBytes icon = store.FindDesign("window_icon"))

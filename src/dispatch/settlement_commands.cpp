@@ -60,7 +60,7 @@ void BookCoins(Client& client, long pos, int32_t amount) {
 void SettleWinner(Client& client, long pos, int32_t score, bool secondBet) {
   TableState& s = client.state;
   const int32_t taxed = Taxed(score);
-  std::vector<std::string>& lines = client.boards.Score.State(pos).items;
+  ItemList& lines = client.boards.Score.State(pos).items;
   lines.insert(lines.end(),
                {kDash24, secondBet ? kChallengeLine : kBlank1, kDash24,
                 kSettledTotal + Coins(score), kSettlementTax, kFinalScore + Coins(taxed)});
@@ -77,7 +77,7 @@ void SettleLoser(Client& client, long pos, int32_t score, bool secondBet) {
   s.login.GameRunning = 0;
   HeroBoard& hero = client.boards.Hero;
   hero.Num.items.push_back(PadLeft(NumberText(s.hand.juNum), 12));
-  std::vector<std::string>& lines = client.boards.Score.State(pos).items;
+  ItemList& lines = client.boards.Score.State(pos).items;
   lines.insert(lines.end(), {kDash24, secondBet ? kDealerLine : kBlank1, kDash24,
                              kSettledTotal + Coins(score), kBlank4, kFinalScore + Coins(score)});
   client.boards.Score.State(pos + 4).items.push_back(kFinalScore + Coins(score));

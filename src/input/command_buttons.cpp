@@ -3,11 +3,11 @@
 #include <array>
 #include <cmath>
 
-#include "core/ini_file.h"
 #include "core/lobby_exit.h"
 #include "core/picture_store.h"
 #include "core/seat_reset.h"
 #include "core/table_reset.h"
+#include "core/web_host.h"
 #include "input/chat_composer.h"
 #include "link/buffer_reset.h"
 #include "link/client.h"
@@ -73,32 +73,11 @@ Form& Hidden(Form& window) {
   return window;
 }
 
-// A host name or address with an optional port: letters, digits, dots, hyphens and one colon.
-bool IsWebHost(const std::string& host) {
-  if (host.empty() || host.front() == '-' || host.front() == '.') return false;
-  int colons = 0;
-  for (char c : host) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                       c == '.' || c == '-';
-    if (c == ':') ++colons;
-    if (!plain && c != ':') return false;
-  }
-  return colons <= 1 && host.back() != ':';
-}
-
-// The rules page on the game's web site, whose host the program folder's varlemo.ini names
-// (key Host of section Web).
+// The rules page on the game's web site; without a configured host nothing opens.
 void OpenRulesPage(Client& client) {
-  Platform& platform = client.platform;
-  classIniFile config;
-  config.INIFileName(platform.ProgramFolder() + "/varlemo.ini");
-  const std::string host = config.GetIniKey("Web", "Host");
-  if (!IsWebHost(host)) {
-    platform.Log(host.empty() ? "no web host in varlemo.ini; the rules page cannot open"
-                              : "the web host in varlemo.ini is no host name: " + host);
-    return;
-  }
-  platform.ShellOpen("http://" + host + kRulesPath);
+  const std::string host = WebHost(client);
+  if (host.empty()) return;
+  client.platform.ShellOpen("http://" + host + kRulesPath);
 }
 
 void StartOrContinue(Client& client) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
@@ -27,10 +28,12 @@ struct BasicByteRing {
   // Appends bytes. More than the room throws ClientError and changes nothing.
   void Push(std::span<const uint8_t> data) {
     if (static_cast<int64_t>(data.size()) > Room()) throw ClientError("byte ring full");
-    for (uint8_t byte : data) {
-      bytes[write] = byte;
-      write = (write + 1) % Size;
-    }
+    // At most two copies: up to the end of the ring, then from its start.
+    const auto at = static_cast<size_t>(Index(write));
+    const size_t first = std::min(data.size(), static_cast<size_t>(Size) - at);
+    std::copy_n(data.begin(), first, bytes.Raw().begin() + at);
+    std::copy(data.begin() + first, data.end(), bytes.Raw().begin());
+    write = static_cast<int32_t>((at + data.size()) % Size);
   }
   void Push(uint8_t byte) { Push(std::span<const uint8_t>(&byte, 1)); }
 
@@ -39,8 +42,16 @@ struct BasicByteRing {
   // The frame that starts at the read index; it stays on the ring.
   Frame PeekFrame() const {
     Frame frame;
-    for (int32_t k = 0; k < PacketSize; ++k) frame[static_cast<size_t>(k)] = Peek(k);
+    const auto at = static_cast<size_t>(Index(read));
+    const size_t first = std::min(frame.size(), static_cast<size_t>(Size) - at);
+    std::copy_n(bytes.Raw().begin() + at, first, frame.begin());
+    std::copy_n(bytes.Raw().begin(), frame.size() - first, frame.begin() + first);
     return frame;
+  }
+  // An index as it may be used; one out of range raises the client's index error.
+  static int32_t Index(int32_t i) {
+    if (i < 0 || i >= Size) ThrowIndexError("ring", i, 0, Size - 1);
+    return i;
   }
   // Takes bytes off the ring unread.
   void Drop(int32_t count) { read = (read + count) % Size; }

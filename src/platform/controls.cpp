@@ -8,8 +8,39 @@ Control::Control(ControlKind kind, std::string name, int index)
     : kind_(kind), name_(std::move(name)), index_(index) {}
 
 Control::~Control() {
+  if (listedBy_) listedBy_->ControlGone(*this);
+  listedBy_ = nullptr;
+  listener_ = nullptr;  // so that leaving the container lists nothing
   SetContainer(nullptr);
-  for (Control* child : children_) child->container_ = nullptr;
+  for (Control* child : children_) {
+    child->container_ = nullptr;
+    // Out of every mirrored tree: a mirror hears of it and lets the child's widget go.
+    child->MarkChanged(kChangeContainer);
+    child->SetListener(nullptr);
+  }
+}
+
+void Control::MarkChanged(unsigned changes) {
+  if (changes & kChangeChildPlaces) {
+    for (Control* child : children_) child->MarkChanged(kChangePlace);
+    changes &= ~static_cast<unsigned>(kChangeChildPlaces);
+  }
+  if (!listener_ || (pending_ & changes) == changes) return;
+  pending_ |= changes;
+  if (!listedBy_) {
+    listedBy_ = listener_;
+    listener_->ControlChanged(*this);
+  }
+}
+
+unsigned Control::TakeChanges() {
+  listedBy_ = nullptr;
+  return std::exchange(pending_, 0u);
+}
+
+void Control::SetListener(ControlListener* listener) {
+  listener_ = listener;
+  for (Control* child : children_) child->SetListener(listener);
 }
 
 void Control::SetContainer(Control* container) {
@@ -17,23 +48,35 @@ void Control::SetContainer(Control* container) {
   if (container_) {
     auto& siblings = container_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    container_->MarkChanged(kChangeOrder);
   }
+  // The old tree's listener hears that the control left it, the new one that it came.
+  MarkChanged(kChangeContainer);
   container_ = container;
-  if (container_) container_->children_.push_back(this);
+  ControlListener* listener = container_ ? container_->listener_ : nullptr;
+  if (listener != listener_) SetListener(listener);
+  if (container_) {
+    container_->children_.push_back(this);
+    container_->MarkChanged(kChangeOrder);
+    MarkChanged(kChangeContainer);
+  }
+}
+
+void Control::MoveAmongSiblings(bool toFront) {
+  if (!container_) return;
+  auto& siblings = container_->children_;
+  if ((toFront ? siblings.back() : siblings.front()) == this) return;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  siblings.insert(toFront ? siblings.end() : siblings.begin(), this);
+  container_->MarkChanged(kChangeOrder);
 }
 
 void Control::BringToFront() {
-  if (!container_) return;
-  auto& siblings = container_->children_;
-  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-  siblings.push_back(this);
+  MoveAmongSiblings(true);
 }
 
 void Control::SendToBack() {
-  if (!container_) return;
-  auto& siblings = container_->children_;
-  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-  siblings.insert(siblings.begin(), this);
+  MoveAmongSiblings(false);
 }
 
 int Control::ZIndex() const {
@@ -47,7 +90,7 @@ void Control::SetText(const std::string& text) {
   Caption = text;
   // The caret stays within the text: at most one position per character.
   int characters = 0;
-  for (unsigned char c : Caption) characters += (c & 0xC0) != 0x80;
+  for (unsigned char c : Caption.Get()) characters += (c & 0xC0) != 0x80;
   if (SelStart > characters) SelStart = characters;
   if (events.change) events.change();
 }

@@ -8,30 +8,10 @@
 #include <vector>
 
 #include "platform/client_error.h"
+#include "platform/control_properties.h"
 #include "platform/window_shape.h"
 
 namespace varlemo {
-
-// A picture as the controls hold it: which resource it came from and its encoded bytes
-// (PNG or JPEG; the frame a video view shows is a BMP frame). Copying a picture between
-// controls shares the bytes.
-struct Picture {
-  int resourceId = 0;      // 0 when the picture is not a numbered resource
-  std::string designName;  // name of a window-design picture, empty otherwise
-  std::shared_ptr<const std::vector<uint8_t>> data;
-
-  bool Empty() const { return !data; }
-  bool operator==(const Picture& o) const {
-    return resourceId == o.resourceId && designName == o.designName && data == o.data;
-  }
-};
-
-struct Font {
-  std::string name = "WenQuanYi Micro Hei";
-  double size = 9;
-  bool bold = false;
-  bool operator==(const Font&) const = default;
-};
 
 enum class ControlKind {
   Form,
@@ -65,6 +45,17 @@ class Control;
 class ControlBinding {
  public:
   virtual ~ControlBinding() = default;
+};
+
+// Hears which controls changed, for a backend that mirrors them.
+class ControlListener {
+ public:
+  virtual ~ControlListener() = default;
+  // The control has a change marked and is not yet on the listener's list: it goes there
+  // once, until the listener takes its changes.
+  virtual void ControlChanged(Control& control) = 0;
+  // A control on the listener's list goes away.
+  virtual void ControlGone(Control& control) = 0;
 };
 
 // Units of the positions of a container's children: forms place their controls in twips,
@@ -129,48 +120,77 @@ class Control {
     Height = height;
   }
 
-  double Left = 0, Top = 0, Width = 0, Height = 0;
-  bool Visible = true;
-  bool Enabled = true;
-  Picture picture;
-  bool Stretch = false;
-  std::string Caption;  // caption of labels, buttons and forms; text of text boxes
-  uint32_t ForeColor = kColorBlack;
-  uint32_t BackColor = kColorWhite;
-  bool BackTransparent = false;
-  Font font;
-  std::string ToolTipText;
-  int MousePointer = 0;  // 0 default, 99 custom (MouseIcon), others the system pointers
-  Picture MouseIcon;
-  int Alignment = 0;      // 0 left, 1 right, 2 centre
-  bool AutoSize = false;  // labels: shown at the size of their text, from Left and Top
+  // Properties: setting one to another value marks what it affects (see ControlChange).
+  Property<double, kChangePlace> Left{this}, Top{this}, Width{this}, Height{this};
+  Property<bool, kChangeVisibility> Visible{this, true};
+  Property<bool, kChangeLook> Enabled{this, true};
+  PictureProperty picture{this};
+  Property<bool, kChangePicture> Stretch{this};
+  // Caption of labels, buttons and forms; text of text boxes.
+  Property<std::string, kChangeText> Caption{this};
+  Property<uint32_t, kChangeLook> ForeColor{this, kColorBlack};
+  Property<uint32_t, kChangeLook> BackColor{this, kColorWhite};
+  Property<bool, kChangeLook> BackTransparent{this};
+  FontProperty font{this};
+  Property<std::string, kChangeLook> ToolTipText{this};
+  // 0 default, 99 custom (MouseIcon), others the system pointers.
+  Property<int, kChangeLook> MousePointer{this};
+  PictureProperty MouseIcon{this};
+  Property<int, kChangeLook> Alignment{this};  // 0 left, 1 right, 2 centre
+  // Labels: shown at the size of their text, from Left and Top.
+  Property<bool, kChangePlace> AutoSize{this};
   // Text boxes: the most characters the user may type (0 no limit), and read-only.
-  int MaxLength = 0;
-  bool Locked = false;
+  Property<int, kChangeLook> MaxLength{this};
+  Property<bool, kChangeLook> Locked{this};
   // Text boxes: the caret, in characters from the start of the text.
-  int SelStart = 0;
+  Property<int, kChangeText> SelStart{this};
   // Sets a text box's text; a new text runs the change event and keeps the caret inside it.
   void SetText(const std::string& text);
   // Asks for the keyboard focus; the backend gives it at its next pass.
-  void SetFocus() { ++focusRequests; }
-  unsigned focusRequests = 0;
+  void SetFocus() { focusRequests = focusRequests + 1; }
+  Property<unsigned, kChangeText> focusRequests{this};
   std::string Tag;
-  std::vector<std::string> items;  // list boxes
-  int ListIndex = -1;
-  int TopIndex = 0;                           // first item in view
-  ScaleUnits ScaleMode = ScaleUnits::Pixels;  // units of the children's positions
+  ItemList items{this};  // list boxes
+  Property<int, kChangeItems> ListIndex{this, -1};
+  Property<int, kChangeItems> TopIndex{this};  // first item in view
+  // Units of the children's positions; a change moves every child.
+  Property<ScaleUnits, kChangePlace | kChangeChildPlaces> ScaleMode{this, ScaleUnits::Pixels};
   // The persistent image of forms and picture boxes, painted in this order over the picture.
-  std::vector<PaintedPicture> painted;
+  ListProperty<PaintedPicture, kChangePicture> painted{this};
   ControlEvents events;
+
+  // Change tracking for a backend that mirrors the controls. The listener hears of the first
+  // change of a control after the listener last took its changes; a control's listener is
+  // its container's, so listening to a form listens to everything inside it.
+  void MarkChanged(unsigned changes);
+  // The changes marked since the last call, cleared.
+  unsigned TakeChanges();
+  unsigned PendingChanges() const { return pending_; }
+  ControlListener* Listener() const { return listener_; }
+  // Sets the listener of this control and everything inside it.
+  void SetListener(ControlListener* listener);
+
   std::unique_ptr<ControlBinding> binding;  // last, so it is destroyed before the fields
 
  private:
+  void MoveAmongSiblings(bool toFront);
+
   ControlKind kind_;
   std::string name_;
   int index_;
   Control* container_ = nullptr;
   std::vector<Control*> children_;
+  ControlListener* listener_ = nullptr;
+  ControlListener* listedBy_ = nullptr;  // the listener that holds this control on its list
+  unsigned pending_ = 0;
 };
+
+inline void MarkChanged(Control& control, unsigned changes) {
+  control.MarkChanged(changes);
+}
+inline bool IsListened(const Control& control) {
+  return control.Listener() != nullptr;
+}
 
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 
@@ -200,19 +220,19 @@ class Form : public Control {
   // called from a mouse-down handler.
   void StartSystemMove() { ++systemMoveRequests; }
 
-  WindowState windowState = WindowState::Normal;
-  bool topMost = false;
-  int alpha = 255;  // layered-window opacity 0..255
+  Property<WindowState, kChangeVisibility> windowState{this, WindowState::Normal};
+  Property<bool, kChangePlace> topMost{this};
+  Property<int, kChangeLook> alpha{this, 255};  // layered-window opacity 0..255
   // The part of the window that shows; without one the whole rectangle does.
-  std::optional<WindowShape> shape;
-  Picture Icon;  // the window's icon; empty for none
+  Property<std::optional<WindowShape>, kChangeLook> shape{this};
+  PictureProperty Icon{this};  // the window's icon; empty for none
   bool loaded = false;
   std::function<void()> onLoad;
   std::function<void()> onUnload;
   std::function<void(bool& cancel)> onQueryUnload;
   // Requests the backend carries out at its next pass; only their changes count.
-  unsigned raiseRequests = 0;
-  unsigned systemMoveRequests = 0;
+  Property<unsigned, kChangeVisibility> raiseRequests{this};
+  Property<unsigned, kChangeVisibility> systemMoveRequests{this};
 };
 
 constexpr double kTwipsPerPixel = 15.0;

@@ -25,6 +25,16 @@ std::string Refusal(const struct stat& st, size_t maxBytes) {
 
 }  // namespace
 
+std::optional<size_t> ReadableFileSize(const std::string& path, size_t maxBytes, std::string* why) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) {
+    *why = std::strerror(errno);
+    return std::nullopt;
+  }
+  if (*why = Refusal(st, maxBytes); !why->empty()) return std::nullopt;
+  return static_cast<size_t>(st.st_size);
+}
+
 std::optional<std::vector<uint8_t>> ReadRegularFile(const std::string& path, size_t maxBytes,
                                                     std::string* why) {
   // Looked at before it is opened, so that opening has no effect of its own (a device); then

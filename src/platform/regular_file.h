@@ -14,4 +14,8 @@ namespace varlemo {
 std::optional<std::vector<uint8_t>> ReadRegularFile(const std::string& path, size_t maxBytes,
                                                     std::string* why);
 
+// The size of a file that ReadRegularFile would read now, from its kind and size alone (it
+// is not opened); nothing when it would not, and `why` says why.
+std::optional<size_t> ReadableFileSize(const std::string& path, size_t maxBytes, std::string* why);
+
 }  // namespace varlemo

@@ -129,7 +129,7 @@ void FillFanList(TableCore& client) {
   ScoreBoard& board = client.boards.Score;
   std::vector<Rows> rows;
   for (long i = 0; i <= 3; ++i) rows.emplace_back(s, i);
-  auto list = [&](long i) -> std::vector<std::string>& { return board.State(i).items; };
+  auto list = [&](long i) -> ItemList& { return board.State(i).items; };
 
   const bool anyDealer =
       std::any_of(rows.begin(), rows.end(), [](const Rows& r) { return (r(14) & 15) != 0; });

@@ -87,7 +87,7 @@ void LoadHandRecord(TableCore& client, int16_t n) {
       ResizeList(list, count);
       for (long j = 0; j < count; ++j) {
         const std::string line = ini.GetIniKey(section, LineKey(k, j));
-        list.items[static_cast<size_t>(j)] = line.empty() ? kBlank1 : line;
+        list.items.Set(static_cast<size_t>(j), line.empty() ? kBlank1 : line);
       }
     });
   }

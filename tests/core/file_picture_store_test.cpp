@@ -20,16 +20,26 @@ TEST(FilePictureStore, ReadsNumberedAndNamedPictures) {
   fs::create_directories(dir / "gif");
   fs::create_directories(dir / "design");
   std::ofstream(dir / "gif" / "201.png") << "tile";
-  std::ofstream(dir / "gif" / "870.jpg") << "frame";
   std::ofstream(dir / "gif" / "20x.png") << "ignored";
   std::ofstream(dir / "gif" / "202.txt") << "ignored";
   std::ofstream(dir / "design" / "table_1024x768.png") << "table";
+  // A large picture with every byte value in it comes back whole.
+  std::vector<uint8_t> large(300000);
+  for (size_t i = 0; i < large.size(); ++i) large[i] = static_cast<uint8_t>(i * 7 + i / 256);
+  std::ofstream(dir / "gif" / "870.jpg", std::ios::binary)
+      .write(reinterpret_cast<const char*>(large.data()),
+             static_cast<std::streamsize>(large.size()));
 
   FilePictureStore store(dir.string());
   EXPECT_EQ(store.ResourceCount(), 2u);
   ASSERT_TRUE(store.Find("GIF", 201));
   EXPECT_EQ(std::string(store.Find("GIF", 201)->begin(), store.Find("GIF", 201)->end()), "tile");
-  EXPECT_TRUE(store.Find("GIF", 870));
+  ASSERT_TRUE(store.Find("GIF", 870));
+  EXPECT_EQ(*store.Find("GIF", 870), large);
+  // Read once, when first asked for: later the same bytes, whatever the file does.
+  std::ofstream(dir / "gif" / "201.png") << "changed";
+  EXPECT_EQ(store.Find("GIF", 201), store.Find("GIF", 201));
+  EXPECT_EQ(std::string(store.Find("GIF", 201)->begin(), store.Find("GIF", 201)->end()), "tile");
   EXPECT_FALSE(store.Find("GIF", 202));
   EXPECT_FALSE(store.Find("BMP", 201));
   EXPECT_TRUE(store.FindDesign("table_1024x768"));

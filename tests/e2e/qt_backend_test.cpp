@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QTcpServer>
+#include <QTcpSocket>
 
 #include <cstdlib>
 #include <filesystem>
@@ -34,6 +35,28 @@ TEST(QtBackend, ARefusedConnectReportsTheErrorState) {
   EXPECT_THROW(socket->Connect("127.0.0.1", port), ClientError);  // closed first
   socket->Close();
   EXPECT_EQ(socket->State(), kTcpClosed);
+}
+
+// What was sent reaches the peer even when the socket closes before the loop comes round.
+TEST(QtBackend, BytesSentJustBeforeACloseReachThePeer) {
+  QtTestPlatform platform;
+  QTcpServer server;
+  ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+  auto socket = platform.CreateTcpClient();
+  socket->Connect("127.0.0.1", server.serverPort());
+  ASSERT_TRUE(platform.RunUntil([&] { return socket->State() == kTcpConnected; }, 5));
+  ASSERT_TRUE(platform.RunUntil([&] { return server.hasPendingConnections(); }, 5));
+  QTcpSocket* peer = server.nextPendingConnection();
+  socket->SendData(std::vector<uint8_t>(272, 0x5A));
+  socket->Close();
+  QByteArray got;
+  platform.RunUntil(
+      [&] {
+        got += peer->readAll();
+        return got.size() >= 272;
+      },
+      5);
+  EXPECT_EQ(got, QByteArray(272, 0x5A));
 }
 
 TEST(QtBackend, WatchedDescriptorsRunTheirLatestCallbackUntilUnwatched) {
@@ -95,6 +118,34 @@ TEST(QtBackend, ATimerThatSwitchesItselfOffIsNotReentered) {
   platform.RunUntil([&] { return ticks >= 3; }, 5);
   EXPECT_GE(ticks, 3);
   EXPECT_EQ(maxDepth, 1);
+}
+
+// Off inside its tick and on again at once it keeps ticking; off for good it stops, even
+// while the tick still pumps events.
+TEST(QtBackend, ATimerSwitchedOffInItsTickStopsUnlessSwitchedOnAgain) {
+  QtTestPlatform platform;
+  auto again = platform.Loop().CreateTimer();
+  auto once = platform.Loop().CreateTimer();
+  int againTicks = 0, onceTicks = 0;
+  again->onTimer = [&] {
+    again->SetEnabled(false);
+    ++againTicks;
+    again->SetEnabled(true);
+  };
+  once->onTimer = [&] {
+    once->SetEnabled(false);
+    ++onceTicks;
+    platform.Loop().PumpEventsFor(0.05);
+  };
+  for (Timer* timer : {again.get(), once.get()}) {
+    timer->SetInterval(10);
+    timer->SetEnabled(true);
+  }
+  platform.RunUntil([&] { return againTicks >= 10; }, 5);
+  EXPECT_GE(againTicks, 10);
+  EXPECT_TRUE(again->Enabled());
+  EXPECT_EQ(onceTicks, 1);
+  EXPECT_FALSE(once->Enabled());
 }
 
 TEST(QtBackend, AnErrorInAnEventHandlerStopsAtTheEventAndIsReported) {

@@ -8,10 +8,13 @@
 
 namespace varlemo::e2e {
 
-StubServerProcess::StubServerProcess(const std::string& scenario) {
+StubServerProcess::StubServerProcess(const std::string& scenario)
+    : StubServerProcess(
+          QStringList{QString(SCENARIO_DIR) + "/" + QString::fromStdString(scenario)}) {}
+
+StubServerProcess::StubServerProcess(const QStringList& arguments) {
   process_.setProcessChannelMode(QProcess::MergedChannels);
-  process_.start(QString(STUB_SERVER_PATH),
-                 {"--port", "0", QString(SCENARIO_DIR) + "/" + QString::fromStdString(scenario)});
+  process_.start(QString(STUB_SERVER_PATH), QStringList{"--port", "0"} + arguments);
   if (!process_.waitForStarted(5000)) throw std::runtime_error("stub-server did not start");
   std::smatch m;
   const std::regex listening("listening on (\\d+)");

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <QProcess>
+#include <QStringList>
 #include <string>
 
 namespace varlemo::e2e {
 
-// tools/stub-server running one scenario file from tests/e2e/scenarios on a free port.
+// tools/stub-server on a free port, running one scenario file from tests/e2e/scenarios or
+// with the arguments given (its hand mode).
 class StubServerProcess {
  public:
   explicit StubServerProcess(const std::string& scenario);
+  explicit StubServerProcess(const QStringList& arguments);
   ~StubServerProcess();
 
   int Port() const { return port_; }

@@ -19,7 +19,15 @@ namespace {
 
 using testing::WindowTable;
 
-enum : int { kSend = 0, kChatLog = 1, kStart = 2, kMinimise = 4, kScore = 5, kHistory = 6, kRules = 7 };
+enum : int {
+  kSend = 0,
+  kChatLog = 1,
+  kStart = 2,
+  kMinimise = 4,
+  kScore = 5,
+  kHistory = 6,
+  kRules = 7
+};
 
 // The messages queued for the server, as command and value(3).
 std::vector<std::pair<int, int>> Queued(Client& c) {
@@ -159,7 +167,9 @@ TEST(CommandBar, StartOnAClosedTableReturnsToTheLobbyWithoutSending) {
     EXPECT_EQ(t.LeaveFrames(), 0u);
     EXPECT_TRUE(Queued(*t).empty());
     EXPECT_EQ(t->Winsock1->State(), kTcpClosed);
-    if (lobbyThere) EXPECT_TRUE(t.LobbyRestoredByCommand());
+    if (lobbyThere) {
+      EXPECT_TRUE(t.LobbyRestoredByCommand());
+    }
     EXPECT_EQ(t->ui.MainForm.windowState, WindowState::Minimized);
   }
 }
@@ -183,7 +193,7 @@ TEST(CommandBar, TheScoreButtonShowsTheLastFinishedHandOverTheTable) {
     WindowTable::Click(t.Button(kScore));
     EXPECT_TRUE(score.Visible);
     EXPECT_TRUE(score.topMost);
-    EXPECT_EQ(score.State(0).items.at(0), c.sheet);
+    EXPECT_EQ(score.State(0).items[0], c.sheet);
     // Centred on the table picture from the window's corner: 100.7 + (1024 - 640) / 2.
     EXPECT_DOUBLE_EQ(score.Left, 293 * 15);
     EXPECT_DOUBLE_EQ(score.Top, (60 + 144) * 15);

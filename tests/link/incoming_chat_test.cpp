@@ -44,7 +44,7 @@ struct ChatFixture {
     testing::Arrive(t->link.RecvRing, frame);
     ReadServerPacket(*t, t->link.RecvRing);
   }
-  std::vector<std::string>& Log() { return t->chatWindows.Talk.Text1.items; }
+  const std::vector<std::string>& Log() { return t->chatWindows.Talk.Text1.items; }
   // The bubbles asked for, then the voices that started playing.
   std::vector<std::string> Calls() {
     std::vector<std::string> calls = t.ports.calls;

@@ -172,16 +172,20 @@ TEST(ReadServerPacket, OwnFlowerEchoAndRoundWind) {
 TEST(ReadServerPacket, ConsumesExactlyOneFrameAcrossTheRingEnd) {
   TestClient t;
   ByteRing& ring = t->link.RecvRing;
-  ring.read = ring.write = RingSize - PacketSize;
+  ring.read = ring.write = RingSize - 100;  // the first frame lies across the end
   Arrive(ring, ServerFrame(CmdDraw, 1, {0, 0, 0, 0x21}));
   Arrive(ring, ServerFrame(CmdDiscard, 2, {0, 0, 0, 0x22}));
   ReadServerPacket(*t, ring);
-  EXPECT_EQ(ring.read, 0);
+  EXPECT_EQ(ring.read, PacketSize - 100);
   EXPECT_EQ(t->link.rinfo.itype, CmdDraw);
+  EXPECT_EQ(t->link.rinfo.value[3], 0x21);
   ReadServerPacket(*t, ring);
-  EXPECT_EQ(ring.read, PacketSize);
+  EXPECT_EQ(ring.read, 2 * PacketSize - 100);
   EXPECT_EQ(t->link.rinfo.value[3], 0x22);
   EXPECT_EQ(ring.Waiting(), 0);
+
+  ring.write = RingSize;  // an index off the ring is refused, nothing written
+  EXPECT_THROW(ring.Push(Frame{}), ClientError);
 }
 
 }  // namespace

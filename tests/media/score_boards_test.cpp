@@ -43,7 +43,7 @@ struct HistoryTable : WindowTable {
     for (long k = 0; k <= 3; ++k) out.push_back(Hero().Grade(k).ListIndex);
     return out;
   }
-  std::string Sheet() { return client->boards.Score.State(2).items.at(0); }
+  std::string Sheet() { return client->boards.Score.State(2).items[0]; }
 };
 
 TEST(ScoreBoards, LoadCentredOnTheTableWindowWithTheScoresAtTheirLastRow) {

@@ -165,7 +165,7 @@ TEST(SpeakBox, TakesItsShapeFromThePictureOnlyOncePerSeat) {
   SpeakBoxWindow& first = f.Box(0);
   EXPECT_EQ(first.Width, 4 * 15);
   EXPECT_EQ(first.Height, 2 * 15);
-  ASSERT_TRUE(first.shape.has_value());
+  ASSERT_TRUE(first.shape.Get().has_value());
   EXPECT_EQ(*first.shape, (WindowShape{{1, 0, 3, 1}, {0, 1, 2, 1}, {3, 1, 1, 1}}));
   EXPECT_TRUE(Picture(first.picSplash.picture).Empty());
   EXPECT_EQ(Picture(first.picture).data->size(), bytes.size());

@@ -52,7 +52,7 @@ TEST(VideoFrame, AViewKeepsItsLastPictureWhenGivenSomethingElse) {
   const VideoFrame first = EncodeBmpFrame(DrawTestPattern({8, 6}, 1));
   EXPECT_TRUE(PutFrameOnView(view, first));
   ASSERT_FALSE(view.picture.Empty());
-  const auto shown = view.picture.data;
+  const PictureBytes shown = view.picture.data;
   VideoFrame corrupt = first;
   corrupt.resize(40);
   EXPECT_FALSE(PutFrameOnView(view, corrupt));

@@ -39,7 +39,7 @@ TEST_F(Forms, AShapedWindowShowsOnlyItsRectangles) {
   Show();
   QWidget* window = WidgetOf(form);
   EXPECT_EQ(window->mask(), QRegion(0, 0, 10, 1) + QRegion(2, 1, 3, 1));
-  form.shape.reset();
+  form.shape = std::nullopt;
   mirror.Sync();
   EXPECT_TRUE(window->mask().isEmpty());
 }

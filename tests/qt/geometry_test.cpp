@@ -141,8 +141,12 @@ TEST_F(Geometry, ArrayElementsAppearHiddenAndDestroyedControlsTakeTheirWidgets) 
   Show();
   Control& loaded = tiles.Load(1);
   mirror.Sync();
+  const QWidget* hidden = WidgetOf(loaded);
+  EXPECT_TRUE(!hidden || !hidden->isVisible());  // nothing of it shows
+  loaded.Visible = true;
+  mirror.Sync();
   ASSERT_NE(WidgetOf(loaded), nullptr);
-  EXPECT_FALSE(WidgetOf(loaded)->isVisible());
+  EXPECT_TRUE(WidgetOf(loaded)->isVisible());
   EXPECT_EQ(WidgetOf(loaded)->geometry(), QRect(1, 2, 30, 40));
 
   QPointer<QWidget> gone;

@@ -303,7 +303,7 @@ TEST(VideoRelay, ABadFrameIsDroppedAndLoggedOnceSoTheViewKeepsItsLastPicture) {
   };
   send(JpegOfPattern(320, 240));
   ASSERT_TRUE(RunUntil([&] { return alice.frames.size() == 1; }));
-  const auto shown = view.picture.data;
+  const PictureBytes shown = view.picture.data;
   ASSERT_TRUE(shown);
   std::vector<uint8_t> corrupt = JpegOfPattern(320, 240);
   std::fill(corrupt.begin() + 2, corrupt.begin() + 200, 0x5A);

@@ -1,6 +1,8 @@
 // The stand-in game server: accepts the table client on loopback, speaks the 272-byte frame
-// protocol with the client's own codec and runs a scenario file (see scenario.h). It prints
-// every frame it receives and exits 0 when the scenario held, 1 at the first mismatch, and 2
+// protocol with the client's own codec and either runs a scenario file (see scenario.h) or,
+// with --hands, plays whole hands with the client and three robots (see
+// hand_mode/hand_options.h). It prints every frame it receives and exits 0 when the scenario
+// or the hands held, 1 at the first mismatch or frame the client could not have sent, and 2
 // when it cannot start.
 
 #include <cstdio>
@@ -10,9 +12,12 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "frame_fields.h"
 #include "frame_socket.h"
+#include "hand_mode/hand_options.h"
+#include "hand_mode/hand_runner.h"
 #include "scenario.h"
 
 namespace stub {
@@ -145,8 +150,38 @@ class Runner {
 };
 
 int Usage() {
-  std::cerr << "usage: stub-server [--port N] SCENARIO\n";
+  std::cerr << "usage: stub-server [--port N] SCENARIO\n"
+               "       stub-server [--port N] --hands N [--seed S] [--seat K] [--turn-seconds T]\n"
+               "                   [--wall FILE] [--robot-seconds R] [--win-draw D]\n"
+               "                   [--settlement-lines] [--record FILE]\n";
   return 2;
+}
+
+int Listen(FrameSocket& socket, int port) {
+  const int bound = socket.Listen(port);
+  if (bound < 0) {
+    std::cerr << "stub-server: cannot listen on port " << port << "\n";
+    return -1;
+  }
+  std::printf("listening on %d\n", bound);
+  std::fflush(stdout);
+  return bound;
+}
+
+int RunHandMode(int port, const std::vector<std::string>& args) {
+  hand::HandModeOptions options;
+  try {
+    options = hand::ParseHandOptions(args);
+  } catch (const hand::OptionError& e) {
+    std::cerr << "stub-server: " << e.what() << "\n";
+    return Usage();
+  }
+  FrameSocket socket;
+  if (Listen(socket, port) < 0) return 2;
+  hand::HandTable table(options.table);
+  hand::RunnerOptions runner;
+  runner.recordPath = options.recordPath;
+  return hand::RunHands(socket, table, runner);
 }
 
 }  // namespace
@@ -154,18 +189,18 @@ int Usage() {
 
 int main(int argc, char** argv) {
   int port = 0;
-  std::string path;
+  std::vector<std::string> rest;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--port" && i + 1 < argc) {
       port = std::atoi(argv[++i]);
-    } else if (path.empty() && !arg.starts_with("-")) {
-      path = arg;
     } else {
-      return stub::Usage();
+      rest.push_back(arg);
     }
   }
-  if (path.empty()) return stub::Usage();
+  if (stub::hand::WantsHandMode(rest)) return stub::RunHandMode(port, rest);
+  if (rest.size() != 1 || rest[0].starts_with("-")) return stub::Usage();
+  const std::string path = rest[0];
 
   std::ifstream file(path);
   if (!file) {
@@ -183,13 +218,7 @@ int main(int argc, char** argv) {
   }
 
   stub::FrameSocket socket;
-  const int bound = socket.Listen(port);
-  if (bound < 0) {
-    std::cerr << "stub-server: cannot listen on port " << port << "\n";
-    return 2;
-  }
-  std::printf("listening on %d\n", bound);
-  std::fflush(stdout);
+  if (stub::Listen(socket, port) < 0) return 2;
 
   const std::string failure = stub::Runner(socket).Run(steps);
   if (!failure.empty()) {

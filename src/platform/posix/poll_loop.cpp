@@ -10,6 +10,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/local_time.h"
 #include "platform/restarting_timer.h"
 
 namespace varlemo::posix {
@@ -41,12 +42,7 @@ double PollLoop::MonotonicSeconds() const {
 }
 
 double PollLoop::TimeOfDaySeconds() const {
-  timespec ts{};
-  clock_gettime(CLOCK_REALTIME, &ts);
-  tm local{};
-  localtime_r(&ts.tv_sec, &local);
-  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
-         static_cast<double>(ts.tv_nsec) / 1e9;
+  return LocalSecondsSinceMidnight();
 }
 
 void PollLoop::PumpEvents() {

@@ -18,8 +18,8 @@ QWidget* ButtonBinder::CreateWidget() {
   return button;
 }
 
-void ButtonBinder::SyncKind() {
-  if (Take(caption_, Model().Caption))
+void ButtonBinder::SyncKind(unsigned changes) {
+  if ((changes & kChangeText) && Take(caption_, Model().Caption))
     static_cast<QPushButton*>(Widget())->setText(QString::fromStdString(caption_));
 }
 

@@ -16,7 +16,7 @@ class ButtonBinder : public ControlBinder {
 
  protected:
   QWidget* CreateWidget() override;
-  void SyncKind() override;
+  void SyncKind(unsigned changes) override;
 
  private:
   std::string caption_;

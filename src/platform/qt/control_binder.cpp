@@ -99,10 +99,20 @@ double ControlBinder::EventUnitsPerPixel() const {
   return container ? UnitsPerPixel(container->ScaleMode) : 1.0;
 }
 
-bool ControlBinder::Sync(ControlBinder* container) {
-  if (!widget_) Adopt(CreateWidget());
+bool ControlBinder::Apply(ControlBinder* container, unsigned changes) {
+  if (!widget_) {
+    // The widget is made when the control is first shown, inside its container's widget;
+    // until then a pass only forgets what changed.
+    const bool placed = control_.Kind() == ControlKind::Form || (container && container->Widget());
+    if (!control_.Visible || !placed) {
+      Forget();
+      return false;
+    }
+    Adopt(CreateWidget());
+  }
+  if (fresh_) changes = kChangeAll;
   bool reparented = false;
-  if (control_.Kind() != ControlKind::Form) {
+  if (control_.Kind() != ControlKind::Form && (changes & kChangeContainer)) {
     QWidget* parent = container ? container->Widget() : nullptr;
     if (widget_->parentWidget() != parent) {
       widget_->setParent(parent);  // hides the widget
@@ -110,11 +120,11 @@ bool ControlBinder::Sync(ControlBinder* container) {
       reparented = true;
     }
   }
-  SyncPlace(container);
-  SyncCommon();
-  SyncKind();
-  SyncVisibility();
-  if (fresh_) restack_ = true;
+  if (changes & PlaceChanges()) SyncPlace(container);
+  if (changes & (kChangeLook | kChangePicture)) SyncCommon();
+  SyncKind(changes);
+  if (changes & (kChangeVisibility | kChangeContainer)) SyncVisibility();
+  if (changes & kChangeOrder) restack_ = true;
   fresh_ = false;
   return reparented;
 }
@@ -158,8 +168,8 @@ void ControlBinder::SyncVisibility() {
 }
 
 void ControlBinder::RestackChildren() {
+  if (!restack_ || !widget_) return;
   const std::vector<Control*>& children = control_.Children();
-  if (!restack_ && children == stacked_) return;
   // raise() puts a widget on top of its siblings, so raising back to front stacks them all.
   for (bool windowed : {false, true}) {
     for (Control* child : children) {
@@ -169,7 +179,6 @@ void ControlBinder::RestackChildren() {
         binder->Widget()->raise();
     }
   }
-  stacked_ = children;
   restack_ = false;
 }
 

@@ -18,9 +18,9 @@ namespace varlemo::qt {
 class ControlMirror;
 class InputRelay;
 
-// Mirrors one control into one widget. Each pass compares the model with what was last
-// applied and touches the widget only where they differ, so an unchanged control costs a
-// few comparisons. One subclass per kind of control.
+// Mirrors one control into one widget. The mirror hands it what changed in the control;
+// it compares those values with what it last applied and touches the widget only where
+// they differ. One subclass per kind of control.
 class ControlBinder : public ControlBinding {
  public:
   ControlBinder(ControlMirror& mirror, Control& control);
@@ -34,16 +34,20 @@ class ControlBinder : public ControlBinding {
   // Expires with the binder: deferred work checks it before touching the control.
   std::weak_ptr<void> Life() const { return life_; }
 
-  // Brings the widget in line with the model; container is the binder of the control's
-  // container (none for forms). Returns true when the widget changed parent.
-  bool Sync(ControlBinder* container);
+  // Brings the widget in line with what changed in the model (ControlChange bits; all of
+  // them when the binder applies afresh); container is the binder of the control's container
+  // (none for forms). A control gets its widget when it is first shown and its container
+  // has one. Returns true when the widget changed parent.
+  bool Apply(ControlBinder* container, unsigned changes);
+  // Whether the next Apply applies everything: the widget is new or was detached.
+  bool Fresh() const { return fresh_; }
   // Stacks the children's widgets in the order of the model's children.
   void RestackChildren();
+  bool NeedsRestack() const { return restack_; }
   void MarkRestack() { restack_ = true; }
-  // Hides the widget of a control that left the mirrored tree; a later pass that reaches
-  // the control again applies everything afresh.
+  // Hides the widget of a control that left the mirrored tree; when the control comes back
+  // everything is applied afresh.
   void Detach();
-  unsigned visitedPass = 0;
 
   // Units of the mouse positions of this control's events: a form or picture box reports
   // in its own scale, other controls in their container's.
@@ -66,11 +70,17 @@ class ControlBinder : public ControlBinding {
 
  protected:
   virtual QWidget* CreateWidget() = 0;
+  // Which changes move or size the widget.
+  virtual unsigned PlaceChanges() const { return kChangePlace | kChangeContainer; }
   // Place and size in the container; forms place themselves on the screen.
   virtual void SyncPlace(ControlBinder* container);
-  // What differs between kinds: pictures, captions, colours, items, window flags.
-  virtual void SyncKind() = 0;
+  // What differs between kinds, for the changes given: pictures, captions, colours, items,
+  // window flags.
+  virtual void SyncKind(unsigned changes) = 0;
   virtual void SyncVisibility();
+  // Drops what the model keeps for the binder while the control has no widget: the widget,
+  // when it comes, applies everything afresh.
+  virtual void Forget() {}
 
   // Records a value as applied; true when it differs from the last one or the binder
   // applies everything afresh.
@@ -80,7 +90,6 @@ class ControlBinder : public ControlBinding {
     applied = now;
     return true;
   }
-  bool Fresh() const { return fresh_; }
   // Hears the reports of a top-level widget's window.
   void WatchWindow(QObject* window);
   PictureCache& Pictures();
@@ -98,7 +107,6 @@ class ControlBinder : public ControlBinding {
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
   bool fresh_ = true;
   bool restack_ = true;
-  std::vector<Control*> stacked_;
 
   QRect rect_;
   bool visible_ = false;

@@ -1,6 +1,7 @@
 #include "platform/qt/control_mirror.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
@@ -40,66 +41,125 @@ constexpr unsigned kPassesPerSweep = 64;
 
 }  // namespace
 
-ControlMirror::ControlMirror() {
-  timer_.setInterval(kDefaultSyncIntervalMs);
-  connect(&timer_, &QTimer::timeout, this, [this] { Sync(); });
-}
+ControlMirror::ControlMirror() = default;
 
 ControlMirror::~ControlMirror() {
-  timer_.stop();
-  // The widgets go with their binders; the controls may outlive the mirror.
+  // The controls may outlive the mirror: they stop telling it of changes, and their widgets
+  // go with their binders.
+  for (Control* control : listed_)
+    if (control) control->TakeChanges();
+  for (Form* form : forms_) form->SetListener(nullptr);
   const std::vector<ControlBinder*> binders(binders_.begin(), binders_.end());
   for (ControlBinder* binder : binders) binder->Model().binding.reset();
 }
 
 void ControlMirror::Bind(Form& form) {
   if (std::find(forms_.begin(), forms_.end(), &form) == forms_.end()) forms_.push_back(&form);
-  BinderFor(form);
-  if (!timer_.isActive()) timer_.start();
+  form.SetListener(this);
+  Ready(&form);
   Sync();
 }
 
 void ControlMirror::Unbind(Form& form) {
   std::erase(forms_, &form);
-  Sync();
+  form.SetListener(nullptr);
+  DetachTree(form);
 }
 
 void ControlMirror::Unregister(ControlBinder* binder) {
   binders_.erase(binder);
+  std::erase(restacks_, binder);
   std::erase(forms_, &binder->Model());
 }
 
 QWidget* ControlMirror::WidgetOf(const Control& control) const {
+  ControlBinder* binder = ExistingBinder(control);
+  return binder ? binder->Widget() : nullptr;
+}
+
+ControlBinder* ControlMirror::ExistingBinder(const Control& control) const {
   auto* binder = dynamic_cast<ControlBinder*>(control.binding.get());
-  return binder && binder->Mirror() == this ? binder->Widget() : nullptr;
+  return binder && binder->Mirror() == this ? binder : nullptr;
 }
 
 ControlBinder& ControlMirror::BinderFor(Control& control) {
-  auto* binder = dynamic_cast<ControlBinder*>(control.binding.get());
-  if (binder && binder->Mirror() == this) return *binder;
+  if (ControlBinder* binder = ExistingBinder(control)) return *binder;
   control.binding = NewBinder(*this, control);
   return static_cast<ControlBinder&>(*control.binding);
 }
 
+void ControlMirror::ControlChanged(Control& control) {
+  listed_.push_back(&control);
+  if (scheduled_) return;
+  scheduled_ = true;
+  // A pass right after the event being handled, even one that waits and pumps events.
+  QMetaObject::invokeMethod(
+      this, [this] { Sync(); }, Qt::QueuedConnection);
+}
+
+void ControlMirror::ControlGone(Control& control) {
+  std::replace(listed_.begin(), listed_.end(), &control, static_cast<Control*>(nullptr));
+  std::replace(applying_.begin(), applying_.end(), &control, static_cast<Control*>(nullptr));
+}
+
 void ControlMirror::Sync() {
+  scheduled_ = false;
   if (syncing_) return;
   syncing_ = true;
-  ++pass_;
-  for (Form* form : forms_) SyncTree(*form, nullptr);
-  // Controls the walk did not reach have left the bound trees.
-  for (ControlBinder* binder : binders_) {
-    if (binder->visitedPass != pass_) binder->Detach();
+  while (!listed_.empty()) {
+    applying_.swap(listed_);
+    for (size_t i = 0; i < applying_.size(); ++i) {
+      Control* control = applying_[i];
+      if (!control) continue;  // gone since it was listed
+      Apply(*control, control->TakeChanges());
+    }
+    applying_.clear();
   }
-  if (pass_ % kPassesPerSweep == 0) pictures_.DropUnused();
+  // Stacking last, once every widget of the pass has its parent.
+  for (size_t i = 0; i < restacks_.size(); ++i) restacks_[i]->RestackChildren();
+  restacks_.clear();
+  if (++passes_ % kPassesPerSweep == 0) pictures_.DropUnused();
   syncing_ = false;
 }
 
-void ControlMirror::SyncTree(Control& control, ControlBinder* container) {
-  ControlBinder& binder = BinderFor(control);
-  binder.visitedPass = pass_;
-  if (binder.Sync(container) && container) container->MarkRestack();
-  for (Control* child : control.Children()) SyncTree(*child, &binder);
-  binder.RestackChildren();
+void ControlMirror::Apply(Control& control, unsigned changes) {
+  if (control.Listener() != this) {
+    // Left the mirrored trees: its widget hides until it comes back.
+    DetachTree(control);
+    return;
+  }
+  ApplyTo(control, BinderFor(control), Ready(control.Container()), changes);
+}
+
+ControlBinder* ControlMirror::Ready(Control* control) {
+  if (!control) return nullptr;
+  ControlBinder& binder = BinderFor(*control);
+  if (binder.Fresh()) ApplyTo(*control, binder, Ready(control->Container()), kChangeAll);
+  return &binder;
+}
+
+void ControlMirror::ApplyTo(Control& control, ControlBinder& binder, ControlBinder* container,
+                            unsigned changes) {
+  const bool waiting = !binder.Widget();
+  if (binder.Apply(container, changes) && container) {
+    container->MarkRestack();
+    QueueRestack(container);
+  }
+  if (binder.NeedsRestack()) QueueRestack(&binder);
+  // The controls inside that waited for this widget, and those that came with the control
+  // into the tree, get theirs now.
+  if ((waiting || (changes & kChangeContainer)) && binder.Widget())
+    for (Control* child : control.Children()) Ready(child);
+}
+
+void ControlMirror::DetachTree(Control& control) {
+  if (ControlBinder* binder = ExistingBinder(control)) binder->Detach();
+  for (Control* child : control.Children()) DetachTree(*child);
+}
+
+void ControlMirror::QueueRestack(ControlBinder* binder) {
+  if (std::find(restacks_.begin(), restacks_.end(), binder) == restacks_.end())
+    restacks_.push_back(binder);
 }
 
 void ControlMirror::Deliver(std::weak_ptr<void> life, std::function<void()> handler) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,16 +17,16 @@ namespace varlemo::qt {
 class ControlBinder;
 
 // Shows the control model on Qt widgets: each bound form becomes a top-level window and
-// each control in it a widget, and user input comes back as the controls' events.
+// each control in it a widget, made when the control is first shown, and user input comes
+// back as the controls' events.
 //
-// The model has plain fields and no change notification, so the mirror compares: one pass
-// walks the bound forms' trees and applies what changed since the last pass. A pass runs
-// right after every event the mirror delivers and on a short timer for changes made by
-// timers, sockets and waits; an unchanged control costs a few comparisons.
-class ControlMirror : public QObject {
+// The mirror listens to the bound forms' controls: a control whose property changes is put
+// once on a list, with what the change affects, and a pass applies the listed changes and
+// nothing else. The first change of a quiet period schedules the pass on the Qt loop at zero
+// time; after an event the mirror delivers, the pass runs at once. With nothing changed the
+// mirror costs nothing: it never polls.
+class ControlMirror : public QObject, public ControlListener {
  public:
-  static constexpr int kDefaultSyncIntervalMs = 15;
-
   ControlMirror();
   ~ControlMirror() override;
   ControlMirror(const ControlMirror&) = delete;
@@ -36,9 +35,11 @@ class ControlMirror : public QObject {
   // Mirrors a form and every control inside it from now on, until the form goes away.
   void Bind(Form& form);
   void Unbind(Form& form);
-  // One pass over the bound forms.
+  // One pass: applies the changes listed since the last one.
   void Sync();
-  void SetSyncInterval(int milliseconds) { timer_.setInterval(milliseconds); }
+  // Whether changes wait for a pass, and how many controls they are on.
+  bool PassScheduled() const { return scheduled_; }
+  size_t ListedControls() const { return listed_.size(); }
 
   // The widget that shows a control, once a pass has reached it.
   QWidget* WidgetOf(const Control& control) const;
@@ -55,16 +56,28 @@ class ControlMirror : public QObject {
   void Register(ControlBinder* binder) { binders_.insert(binder); }
   void Unregister(ControlBinder* binder);
 
+  void ControlChanged(Control& control) override;
+  void ControlGone(Control& control) override;
+
  private:
   ControlBinder& BinderFor(Control& control);
-  void SyncTree(Control& control, ControlBinder* container);
+  ControlBinder* ExistingBinder(const Control& control) const;
+  // The binder of a control with everything applied; its containers come first.
+  ControlBinder* Ready(Control* control);
+  void Apply(Control& control, unsigned changes);
+  void ApplyTo(Control& control, ControlBinder& binder, ControlBinder* container, unsigned changes);
+  void DetachTree(Control& control);
+  void QueueRestack(ControlBinder* binder);
   void ReportError(const std::string& what);
 
   std::vector<Form*> forms_;
   std::unordered_set<ControlBinder*> binders_;
+  std::vector<Control*> listed_;    // controls with changes, in the order of their first
+  std::vector<Control*> applying_;  // the list a running pass works through
+  std::vector<ControlBinder*> restacks_;
   PictureCache pictures_;
-  QTimer timer_;
-  unsigned pass_ = 0;
+  unsigned passes_ = 0;
+  bool scheduled_ = false;
   bool syncing_ = false;
 };
 

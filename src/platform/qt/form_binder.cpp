@@ -59,29 +59,33 @@ void FormBinder::SyncPlace(ControlBinder* /*container*/) {
   }
 }
 
-void FormBinder::SyncKind() {
+void FormBinder::SyncKind(unsigned changes) {
   QWidget* widget = Widget();
-  if (Take(caption_, form_.Caption)) widget->setWindowTitle(QString::fromStdString(caption_));
-  if (Take(alpha_, std::clamp(form_.alpha, 0, 255))) widget->setWindowOpacity(alpha_ / 255.0);
-  if (Take(shape_, form_.shape)) {
-    if (shape_) {
-      QRegion region;
-      for (const ShapeRect& r : *shape_) region += QRect(r.left, r.top, r.width, r.height);
-      widget->setMask(region);
-    } else {
-      widget->clearMask();
-    }
-  }
+  if ((changes & kChangeText) && Take(caption_, form_.Caption))
+    widget->setWindowTitle(QString::fromStdString(caption_));
   bool changed = false;
-  if (Take(bytes_, form_.picture.data)) {
-    pixmap_ = Pictures().Get(bytes_);
-    changed = true;
+  if (changes & kChangeLook) {
+    if (Take(alpha_, std::clamp<int>(form_.alpha, 0, 255)))
+      widget->setWindowOpacity(alpha_ / 255.0);
+    if (Take(shape_, form_.shape)) {
+      if (shape_) {
+        QRegion region;
+        for (const ShapeRect& r : *shape_) region += QRect(r.left, r.top, r.width, r.height);
+        widget->setMask(region);
+      } else {
+        widget->clearMask();
+      }
+    }
+    changed |= Take(backColor_, form_.BackColor);
   }
-  changed |= painted_.Take(form_.painted, UnitsPerPixel(form_.ScaleMode), Pictures());
-  changed |= Take(stretch_, form_.Stretch);
-  changed |= Take(backColor_, form_.BackColor);
+  if (changes & kChangePicture) {
+    changed |= picture_.Take(form_.picture.data);
+    changed |= Take(stretch_, form_.Stretch);
+    if (Take(icon_, form_.Icon.data)) widget->setWindowIcon(QIcon(Pictures().Get(icon_)));
+  }
+  if (changes & (kChangePicture | kChangePlace))
+    changed |= painted_.Take(form_.painted, UnitsPerPixel(form_.ScaleMode));
   if (changed) widget->update();
-  if (Take(icon_, form_.Icon.data)) widget->setWindowIcon(QIcon(Pictures().Get(icon_)));
 }
 
 void FormBinder::SyncVisibility() {
@@ -158,8 +162,8 @@ void FormBinder::GeometryReported(const QRect& rect) {
 void FormBinder::Paint(QPainter& painter) {
   const QRect area = Widget()->rect();
   painter.fillRect(area, ToQColor(backColor_));
-  DrawPicture(painter, area, pixmap_, stretch_);
-  painted_.Draw(painter);
+  DrawPicture(painter, area, picture_.Get(Pictures()), stretch_);
+  painted_.Draw(painter, Pictures());
 }
 
 }  // namespace varlemo::qt

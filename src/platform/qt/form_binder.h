@@ -29,7 +29,7 @@ class FormBinder : public ControlBinder {
  protected:
   QWidget* CreateWidget() override;
   void SyncPlace(ControlBinder* container) override;
-  void SyncKind() override;
+  void SyncKind(unsigned changes) override;
   void SyncVisibility() override;
 
  private:
@@ -47,8 +47,7 @@ class FormBinder : public ControlBinder {
   std::optional<WindowShape> shape_;
   Qt::WindowStates state_;
   bool visible_ = false;
-  PictureBytes bytes_;
-  QPixmap pixmap_;
+  ShownPicture picture_;
   PaintedImage painted_;
   PictureBytes icon_;
   bool stretch_ = false;

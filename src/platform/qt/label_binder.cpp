@@ -24,6 +24,11 @@ QWidget* LabelBinder::CreateWidget() {
   return widget;
 }
 
+unsigned LabelBinder::PlaceChanges() const {
+  // A label that sizes itself follows its text and font.
+  return ControlBinder::PlaceChanges() | (Model().AutoSize ? kChangeText | kChangeLook : 0u);
+}
+
 void LabelBinder::SyncPlace(ControlBinder* container) {
   const Control& control = Model();
   if (!control.AutoSize) {
@@ -32,12 +37,18 @@ void LabelBinder::SyncPlace(ControlBinder* container) {
   }
   const double unitsPerPixel = container ? UnitsPerPixel(container->Model().ScaleMode) : 1.0;
   const QPoint at(ToPixels(control.Left, unitsPerPixel), ToPixels(control.Top, unitsPerPixel));
-  const QSize text = QFontMetrics(ToQFont(control.font))
-                         .size(Qt::TextSingleLine, QString::fromStdString(control.Caption));
-  if (Take(AppliedRect(), QRect(at, text))) Widget()->setGeometry(AppliedRect());
+  const bool captionChanged = Take(measuredCaption_, control.Caption);
+  const bool fontChanged = Take(measuredFont_, Font(control.font));
+  if (captionChanged || fontChanged || !measured_) {
+    measured_ = true;
+    textSize_ = QFontMetrics(ToQFont(measuredFont_))
+                    .size(Qt::TextSingleLine, QString::fromStdString(measuredCaption_));
+  }
+  if (Take(AppliedRect(), QRect(at, textSize_))) Widget()->setGeometry(AppliedRect());
 }
 
-void LabelBinder::SyncKind() {
+void LabelBinder::SyncKind(unsigned changes) {
+  if (!(changes & (kChangeText | kChangeLook))) return;
   const Control& control = Model();
   bool changed = false;
   if (Take(caption_, control.Caption)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <string>
 
@@ -9,7 +10,8 @@ namespace varlemo::qt {
 
 // Labels: the caption in the control's font and fore colour, aligned left, right or
 // centred, wrapped at the control's width; the back colour unless the label is see-through.
-// A label that sizes itself is as large as its text in its font.
+// A label that sizes itself is as large as its text in its font, measured when the text or
+// the font changes.
 class LabelBinder : public ControlBinder {
  public:
   using ControlBinder::ControlBinder;
@@ -17,10 +19,15 @@ class LabelBinder : public ControlBinder {
 
  protected:
   QWidget* CreateWidget() override;
+  unsigned PlaceChanges() const override;
   void SyncPlace(ControlBinder* container) override;
-  void SyncKind() override;
+  void SyncKind(unsigned changes) override;
 
  private:
+  std::string measuredCaption_;
+  Font measuredFont_;
+  QSize textSize_;
+  bool measured_ = false;
   std::string caption_;
   QString text_;
   uint32_t foreColor_ = 0;

@@ -3,6 +3,8 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <algorithm>
+#include <climits>
 
 #include "platform/qt/control_mirror.h"
 #include "platform/qt/model_values.h"
@@ -39,30 +41,52 @@ void ListBinder::UserSelected(int row) {
   });
 }
 
-void ListBinder::SyncKind() {
+bool ListBinder::ApplyItems() {
+  Control& control = Model();
+  auto* list = static_cast<QListWidget*>(Widget());
+  std::vector<ItemEdit> edits = control.items.TakeEdits();
+  if (edits.empty() && !Fresh()) return false;
+  const bool reload = Fresh() || (!edits.empty() && edits.front().kind == ItemEdit::Kind::Reload);
+  if (reload) {
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(control.items.size()));
+    for (const std::string& item : control.items) texts.push_back(QString::fromStdString(item));
+    list->clear();
+    list->addItems(texts);
+  } else {
+    for (const ItemEdit& edit : edits) {
+      const int row = static_cast<int>(std::min<size_t>(edit.index, INT_MAX));
+      if (edit.kind == ItemEdit::Kind::Insert)
+        list->insertItem(row, QString::fromStdString(edit.text));
+      else
+        delete list->takeItem(row);
+    }
+  }
+  return true;
+}
+
+void ListBinder::SyncKind(unsigned changes) {
   const Control& control = Model();
   auto* list = static_cast<QListWidget*>(Widget());
   const QSignalBlocker quiet(list);
-  if (Take(items_, control.items)) {
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(items_.size()));
-    for (const std::string& item : items_) texts.push_back(QString::fromStdString(item));
-    list->clear();
-    list->addItems(texts);
-    listIndex_ = -2;  // the selection and the scrolling went with the old items
-    topIndex_ = -1;
+  if (changes & kChangeItems) {
+    if (ApplyItems()) {
+      listIndex_ = -2;  // the selected row and the scrolling may have moved with the items
+      topIndex_ = -1;
+    }
+    const int wanted =
+        control.ListIndex >= 0 && control.ListIndex < list->count() ? control.ListIndex : -1;
+    if (Take(listIndex_, wanted)) {
+      if (wanted < 0) list->clearSelection();
+      list->setCurrentRow(wanted);
+    }
+    // The first row in view; a row the list lacks scrolls nothing.
+    if (Take(topIndex_, control.TopIndex)) {
+      if (QListWidgetItem* top = list->item(topIndex_))
+        list->scrollToItem(top, QAbstractItemView::PositionAtTop);
+    }
   }
-  const int wanted =
-      control.ListIndex >= 0 && control.ListIndex < list->count() ? control.ListIndex : -1;
-  if (Take(listIndex_, wanted)) {
-    if (wanted < 0) list->clearSelection();
-    list->setCurrentRow(wanted);
-  }
-  // The first row in view; a row the list lacks scrolls nothing.
-  if (Take(topIndex_, control.TopIndex)) {
-    if (QListWidgetItem* top = list->item(topIndex_))
-      list->scrollToItem(top, QAbstractItemView::PositionAtTop);
-  }
+  if (!(changes & kChangeLook)) return;
   const bool fore = Take(foreColor_, control.ForeColor);
   const bool back = Take(backColor_, control.BackColor);
   if (fore || back) {

@@ -8,8 +8,8 @@
 namespace varlemo::qt {
 
 // List boxes on QListWidget: the items, the selected row and the first row in view follow the
-// model; a row the user selects becomes ListIndex and runs the click event, as a change of
-// selection does.
+// model, item by item as the list is edited; a row the user selects becomes ListIndex and runs
+// the click event, as a change of selection does.
 class ListBinder : public ControlBinder {
  public:
   using ControlBinder::ControlBinder;
@@ -20,12 +20,14 @@ class ListBinder : public ControlBinder {
 
  protected:
   QWidget* CreateWidget() override;
-  void SyncKind() override;
+  void SyncKind(unsigned changes) override;
+  void Forget() override { Model().items.TakeEdits(); }
 
  private:
   void UserSelected(int row);
+  // Applies the edits of the items; true when there were any.
+  bool ApplyItems();
 
-  std::vector<std::string> items_;
   int listIndex_ = -1;
   int topIndex_ = 0;
   uint32_t foreColor_ = 0;

@@ -12,14 +12,17 @@ namespace varlemo::qt {
 // size from the top-left corner and clipped, or scaled to the control when it stretches.
 // Picture boxes, video frames and shapes fill their back colour first; images are see-
 // through around their picture.
+// Pictures are decoded when first drawn, so a control that is never shown decodes nothing.
+//
 // The persistent image of a form or picture box as it is drawn: each painted picture with
 // its place and the part of it that goes there, in pixels.
 class PaintedImage {
  public:
   // Takes the painted pictures of a control whose units are unitsPerPixel; true when they
   // changed since the last call.
-  bool Take(const std::vector<PaintedPicture>& painted, double unitsPerPixel, PictureCache& cache);
-  void Draw(QPainter& painter) const;
+  bool Take(const std::vector<PaintedPicture>& painted, double unitsPerPixel);
+  // Draws the pictures, decoding them on the first draw after a change.
+  void Draw(QPainter& painter, PictureCache& cache);
 
  private:
   struct Piece {
@@ -29,6 +32,20 @@ class PaintedImage {
   std::vector<PaintedPicture> painted_;
   double unitsPerPixel_ = 0;
   std::vector<Piece> pieces_;
+  bool decoded_ = false;
+};
+
+// A control's own picture, decoded when first drawn after a change.
+class ShownPicture {
+ public:
+  // Takes the picture's bytes; true when they changed since the last call.
+  bool Take(const PictureBytes& bytes);
+  const QPixmap& Get(PictureCache& cache);
+
+ private:
+  PictureBytes bytes_;
+  QPixmap pixmap_;
+  bool decoded_ = false;
 };
 
 class PictureBinder : public ControlBinder {
@@ -38,11 +55,10 @@ class PictureBinder : public ControlBinder {
 
  protected:
   QWidget* CreateWidget() override;
-  void SyncKind() override;
+  void SyncKind(unsigned changes) override;
 
  private:
-  PictureBytes bytes_;
-  QPixmap pixmap_;
+  ShownPicture picture_;
   PaintedImage painted_;
   bool stretch_ = false;
   uint32_t backColor_ = 0;

@@ -19,6 +19,15 @@ QPixmap PictureCache::Get(const PictureBytes& bytes) {
   return pixmap;
 }
 
+size_t PictureCache::DecodedBytes() const {
+  size_t total = 0;
+  for (const auto& [bytes, entry] : entries_)
+    total += static_cast<size_t>(entry.pixmap.width()) *
+             static_cast<size_t>(entry.pixmap.height()) *
+             static_cast<size_t>(entry.pixmap.depth()) / 8;
+  return total;
+}
+
 void PictureCache::DropUnused() {
   std::erase_if(entries_, [](const auto& entry) { return entry.second.bytes.expired(); });
 }

@@ -7,12 +7,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/control_properties.h"
+
 namespace varlemo::qt {
 
-using PictureBytes = std::shared_ptr<const std::vector<uint8_t>>;
-
-// Decoded pictures by the bytes they came from. Controls share the bytes of a picture, so
-// 144 tiles showing 42 faces decode 42 times. An entry lives while its bytes live.
+// Decoded pictures by the bytes they came from. Controls share the bytes of a picture (the
+// store hands out one copy per resource), so 144 tiles showing 42 faces decode 42 times.
+// An entry lives while its bytes live.
 class PictureCache {
  public:
   // The picture of PNG or JPEG bytes; a null pixmap for no bytes or bytes that do not decode.
@@ -21,6 +22,8 @@ class PictureCache {
   void DropUnused();
   size_t Size() const { return entries_.size(); }
   long Decodes() const { return decodes_; }
+  // The memory the decoded pictures take, in bytes.
+  size_t DecodedBytes() const;
 
  private:
   struct Entry {

@@ -6,12 +6,12 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QSocketNotifier>
-#include <QTime>
 #include <QTimer>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <thread>
+#include <utility>
 
 namespace varlemo::qt {
 
@@ -19,9 +19,7 @@ class QtEventLoop::QtTimer : public Timer {
  public:
   explicit QtTimer(QtEventLoop& loop) : loop_(loop) {
     timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      if (onTimer) loop_.Invoke(onTimer);
-    });
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
   }
 
   void SetInterval(int milliseconds) override {
@@ -31,11 +29,41 @@ class QtEventLoop::QtTimer : public Timer {
   int Interval() const override { return interval_; }
   void SetEnabled(bool enabled) override {
     enabled_ = enabled;
+    if (ticking_) {
+      // Inside its own tick a timer switched off stops when the tick ends; switched on
+      // again at the moment it fired, it is already where a fresh start would put it.
+      if (!enabled) return;
+      if (timer_.isActive() && Seconds() - firedAt_ < kSameMomentSeconds) return;
+    }
     Apply();
   }
   bool Enabled() const override { return enabled_; }
 
  private:
+  // Within timer precision of each other.
+  static constexpr double kSameMomentSeconds = 0.0005;
+
+  static double Seconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+  }
+
+  void Tick() {
+    if (!enabled_) {  // switched off in a tick that is still pumping events
+      timer_.stop();
+      return;
+    }
+    if (!onTimer) return;
+    const bool outerTicking = std::exchange(ticking_, true);
+    const double outerFiredAt = std::exchange(firedAt_, Seconds());
+    const std::weak_ptr<int> alive = alive_;
+    loop_.Invoke(onTimer);
+    if (alive.expired()) return;  // the tick destroyed its timer
+    ticking_ = outerTicking;
+    firedAt_ = outerFiredAt;
+    if (!enabled_) timer_.stop();
+  }
+
   // Switching a timer on, or changing its interval, starts its interval afresh.
   void Apply() {
     if (enabled_ && interval_ > 0)
@@ -48,6 +76,9 @@ class QtEventLoop::QtTimer : public Timer {
   QTimer timer_;
   int interval_ = 0;
   bool enabled_ = false;
+  bool ticking_ = false;
+  double firedAt_ = 0;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 // One watched descriptor. The callback is shared with the notifier's connection, so replacing
@@ -70,7 +101,7 @@ double QtEventLoop::MonotonicSeconds() const {
 }
 
 double QtEventLoop::TimeOfDaySeconds() const {
-  return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+  return localClock_.SecondsSinceMidnight();
 }
 
 void QtEventLoop::PumpEvents() {

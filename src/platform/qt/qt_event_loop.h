@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/event_loop.h"
+#include "platform/local_time.h"
 
 class QObject;
 class QSocketNotifier;
@@ -40,6 +41,7 @@ class QtEventLoop : public EventLoop {
   class QtTimer;
   struct FdWatch;
   std::unique_ptr<QObject> context_;  // owns posted tasks and notifiers; they die with the loop
+  mutable LocalClock localClock_;
   std::map<int, std::unique_ptr<FdWatch>> watches_;
 };
 

@@ -47,6 +47,9 @@ void QtTcpClient::SendData(const std::vector<uint8_t>& bytes) {
   const auto size = static_cast<qint64>(bytes.size());
   if (socket_.write(reinterpret_cast<const char*>(bytes.data()), size) != size)
     throw ClientError("send failed: " + socket_.errorString().toStdString());
+  // To the system at once, as a send does: bytes left in the socket's own buffer until the
+  // loop comes round would be lost to a Close in between.
+  socket_.flush();
 }
 
 std::vector<uint8_t> QtTcpClient::GetData() {

@@ -52,22 +52,25 @@ void TextBoxBinder::UserMovedCaret() {
   mirror->Deliver(Life(), [&control, caret = caret_] { control.SelStart = caret; });
 }
 
-void TextBoxBinder::SyncKind() {
+void TextBoxBinder::SyncKind(unsigned changes) {
   const Control& control = Model();
   auto* edit = static_cast<QLineEdit*>(Widget());
   const QSignalBlocker quiet(edit);
-  const bool newText = Take(text_, control.Caption);
-  if (newText) edit->setText(QString::fromStdString(text_));
-  // Setting the text moves the caret to its end: the model's caret goes back in.
-  if (Take(caret_, control.SelStart) || newText)
-    edit->setCursorPosition(Utf16Position(edit->text(), caret_));
-  if (focusRequests_ != control.focusRequests) {
-    focusRequests_ = control.focusRequests;
-    if (edit->isVisible()) {
-      edit->activateWindow();
-      edit->setFocus(Qt::OtherFocusReason);
+  if (changes & kChangeText) {
+    const bool newText = Take(text_, control.Caption);
+    if (newText) edit->setText(QString::fromStdString(text_));
+    // Setting the text moves the caret to its end: the model's caret goes back in.
+    if (Take(caret_, control.SelStart) || newText)
+      edit->setCursorPosition(Utf16Position(edit->text(), caret_));
+    if (focusRequests_ != control.focusRequests) {
+      focusRequests_ = control.focusRequests;
+      if (edit->isVisible()) {
+        edit->activateWindow();
+        edit->setFocus(Qt::OtherFocusReason);
+      }
     }
   }
+  if (!(changes & kChangeLook)) return;
   if (Take(alignment_, control.Alignment))
     edit->setAlignment(HorizontalAlignment(alignment_) | Qt::AlignVCenter);
   const bool fore = Take(foreColor_, control.ForeColor);

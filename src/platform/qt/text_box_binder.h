@@ -16,7 +16,7 @@ class TextBoxBinder : public ControlBinder {
 
  protected:
   QWidget* CreateWidget() override;
-  void SyncKind() override;
+  void SyncKind(unsigned changes) override;
 
  private:
   void UserMovedCaret();

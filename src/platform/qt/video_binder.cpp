@@ -12,8 +12,8 @@ QWidget* VideoBinder::CreateWidget() {
   return widget;
 }
 
-void VideoBinder::SyncKind() {
-  if (!Take(bytes_, Model().picture.data)) return;
+void VideoBinder::SyncKind(unsigned changes) {
+  if (!(changes & kChangePicture) || !Take(bytes_, Model().picture.data)) return;
   if (!bytes_) return;
   QImage image = ImageOfFrame(*bytes_);
   if (image.isNull()) return;

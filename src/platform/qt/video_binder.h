@@ -16,7 +16,7 @@ class VideoBinder : public ControlBinder {
 
  protected:
   QWidget* CreateWidget() override;
-  void SyncKind() override;
+  void SyncKind(unsigned changes) override;
 
  private:
   PictureBytes bytes_;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "hand_mode/hand_table.h"
+
+namespace stub::hand {
+
+struct OptionError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The hand mode's command line, after --port:
+//   --hands N            hands to play, then the next is started (0: play until the client
+//                        leaves)
+//   --seed S             the seed of walls, dice, bids and robots (default 1)
+//   --seat K             the client's server seat, 0..3 (default 0)
+//   --turn-seconds T     the turn time the login result gives, 1..15 (default 8)
+//   --wall FILE          walls for the first hands (see ParseWalls)
+//   --robot-seconds R    a robot's pause before it acts (default 0.6)
+//   --win-draw D         a robot wins self-drawn at the D-th draw of play (0: never)
+//   --settlement-lines   the settlement frames ask for the seats' lines too
+//   --record FILE        every frame sent is written to the file, one hex line each
+struct HandModeOptions {
+  TableOptions table;
+  std::string recordPath;
+};
+
+// True when the arguments ask for the hand mode (they hold --hands).
+bool WantsHandMode(const std::vector<std::string>& args);
+// Reads the options; throws OptionError naming what is wrong. A wall file is read here.
+HandModeOptions ParseHandOptions(const std::vector<std::string>& args);
+
+}  // namespace stub::hand
