@@ -75,14 +75,18 @@ double BrownShare(const QImage& image) {
   return image.isNull() ? 0 : static_cast<double>(brown) / (image.width() * image.height());
 }
 
-// How often the stand-in server received the frame its output describes so.
-int Received(StubServerProcess& server, const std::string& description) {
+// How often the stand-in server's output says it received ("recv ") or sent ("send ") the
+// frame described so.
+int Counted(StubServerProcess& server, const std::string& way, const std::string& description) {
   const std::string out = server.Output();
   int n = 0;
   for (size_t at = out.find(description); at != std::string::npos;
        at = out.find(description, at + 1))
-    n += out.compare(at >= 5 ? at - 5 : 0, 5, "recv ") == 0;
+    n += at >= way.size() && out.compare(at - way.size(), way.size(), way) == 0;
   return n;
+}
+int Received(StubServerProcess& server, const std::string& description) {
+  return Counted(server, "recv ", description);
 }
 const std::string kReadyFrame = "cmd=16 CmdGameStatus seat=2 aux=0 values=0,0,0,1 ";
 const std::string kLeaveFrame = "cmd=16 CmdGameStatus seat=2 aux=0 values=0,0,0,0 ";
@@ -172,7 +176,10 @@ TEST(WindowsProgram, AfterTheNoticesCancelTheStartButtonGoesBackToTheLobby) {
 TEST(WindowsProgram, TheBoardsTheSoundSettingsAndThePlayerCardOpen) {
   SeatedTable t("windows_boards.txt");
   ASSERT_TRUE(t.seated) << t.server.Output() << t.lobby.output;
-  QThread::msleep(8000);       // three hands end
+  // Three hands end; the last result row of each is the right player's.
+  for (int i = 0; i < 400 && Counted(t.server, "send ", "cmd=17 CmdHandResult seat=8 ") < 3; ++i)
+    QThread::msleep(100);
+  QThread::msleep(1500);
   ClickAt(OnTable(100, 400));  // the bare table hides the score board of the last hand
 
   ClickAt(Button(6));
