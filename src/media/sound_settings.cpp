@@ -2,8 +2,8 @@
 
 #include "core/lobby_exit.h"
 #include "core/picture_store.h"
-#include "core/window_alpha.h"
 #include "core/sound.h"
+#include "core/window_alpha.h"
 #include "link/client.h"
 #include "media/sound_switches.h"
 #include "media/window_pictures.h"

@@ -25,8 +25,7 @@ class LobbyRun {
   // the table program to start, the one of the build when empty.
   explicit LobbyRun(const QStringList& arguments, const std::string& scenario = "",
                     Display display = Display::Offscreen,
-                    const std::map<QString, QString>& variables = {},
-                    const QString& program = {});
+                    const std::map<QString, QString>& variables = {}, const QString& program = {});
   ~LobbyRun();
   LobbyRun(const LobbyRun&) = delete;
   LobbyRun& operator=(const LobbyRun&) = delete;

@@ -139,14 +139,19 @@ TEST(WindowsProgram, StartSendsOneReadyFrameAndQuittingAHandSendsOneLeaveFrame) 
   CloseTableAndCheck(t.lobby, t.server);
 }
 
+// The game-over box that the scenario's notice brings up, once the client has left.
+QRect NoticeOnScreen(SeatedTable& t) {
+  if (!t.server.WaitForOutput("matched line 18", 20000)) return {};
+  QThread::msleep(1000);
+  Save("windows_notice.png");
+  return WindowRect("退出");
+}
+
 TEST(WindowsProgram, TheNoticesOkGoesBackToTheLobbyWithoutAFrameOfItsOwn) {
   SeatedTable t("windows_notice_ok.txt");
   ASSERT_TRUE(t.seated) << t.server.Output() << t.lobby.output;
-  ASSERT_TRUE(t.server.WaitForOutput("matched line 18", 20000)) << t.server.Output();
-  QThread::msleep(1000);
-  Save("windows_notice.png");
-  const QRect notice = WindowRect("退出");
-  ASSERT_FALSE(notice.isEmpty()) << "no notice; see windows_notice.png";
+  const QRect notice = NoticeOnScreen(t);
+  ASSERT_FALSE(notice.isEmpty()) << "no notice; see windows_notice.png\n" << t.server.Output();
   EXPECT_GT(BrownShare(GrabScreen(notice)), 0.5);
   ClickAt(notice.topLeft() + QPoint(76 + 35, 124 + 15));  // 返回大厅
   EXPECT_TRUE(t.server.WaitForOutput("scenario held", 20000)) << t.server.Output();
@@ -158,10 +163,8 @@ TEST(WindowsProgram, TheNoticesOkGoesBackToTheLobbyWithoutAFrameOfItsOwn) {
 TEST(WindowsProgram, AfterTheNoticesCancelTheStartButtonGoesBackToTheLobby) {
   SeatedTable t("windows_notice_cancel.txt");
   ASSERT_TRUE(t.seated) << t.server.Output() << t.lobby.output;
-  ASSERT_TRUE(t.server.WaitForOutput("matched line 18", 20000)) << t.server.Output();
-  QThread::msleep(1000);
-  const QRect notice = WindowRect("退出");
-  ASSERT_FALSE(notice.isEmpty());
+  const QRect notice = NoticeOnScreen(t);
+  ASSERT_FALSE(notice.isEmpty()) << "no notice; see windows_notice.png\n" << t.server.Output();
   ClickAt(notice.topLeft() + QPoint(180 + 35, 124 + 15));  // 查看牌局
   QThread::msleep(1000);
   EXPECT_TRUE(WindowRect("退出").isEmpty());

@@ -221,11 +221,10 @@ TEST(WindowsAroundTheTable, LoadTranslucentOnlyOnPlatformTwoVersionFive) {
     SCOPED_TRACE(::testing::Message() << c.platformId << "." << c.major);
     WindowTable t;
     t.platform.systemVersion = {c.platformId, c.major};
-    for (Form* window : {static_cast<Form*>(&t->dialogs.frmExit),
-                         static_cast<Form*>(&t->dialogs.frmOtherExit),
-                         static_cast<Form*>(&t->dialogs.VosSet),
-                         static_cast<Form*>(&t->dialogs.Information),
-                         static_cast<Form*>(&t->boards.Score), static_cast<Form*>(&t->boards.Hero)}) {
+    for (Form* window :
+         {static_cast<Form*>(&t->dialogs.frmExit), static_cast<Form*>(&t->dialogs.frmOtherExit),
+          static_cast<Form*>(&t->dialogs.VosSet), static_cast<Form*>(&t->dialogs.Information),
+          static_cast<Form*>(&t->boards.Score), static_cast<Form*>(&t->boards.Hero)}) {
       window->Load();
       EXPECT_EQ(window->alpha, c.alpha) << window->Name();
     }
