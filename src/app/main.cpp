@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
   mirror.Bind(client.ui.MainForm);
   mirror.Bind(client.chatWindows.Talk);
   mirror.Bind(client.chatWindows.huifu);
+  for (long seat = 0; seat <= 3; ++seat) mirror.Bind(client.remoteVideo.Window(seat));
   for (Form* window :
        {static_cast<Form*>(&client.boards.Score), static_cast<Form*>(&client.boards.Hero),
         static_cast<Form*>(&client.dialogs.frmExit),

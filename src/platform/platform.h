@@ -75,6 +75,14 @@ class Platform {
   // default browser or file manager. Nothing tells whether it opened; a platform without a
   // desktop says so in its log.
   virtual void ShellOpen(const std::string& target) { Log("no desktop to open " + target); }
+  // Starts a program that runs on by itself: the file at `path` with the arguments, its
+  // standard input the text `input` and then its end. False (and a log line) when it could
+  // not be started.
+  virtual bool StartProgram(const std::string& path, const std::vector<std::string>& /*args*/,
+                            const std::string& /*input*/) {
+    Log("cannot start programs here: " + path);
+    return false;
+  }
   // The system's version record.
   virtual SystemVersion Version() const { return {}; }
   // The pixels of a picture's bytes (PNG or JPEG); nothing when they do not decode.

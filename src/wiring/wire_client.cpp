@@ -20,6 +20,9 @@
 #include "media/score_boards.h"
 #include "media/sound_settings.h"
 #include "media/speak_box.h"
+#include "media/video_relay.h"
+#include "media/video_toolbar.h"
+#include "media/video_windows.h"
 #include "wiring/main_form.h"
 
 namespace varlemo {
@@ -62,6 +65,9 @@ void WireClient(Client& client) {
   InstallScoreBoards(client);
   InstallSoundSettings(client);
   InstallPlayerCard(client);
+  InstallVideoRelay(client);
+  InstallVideoWindows(client);
+  InstallVideoToolbar(client);
   InstallHandTileEvents(client);
   InstallClaimButtonEvents(client);
   InstallSideBetEvents(client);
