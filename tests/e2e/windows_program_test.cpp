@@ -109,6 +109,13 @@ struct SeatedTable {
   bool seated = false;
 };
 
+// The scenario ran to its end, the lobby came back and the server saw one leave frame.
+void ExpectBackInTheLobbyAfterOneLeaveFrame(SeatedTable& t) {
+  EXPECT_TRUE(t.server.WaitForOutput("scenario held", 20000)) << t.server.Output();
+  EXPECT_TRUE(t.LobbyRestored()) << t.lobby.output;
+  EXPECT_EQ(Received(t.server, kLeaveFrame), 1) << t.server.Output();
+}
+
 TEST(WindowsProgram, StartSendsOneReadyFrameAndQuittingAHandSendsOneLeaveFrame) {
   SeatedTable t("windows_quit.txt");
   ASSERT_TRUE(t.seated) << t.server.Output() << t.lobby.output;
@@ -132,10 +139,8 @@ TEST(WindowsProgram, StartSendsOneReadyFrameAndQuittingAHandSendsOneLeaveFrame) 
   EXPECT_GT(BrownShare(GrabScreen(dialog)), 0.5);
   ClickAt(dialog.topLeft() + QPoint(60 + 35, 110 + 14));  // OK
   ClickAt(dialog.topLeft() + QPoint(60 + 35, 110 + 14));  // a second press finds nothing
-  EXPECT_TRUE(t.server.WaitForOutput("scenario held", 20000)) << t.server.Output();
-  EXPECT_TRUE(t.LobbyRestored()) << t.lobby.output;
+  ExpectBackInTheLobbyAfterOneLeaveFrame(t);
   EXPECT_EQ(Received(t.server, kReadyFrame), 1) << t.server.Output();
-  EXPECT_EQ(Received(t.server, kLeaveFrame), 1) << t.server.Output();
   CloseTableAndCheck(t.lobby, t.server);
 }
 
@@ -154,9 +159,7 @@ TEST(WindowsProgram, TheNoticesOkGoesBackToTheLobbyWithoutAFrameOfItsOwn) {
   ASSERT_FALSE(notice.isEmpty()) << "no notice; see windows_notice.png\n" << t.server.Output();
   EXPECT_GT(BrownShare(GrabScreen(notice)), 0.5);
   ClickAt(notice.topLeft() + QPoint(76 + 35, 124 + 15));  // 返回大厅
-  EXPECT_TRUE(t.server.WaitForOutput("scenario held", 20000)) << t.server.Output();
-  EXPECT_TRUE(t.LobbyRestored()) << t.lobby.output;
-  EXPECT_EQ(Received(t.server, kLeaveFrame), 1) << t.server.Output();
+  ExpectBackInTheLobbyAfterOneLeaveFrame(t);
   CloseTableAndCheck(t.lobby, t.server);
 }
 
@@ -170,9 +173,7 @@ TEST(WindowsProgram, AfterTheNoticesCancelTheStartButtonGoesBackToTheLobby) {
   EXPECT_TRUE(WindowRect("退出").isEmpty());
   EXPECT_FALSE(t.lobby.Says("(restore)")) << t.lobby.output;
   ClickAt(Button(2));
-  EXPECT_TRUE(t.server.WaitForOutput("scenario held", 20000)) << t.server.Output();
-  EXPECT_TRUE(t.LobbyRestored()) << t.lobby.output;
-  EXPECT_EQ(Received(t.server, kLeaveFrame), 1) << t.server.Output();
+  ExpectBackInTheLobbyAfterOneLeaveFrame(t);
   CloseTableAndCheck(t.lobby, t.server);
 }
 
