@@ -4,6 +4,7 @@
 #include "core/lobby.h"
 #include "link/client.h"
 #include "media/chat_log.h"
+#include "media/quit_dialog.h"
 #include "platform/int_math.h"
 
 namespace varlemo {
@@ -24,8 +25,7 @@ void ToggleQuitDialog(Client& client) {
                [&] { dialog.Top = table.Top + (table.Height - dialog.Height) / 2; });
   IgnoreErrors(p, "quit dialog left",
                [&] { dialog.Left = table.Left + (table.Width - dialog.Width) / 2; });
-  const LoginState& login = client.state.login;
-  dialog.Label2.Visible = login.GameRunning != 0 && login.WatchMode == 0;
+  dialog.Label2.Visible = ShowsEscapeWarning(client);
   dialog.Visible = true;
 }
 
