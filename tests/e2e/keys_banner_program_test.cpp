@@ -32,6 +32,9 @@ QPoint OnTable(double designX, double designY) {
 const QRect kBannerPage(8 + 938, 20 + 682, 80, 78);
 // The chat log's title strip when it opens over the table.
 const QRect kTitleStrip(8 + 307 + 30, 20 + 506 + 2, 250, 6);
+// The quit dialog, 320 x 180, centred on the table window, and the top strip of its panel.
+const QRect kQuitDialog((1040 - 320) / 2, (796 - 180) / 2, 320, 180);
+const QRect kQuitStrip(kQuitDialog.x() + 30, kQuitDialog.y() + 2, 250, 6);
 const QRect kTableWindow(0, 0, 1040, 796);
 
 int Count(const QImage& image, bool (*counts)(QRgb)) {
@@ -110,8 +113,23 @@ TEST(KeysAndBannerProgram, TheBannerShowsAndTheKeysWorkOnTheTable) {
   EXPECT_GT(Count(banner, PageBlue), 80 * 78 / 4) << "no banner page; see banner_program.png";
   EXPECT_GE(Count(banner, PureRed), 40 * 20 / 2) << "no banner picture; see banner_program.png";
 
-  // The table picture takes the keyboard with a press on it.
-  ClickAt(OnTable(500, 300));
+  // The table picture takes the keyboard with a press on it. The pointer stays there, away
+  // from the windows the keys open: without a window manager the keys go to the window under
+  // the pointer.
+  ClickAt(OnTable(100, 400));
+
+  // Esc opens the quit dialog in the middle of the table window and closes it again.
+  const QImage beforeQuit = GrabScreen(kQuitDialog);
+  ASSERT_TRUE(XDo({"key", "Escape"}));
+  QThread::msleep(600);
+  const QImage withQuit = GrabScreen(kTableWindow);
+  withQuit.save(shots + "/keys_quit_dialog.png");
+  EXPECT_GT(Count(withQuit.copy(kQuitStrip), Brown), 250 * 6 * 8 / 10)
+      << "Esc opened no quit dialog; see keys_quit_dialog.png";
+  ASSERT_TRUE(XDo({"key", "Escape"}));
+  QThread::msleep(600);
+  EXPECT_EQ(GrabScreen(kQuitDialog), beforeQuit) << "the second Esc left the quit dialog open";
+
   ASSERT_TRUE(XDo({"key", "alt"}));
   ASSERT_TRUE(XDo({"key", "Escape"}));  // Esc between the two halves cancels nothing
   ASSERT_TRUE(XDo({"key", "Escape"}));
