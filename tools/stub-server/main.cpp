@@ -153,7 +153,8 @@ int Usage() {
   std::cerr << "usage: stub-server [--port N] SCENARIO\n"
                "       stub-server [--port N] --hands N [--seed S] [--seat K] [--turn-seconds T]\n"
                "                   [--wall FILE] [--robot-seconds R] [--win-draw D]\n"
-               "                   [--settlement-lines] [--record FILE]\n";
+               "                   [--settlement-lines] [--record FILE]\n"
+               "                   [--watch K [--join-draw J]] [--drop-draw N]\n";
   return 2;
 }
 
