@@ -4,6 +4,7 @@
 #include "core/tile_sizes.h"
 #include "core/tiles.h"
 #include "platform/int_math.h"
+#include "play/claim_results.h"
 #include "play/hand_line.h"
 #include "play/meld_geometry.h"
 #include "protocol/commands.h"
@@ -56,18 +57,8 @@ void LayWatchedChiPeng(Client& client, long pos, int16_t action, const ClaimTile
   TableState& s = client.state;
   TakeDiscardBack(s);
   SeatHand& seat = s.custom[pos];
-  const long mp = seat.meldPos, hs = seat.handStart, hc = seat.handCount;
-  seat.mj[mp - 2] = seat.mj[hs];
-  seat.mj[mp - 1] = seat.mj[hs + 1];
-  seat.mj[mp].ind = s.hand.LastDiscardImage;
-  if (action == ActPeng)
-    for (long j = 0; j <= 2; ++j) {
-      seat.mj[mp - 2 + j].typ = TypPeng;
-      seat.mj[mp - 2 + j].value = tiles[static_cast<size_t>(j)];
-    }
-  seat.mj[hs + hc] = seat.mj[hs + 2];
-  seat.handCount = ToInt16(hc - 2);
-  seat.handStart = ToInt16(hs + 3);
+  const long mp = seat.meldPos;
+  TakeChiPengSlots(seat, action, tiles, s.hand.LastDiscardImage);
   for (long j = 0; j <= 2; ++j) {
     const long slot = mp - 2 + j;
     Control& image = SlotImage(client, pos, slot);
