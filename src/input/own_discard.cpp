@@ -16,10 +16,7 @@ void EndTurn(Client& client) {
   s.countdown.TimeoutCount = 0;
   s.claim.ActionPhase = 2;
   s.hand.MustDiscard = kFalse;
-  s.countdown.TurnCountdownOn = false;
-  s.countdown.CountdownSeconds = s.countdown.TurnSeconds;
-  client.ui.Time_Img.Visible = false;
-  client.ui.Number.Visible = false;
+  StopTurnCountdown(client);
   PassOpenOffer(client);
   for (long k = 0; k <= 4; ++k) {
     Control& button = client.ui.Operation(k);

@@ -11,17 +11,11 @@ void RightClickPass(Client& client) {
   // An offer on another seat's discard ends the turn; on the own draw the discard is still
   // owed and the countdown runs on.
   if (!DiscardIsDue(s)) {
-    s.countdown.CountdownSeconds = s.countdown.TurnSeconds;
-    s.countdown.TurnCountdownOn = false;
-    client.link.TurnStepTime = static_cast<float>(client.Loop().TimeOfDaySeconds());
-    client.ui.Number.Visible = false;
-    client.ui.Time_Img.Visible = false;
+    StopTurnCountdown(client);
+    RestartTurnStep(client);
   }
   PassOpenOffer(client);
-  for (long k = 0; k <= 4; ++k) {
-    ShowGreyClaimButton(client, k);
-    client.ui.Operation(k).Enabled = false;
-  }
+  GreyOutClaimButtons(client);
   s.claim.ActionPhase = 1;
 }
 

@@ -29,6 +29,25 @@ void ShowGreyClaimButton(Client& client, long k) {
   LoadResPicture(client.pictures, client.ui.Operation(k), GreyClaimButtonId(k));
 }
 
+void GreyOutClaimButtons(Client& client) {
+  for (long k = 0; k <= 4; ++k) {
+    ShowGreyClaimButton(client, k);
+    client.ui.Operation(k).Enabled = false;
+  }
+}
+
+void StopTurnCountdown(Client& client) {
+  Countdowns& c = client.state.countdown;
+  c.CountdownSeconds = c.TurnSeconds;
+  c.TurnCountdownOn = false;
+  client.ui.Number.Visible = false;
+  client.ui.Time_Img.Visible = false;
+}
+
+void RestartTurnStep(Client& client) {
+  client.link.TurnStepTime = static_cast<float>(client.Loop().TimeOfDaySeconds());
+}
+
 int16_t OwnLyingFace(int16_t code) {
   if (code < kBelowFlowers) return static_cast<int16_t>(FlowerFace(0, code));
   const auto suitBits = static_cast<uint8_t>(ModKeepSign(IntDiv(code, 16), 16));

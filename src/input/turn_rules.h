@@ -18,6 +18,13 @@ bool DiscardIsDue(const TableState& s);
 long GreyClaimButtonId(long k);
 // Gives claim button k its grey look; a missing picture leaves the one it has.
 void ShowGreyClaimButton(Client& client, long k);
+// Gives all five claim buttons their grey looks and disables them; whether each shows stays.
+void GreyOutClaimButtons(Client& client);
+
+// Stops the turn countdown: the full turn time is set back, the number and the clock go.
+void StopTurnCountdown(Client& client);
+// The turn countdown's next step comes a whole second from now.
+void RestartTurnStep(Client& client);
 
 // The picture of a tile lying face up in front of the own seat: a flower (code 1..8) shows
 // its flower face, any other code its suit and rank.

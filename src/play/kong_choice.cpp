@@ -13,8 +13,6 @@
 namespace varlemo {
 namespace {
 
-enum class KongKind { Added, Exposed, Concealed };
-
 using OptionFound = std::function<void(long slot, KongKind kind)>;
 
 long LastConcealedSlot(const SeatHand& own) {
@@ -51,20 +49,6 @@ void FindConcealedKongs(const SeatHand& own, const OptionFound& found) {
     if (own.mj[i].value == own.mj[i + 3].value) found(i, KongKind::Concealed);
 }
 
-void SendKong(Client& client, KongKind kind, int16_t slot) {
-  switch (kind) {
-    case KongKind::Added:
-      SendJiaGang(client, slot);
-      break;
-    case KongKind::Exposed:
-      SendMingGang(client, slot);
-      break;
-    case KongKind::Concealed:
-      SendAnGang(client, slot);
-      break;
-  }
-}
-
 void ShowKongOptions(Client& client, long count) {
   TableControls& ui = client.ui;
   for (long i : {0, 1, 3, 4}) ui.Operation(i).Visible = false;
@@ -99,6 +83,20 @@ void ChooseGangTrapped(Client& client) {
 }
 
 }  // namespace
+
+void SendKong(Client& client, KongKind kind, int16_t slot) {
+  switch (kind) {
+    case KongKind::Added:
+      SendJiaGang(client, slot);
+      break;
+    case KongKind::Exposed:
+      SendMingGang(client, slot);
+      break;
+    case KongKind::Concealed:
+      SendAnGang(client, slot);
+      break;
+  }
+}
 
 void ChooseGang(Client& client) {
   try {

@@ -6,6 +6,13 @@ namespace varlemo {
 
 class Client;
 
+// The kinds of kong an option can be, each with its own sender: a single tile laid aside
+// (added to an own peng), three hand tiles and the tile on offer, four hand tiles.
+enum class KongKind { Added, Exposed, Concealed };
+
+// Sends the kong of that kind from hand slot `slot`. Traps no errors.
+void SendKong(Client& client, KongKind kind, int16_t slot);
+
 // The kong button's choice. Collects, in this order, every kong the offer in ClaimFlags
 // allows with the sorted own hand: a fourth tile for each own peng (0x40), the first three
 // tiles equal to the tile on offer (0x10), every four equal tiles (0x20); their hand slots go

@@ -5,6 +5,7 @@
 #include "dispatch/dispatcher.h"
 #include "input/auto_play.h"
 #include "input/chat_composer.h"
+#include "input/claim_buttons.h"
 #include "input/command_buttons.h"
 #include "input/hand_tiles.h"
 #include "input/side_bet.h"
@@ -53,6 +54,7 @@ void WireClient(Client& client) {
   InstallMainFormEvents(client);
   InstallOtherExitDialog(client);
   InstallHandTileEvents(client);
+  InstallClaimButtonEvents(client);
   InstallSideBetEvents(client);
   InstallChatWindowEvents(client);
   InstallChatComposerEvents(client);

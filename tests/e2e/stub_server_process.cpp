@@ -39,9 +39,20 @@ std::string StubServerProcess::Output() {
 }
 
 bool StubServerProcess::WaitForOutput(const std::string& text, int milliseconds) {
+  return WaitUntil([&](const std::string& out) { return out.find(text) != std::string::npos; },
+                   milliseconds);
+}
+
+bool StubServerProcess::WaitForOutput(const std::regex& line, int milliseconds) {
+  return WaitUntil([&](const std::string& out) { return std::regex_search(out, line); },
+                   milliseconds);
+}
+
+bool StubServerProcess::WaitUntil(const std::function<bool(const std::string&)>& printed,
+                                  int milliseconds) {
   QElapsedTimer clock;
   clock.start();
-  while (Output().find(text) == std::string::npos) {
+  while (!printed(Output())) {
     const qint64 left = milliseconds - clock.elapsed();
     if (left <= 0 || !process_.waitForReadyRead(static_cast<int>(left))) return false;
   }

@@ -2,6 +2,8 @@
 
 #include <QProcess>
 #include <QStringList>
+#include <functional>
+#include <regex>
 #include <string>
 
 namespace varlemo::e2e {
@@ -25,8 +27,11 @@ class StubServerProcess {
   std::string Output();
   // Waits at most the time for the text to appear in what it prints; true when it has.
   bool WaitForOutput(const std::string& text, int milliseconds);
+  // Waits at most the time for a line of what it prints to match; true when one has.
+  bool WaitForOutput(const std::regex& line, int milliseconds);
 
  private:
+  bool WaitUntil(const std::function<bool(const std::string&)>& printed, int milliseconds);
   QProcess process_;
   std::string output_;
   int port_ = 0;

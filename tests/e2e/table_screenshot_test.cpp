@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "lobby_run.h"
+#include "screen_compare.h"
 #include "stub_server_process.h"
 
 namespace varlemo::e2e {
@@ -57,9 +58,6 @@ struct Look {
   bool Blank() const { return deviation < 3 || commonest > 0.5; }
 };
 
-// Pixels whose grey levels lie this far apart differ to the eye.
-constexpr int kVisibleGreyStep = 48;
-
 Look LookOf(const QImage& image, const QRect& area) {
   std::map<QRgb, int> counts;
   double sum = 0, squares = 0;
@@ -86,29 +84,6 @@ Look LookOf(const QImage& image, const QRect& area) {
   const double mean = sum / n;
   return {std::sqrt(std::max(squares / n - mean * mean, 0.0)), static_cast<double>(most) / n,
           static_cast<double>(ink) / n};
-}
-
-// The share of the area's pixels that differ to the eye between two pictures.
-double Changed(const QImage& before, const QImage& after, const QRect& area) {
-  int changed = 0, n = 0;
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x, ++n)
-      changed += std::abs(qGray(before.pixel(x, y)) - qGray(after.pixel(x, y))) > kVisibleGreyStep;
-  return n == 0 ? 0 : static_cast<double>(changed) / n;
-}
-
-// Takes pictures a quarter of a second apart, starting from `first`, until `done` holds for
-// one or the time is up; the last picture.
-template <typename Shoot, typename Done>
-QImage ShootUntil(QImage first, Shoot shoot, Done done, int milliseconds) {
-  QImage shot = std::move(first);
-  QElapsedTimer clock;
-  clock.start();
-  while (!done(shot) && clock.elapsed() < milliseconds) {
-    QThread::msleep(250);
-    shot = shoot();
-  }
-  return shot;
 }
 
 struct Screen {

@@ -28,7 +28,7 @@ class RecordingBuffer : public SoundBuffer {
 
  private:
   void Record(SoundEvent::Kind kind, long value = 0) {
-    device_.events.push_back({kind, id_, device_.names_[static_cast<size_t>(id_)], value});
+    device_.Recorded({kind, id_, device_.names_[static_cast<size_t>(id_)], value});
   }
   RecordingSoundDevice& device_;
   int id_;
@@ -38,8 +38,13 @@ std::unique_ptr<SoundBuffer> RecordingSoundDevice::CreateBuffer(const std::strin
   if (!everyFileExists && !files.count(wavePath)) return nullptr;
   const int id = nextBuffer_++;
   names_.push_back(wavePath);
-  events.push_back({SoundEvent::Create, id, wavePath, 0});
+  Recorded({SoundEvent::Create, id, wavePath, 0});
   return std::make_unique<RecordingBuffer>(*this, id);
+}
+
+void RecordingSoundDevice::Recorded(const SoundEvent& event) {
+  events.push_back(event);
+  if (observer) observer(event);
 }
 
 std::vector<std::string> RecordingSoundDevice::Playing() const {

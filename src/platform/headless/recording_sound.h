@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -28,6 +29,9 @@ class RecordingSoundDevice : public SoundDevice {
   std::vector<std::string> Playing() const;
 
   std::vector<SoundEvent> events;
+  // Told of each event as it is recorded, so that a test can see what else had happened by
+  // then.
+  std::function<void(const SoundEvent&)> observer;
   std::set<std::string> files;
   bool everyFileExists = true;
   bool failStop = false;
@@ -35,6 +39,7 @@ class RecordingSoundDevice : public SoundDevice {
 
  private:
   friend class RecordingBuffer;
+  void Recorded(const SoundEvent& event);
   int nextBuffer_ = 0;
   std::set<int> playing_;
   std::vector<std::string> names_;
