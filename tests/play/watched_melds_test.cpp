@@ -165,6 +165,15 @@ TEST(WatchedMelds, RedDragonsAndWildTilesPileOnTheirSlots) {
   EXPECT_EQ(t.PlaceOf(55), (TilePlace{t.Seat(2).handX - 34.0, double(t.Seat(2).handY)}));
 }
 
+// A set holds four red dragons: a fifth would be listed over the first wild tile.
+TEST(WatchedMelds, AFifthTileOnAPileEndsTheProgram) {
+  MeldTable t;
+  t.Seat(1).redKongCount = 4;
+  EXPECT_TRUE(testing::EndsProgram([&] { t.Claim(1, ActJiaGang, {0, 0, 0x15}); }));
+  EXPECT_TRUE(t.LobbyRestored());
+  EXPECT_EQ(t.Hand().SpecialGangImages(1, 4), 0);
+}
+
 TEST(WatchedMelds, AnAddedKongGoesOverItsPengOrStaysWhereItStood) {
   MeldTable t;
   t.Claim(0, ActPeng, {0x83, 0x83, 0x83});
