@@ -34,9 +34,8 @@ TEST(ShowDiscardWatched, TheDiscardLiesAtOnceInItsRiverAndTheSeatHoldsOneTileLes
     bool front;            // frontmost under the flipped tile (the right river is restacked)
     TileSize standing;     // size the seat's tiles take afterwards
   };
-  for (const Case c :
-       {Case{0, 24, 36, 50, false, {48, 78}}, Case{1, 60, 48, 35, true, {35, 66}},
-        Case{2, 96, 30, 36, true, {37, 50}}, Case{3, 132, 48, 35, true, {35, 66}}}) {
+  for (const Case c : {Case{0, 24, 36, 50, false, {48, 78}}, Case{1, 60, 48, 35, true, {35, 66}},
+                       Case{2, 96, 30, 36, true, {37, 50}}, Case{3, 132, 48, 35, true, {35, 66}}}) {
     DiscardTable t;
     const SeatHand before = t.Seat(c.v);
     const double start = t.Now();
