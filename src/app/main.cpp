@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
   mirror.Bind(client.ui.MainForm);
   mirror.Bind(client.chatWindows.Talk);
   mirror.Bind(client.chatWindows.huifu);
+  for (long seat = 0; seat <= 3; ++seat) mirror.Bind(client.remoteVideo.Window(seat));
   // The windows made at run time show from the moment they open until they close.
   client.openWindows.onOpened = [&mirror](Form& window) { mirror.Bind(window); };
   client.openWindows.onClosing = [&mirror](Form& window) { mirror.Unbind(window); };

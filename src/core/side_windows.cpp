@@ -12,8 +12,8 @@ std::vector<Form*> WindowsHiddenByDragBar(TableCore& client) {
 
 void UnloadVisibleVideoWindows(TableCore& client) {
   RemoteVideo& video = client.remoteVideo;
-  for (long seat = 1; seat <= 3; ++seat) {
-    Form& window = video.RemoteWindow(seat);
+  for (long seat = 0; seat <= 3; ++seat) {
+    Form& window = video.Window(seat);
     if (window.Visible) window.Unload();
   }
 }

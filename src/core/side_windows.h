@@ -11,8 +11,7 @@ class Form;
 // Hero, VosSet.
 std::vector<Form*> WindowsHiddenByDragBar(TableCore& client);
 
-// Unloads each video window (frm_Local, frm_Remote1..3) that is visible; the client holds
-// the remote ones.
+// Unloads each video window (frm_Local, frm_Remote1..3) that is visible.
 void UnloadVisibleVideoWindows(TableCore& client);
 
 // Takes a remote seat's video off the table (seat 1..3): not blocked, no frame yet, its

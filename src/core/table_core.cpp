@@ -19,6 +19,9 @@ TableCore::TableCore(Platform& p, const PictureStore& store)
   LoadTableDesignPictures(pictures, ui);
 }
 
-TableCore::~TableCore() = default;
+TableCore::~TableCore() {
+  // The component outlives the client: its events must not reach a client that is gone.
+  platform.Video().events = {};
+}
 
 }  // namespace varlemo

@@ -47,7 +47,7 @@ class TableCore {
   // they do is built in src/media.
   ChatWindows chatWindows;
   Boards boards;
-  RemoteVideo remoteVideo;
+  RemoteVideo remoteVideo{platform.Loop()};
   Dialogs dialogs;
   // The windows opened at run time (the speech bubbles).
   WindowRegistry openWindows;

@@ -40,6 +40,8 @@ struct LoginState {
   // The video requests to the seated players went out after the relay login: a player who
   // joins later gets a request of his own.
   int16_t VideoRequested = 0;
+  // The video relay reported the login and its requests were handled.
+  int16_t RelayLoggedIn = 0;
   std::string BannerURL;
   int16_t BannerFailed = 0;
   // The debug log's header has been written in this run.

@@ -226,6 +226,8 @@ class Form : public Control {
   // The part of the window that shows; without one the whole rectangle does.
   Property<std::optional<WindowShape>, kChangeLook> shape{this};
   PictureProperty Icon{this};  // the window's icon; empty for none
+  // A window without a taskbar entry (a tool window on the desktop).
+  Property<bool, kChangePlace> ShowInTaskbar{this, true};
   bool loaded = false;
   std::function<void()> onLoad;
   std::function<void()> onUnload;

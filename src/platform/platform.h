@@ -71,6 +71,18 @@ class Platform {
   // Whether another copy of the program runs for this user. The first call claims the
   // program for this process until it ends. A platform that cannot tell says no.
   virtual bool PrevInstance() { return false; }
+  // Hands a web address (with its scheme) or a folder to the desktop, which opens it in the
+  // default browser or file manager. Nothing tells whether it opened; a platform without a
+  // desktop says so in its log.
+  virtual void ShellOpen(const std::string& target) { Log("no desktop to open " + target); }
+  // Starts a program that runs on by itself: the file at `path` with the arguments, its
+  // standard input the text `input` and then its end. False (and a log line) when it could
+  // not be started.
+  virtual bool StartProgram(const std::string& path, const std::vector<std::string>& /*args*/,
+                            const std::string& /*input*/) {
+    Log("cannot start programs here: " + path);
+    return false;
+  }
   // The system's version record.
   virtual SystemVersion Version() const { return {}; }
   // The pixels of a picture's bytes (PNG or JPEG); nothing when they do not decode.

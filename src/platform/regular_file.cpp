@@ -1,6 +1,8 @@
 #include "platform/regular_file.h"
 
 #include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,6 +81,61 @@ std::optional<std::vector<uint8_t>> ReadRegularFile(const std::string& path, siz
   }
   close(fd);
   return content;
+}
+
+namespace {
+
+// Gives the whole file in `temp` the name `target` unless a file has that name: true when it
+// took the name; false with errno EEXIST when the name is taken, another errno on failure.
+bool TakeName(const std::string& temp, const std::string& target) {
+  if (renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+    return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without the no-replace rename: a hard link fails the same way on a taken
+  // name.
+  if (link(temp.c_str(), target.c_str()) != 0) return false;
+  unlink(temp.c_str());
+  return true;
+}
+
+bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> WriteNewFile(const std::string& folder,
+                                        const std::function<std::string(int)>& nameFor,
+                                        int maxTries, const std::vector<uint8_t>& bytes,
+                                        std::string* why) {
+  std::string temp = folder + "/.new-XXXXXX";
+  const int fd = mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) {
+    *why = std::strerror(errno);
+    return std::nullopt;
+  }
+  const bool written = fchmod(fd, 0644) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
+  const int writeError = errno;
+  if (close(fd) != 0 || !written) {
+    *why = std::strerror(written ? errno : writeError);
+    unlink(temp.c_str());
+    return std::nullopt;
+  }
+  for (int n = 1; n <= maxTries; ++n) {
+    const std::string name = nameFor(n);
+    if (TakeName(temp, folder + "/" + name)) return name;
+    if (errno != EEXIST) break;
+  }
+  *why = errno == EEXIST ? "every name is taken" : std::strerror(errno);
+  unlink(temp.c_str());
+  return std::nullopt;
 }
 
 }  // namespace varlemo

@@ -15,6 +15,9 @@
 #include "media/chat_log.h"
 #include "media/other_exit_dialog.h"
 #include "media/speak_box.h"
+#include "media/video_relay.h"
+#include "media/video_toolbar.h"
+#include "media/video_windows.h"
 #include "wiring/main_form.h"
 
 namespace varlemo {
@@ -53,6 +56,9 @@ void WireClient(Client& client) {
   WireLinkPorts(client);
   InstallMainFormEvents(client);
   InstallOtherExitDialog(client);
+  InstallVideoRelay(client);
+  InstallVideoWindows(client);
+  InstallVideoToolbar(client);
   InstallHandTileEvents(client);
   InstallClaimButtonEvents(client);
   InstallSideBetEvents(client);

@@ -31,11 +31,13 @@ TEST_F(WindowEvents, MinimisingHidesTheBubblesAndClosesTheVideoWindowsOnly) {
   RemoteVideo& video = f.t->remoteVideo;
   video.frm_Remote2.Load();
   video.frm_Remote2.Visible = true;  // a remote player's video window is open
-  video.frm_Remote3.Load();          // another one is loaded but hidden
+  video.frm_Local.Load();
+  video.frm_Local.Visible = true;  // and the own camera's
+  video.frm_Remote3.Load();        // another one is loaded but hidden
   const auto lobbyMessages = lobby().received.size();
   window().SetWindowState(WindowState::Minimized);
   EXPECT_EQ(calls, std::vector<std::string>{"hide bubbles"});
-  EXPECT_FALSE(video.frm_Remote2.loaded);
+  EXPECT_FALSE(video.frm_Remote2.loaded || video.frm_Local.loaded);
   EXPECT_TRUE(video.frm_Remote3.loaded);
   EXPECT_EQ(lobby().received.size(), lobbyMessages);
 }
@@ -72,7 +74,11 @@ TEST_F(WindowEvents, ClosingTheWindowShutsDownInOrderAndEnds) {
   ChatWindows& chat = f.t->chatWindows;
   Loaded(chat.Talk);
   Loaded(chat.huifu);
+  RemoteVideo& video = f.t->remoteVideo;
+  for (long seat = 0; seat <= 3; ++seat) video.Window(seat).Load();
+  f.t.platform.video.calls.clear();
   EXPECT_THROW(window().RequestClose(), ProgramEnded);
+  for (long seat = 0; seat <= 3; ++seat) EXPECT_FALSE(video.Window(seat).loaded) << seat;
   EXPECT_EQ(f.t.platform.exitStatus, 0);
   EXPECT_FALSE(f.t.platform.Lobby().FindWindow("Table T"));
   EXPECT_TRUE(f.t.platform.sound.Playing().empty());

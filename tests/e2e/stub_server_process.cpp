@@ -8,9 +8,10 @@
 
 namespace varlemo::e2e {
 
-StubServerProcess::StubServerProcess(const std::string& scenario)
+StubServerProcess::StubServerProcess(const std::string& scenario, const std::string& host)
     : StubServerProcess(
-          QStringList{QString(SCENARIO_DIR) + "/" + QString::fromStdString(scenario)}) {}
+          QStringList{"--host", QString::fromStdString(host),
+                      QString(SCENARIO_DIR) + "/" + QString::fromStdString(scenario)}) {}
 
 StubServerProcess::StubServerProcess(const QStringList& arguments) {
   process_.setProcessChannelMode(QProcess::MergedChannels);

@@ -8,11 +8,12 @@
 
 namespace varlemo::e2e {
 
-// tools/stub-server on a free port, running one scenario file from tests/e2e/scenarios or
-// with the arguments given (its hand mode).
+// tools/stub-server on a free port, running one scenario file from tests/e2e/scenarios on the
+// host (127.0.0.1 unless given), or with the arguments given (its hand mode; "--host" among
+// them picks the address).
 class StubServerProcess {
  public:
-  explicit StubServerProcess(const std::string& scenario);
+  explicit StubServerProcess(const std::string& scenario, const std::string& host = "127.0.0.1");
   explicit StubServerProcess(const QStringList& arguments);
   ~StubServerProcess();
 

@@ -8,16 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPixmap>
-#include <QScreen>
-#include <QThread>
 #include <string>
 
 #include "lobby_run.h"
-#include "video/stub_relay_process.h"
+#include "video_screen.h"
 
 namespace varlemo::e2e {
 namespace {
@@ -26,31 +21,6 @@ namespace {
 // (8, 20) in the window at the screen's corner, the camera over the own avatar at (10, 666)
 // of the design, 85 x 83 pixels.
 const QRect kCamera(8 + 14, 20 + 670, 77, 70);
-
-bool WaitForRelay(video_test::StubRelayProcess& relay, const std::string& text, int ms) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!relay.Says(text)) {
-    if (clock.elapsed() > ms) return false;
-    QThread::msleep(50);
-  }
-  return true;
-}
-
-QImage Grab(const QRect& area) {
-  return QGuiApplication::primaryScreen()
-      ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-      .toImage()
-      .convertToFormat(QImage::Format_RGB32);
-}
-
-// Distinct colours in the picture: a blank or single-colour area has one or two.
-int Colours(const QImage& image) {
-  QSet<QRgb> seen;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) seen.insert(image.pixel(x, y));
-  return static_cast<int>(seen.size());
-}
 
 TEST(VideoProgram, LogsInToTheRelayShowsTheOwnCameraAndLogsOutAtTheEnd) {
   const std::string host = "127.0.0.70";
@@ -62,22 +32,18 @@ TEST(VideoProgram, LogsInToTheRelayShowsTheOwnCameraAndLogsOutAtTheEnd) {
   ASSERT_TRUE(WaitForRelay(relay, "login player1", 30000)) << relay.Output() << lobby.output;
   lobby.Say("wait-window 30\npost 274 61728 0\n");  // bring the table window up
 
-  // The camera picture moves: two looks at it differ, and each holds a picture.
-  QImage first, second;
+  // The camera picture moves.
   QElapsedTimer clock;
   clock.start();
   bool moving = false;
   while (!moving && clock.elapsed() < 20000) {
     QThread::msleep(300);
-    first = Grab(kCamera);
-    QThread::msleep(300);
-    second = Grab(kCamera);
-    moving = first != second && Colours(first) > 8 && Colours(second) > 8;
+    moving = Moving(kCamera);
   }
   const QString folder = VARLEMO_SCREENSHOT_DIR;
   ASSERT_TRUE(QDir().mkpath(folder));
   const QString path = folder + "/video_own_camera.png";
-  Grab(QRect(0, 0, 1040, 796)).save(path);
+  GrabScreen(QRect(0, 0, 1040, 796)).save(path);
   EXPECT_TRUE(moving) << "no moving camera picture at the own avatar; see " << path.toStdString();
 
   lobby.Say("post 16 0 0\nwait-exit 20\n");

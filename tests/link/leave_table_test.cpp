@@ -74,6 +74,7 @@ TEST(SendLeaveTable, DropsTheRemoteSeatsVideoAndNamesAlsoWhenNotConnected) {
         shown->Visible = true;
     }
     video.LastFrame2 = {1, 2, 3};
+    f.t.platform.video.calls.clear();  // the windows' loading set up their views
     c.state.countdown.TurnCountdownOn = c.state.countdown.ReadyCountdownOn = true;
     c.state.claim.BubbleShown = -1;
     c.link.SendPending = c.link.DataArrived = c.link.ConnectPending = c.link.BlinkOn = true;

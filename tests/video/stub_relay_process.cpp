@@ -37,6 +37,11 @@ std::string StubRelayProcess::Output() {
   return output_;
 }
 
+void StubRelayProcess::Say(const std::string& line) {
+  process_.write((line + "\n").c_str());
+  process_.waitForBytesWritten(2000);
+}
+
 int StubRelayProcess::Count(const std::string& text) {
   const std::string all = Output();
   int n = 0;

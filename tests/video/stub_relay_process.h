@@ -17,6 +17,8 @@ class StubRelayProcess {
   bool Says(const std::string& text) { return Output().find(text) != std::string::npos; }
   // How often a line holding the text was printed so far.
   int Count(const std::string& text);
+  // A command on the relay's standard input ("ask PEER NAME").
+  void Say(const std::string& line);
   void Kill();
 
  private:

@@ -1,11 +1,16 @@
 // The stand-in video relay: links the table clients' video channels over TCP with the
 // client's own relay codec, and runs simulated accounts (--peer) that send test-pattern
 // frames. It prints what happens, one line each: "listening on HOST:PORT", "login NAME",
-// "link A:1 B:2", "unlink ...", "peer NAME channel N: FRAME SIZE bytes", and so on.
+// "link A:1 B:2", "unlink ...", "peer NAME channel N: FRAME SIZE bytes", and so on. On its
+// standard input it takes "ask PEER NAME": the simulated PEER asks for a link with NAME.
+
+#include <unistd.h>
 
 #include <QCoreApplication>
+#include <QSocketNotifier>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,5 +45,29 @@ int main(int argc, char** argv) {
   for (const std::string& name : options->peers)
     peers.push_back(
         std::make_unique<stub::SimulatedPeer>(hub, name, static_cast<int>(peers.size()), print));
+  // Commands on standard input, one a line, until it ends.
+  std::string pending;
+  QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+  QObject::connect(&input, &QSocketNotifier::activated, [&] {
+    char buffer[256];
+    const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+    if (n <= 0) {
+      input.setEnabled(false);
+      return;
+    }
+    pending.append(buffer, static_cast<size_t>(n));
+    for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
+      std::istringstream line(pending.substr(0, end));
+      std::string command, who, target;
+      line >> command >> who >> target;
+      stub::SimulatedPeer* asker = nullptr;
+      for (const auto& peer : peers)
+        if (peer->Name() == who) asker = peer.get();
+      if (command == "ask" && asker && !target.empty())
+        asker->Ask(target);
+      else
+        print("unknown command: " + pending.substr(0, end));
+    }
+  });
   return app.exec();
 }

@@ -24,6 +24,16 @@ void SimulatedPeer::Print(uint8_t channel, const std::string& what) {
   print_("peer " + name_ + " channel " + std::to_string(channel) + ": " + what);
 }
 
+void SimulatedPeer::Ask(const std::string& target) {
+  for (uint8_t ch = 1; ch <= varlemo::kRelayChannels; ++ch) {
+    if (states_[ch] != 0) continue;
+    Print(ch, "asks for " + target);
+    hub_.Receive(id_, {RelayType::Request, ch, 0, target, 0, {}});
+    return;
+  }
+  print_("peer " + name_ + " has no free channel to ask for " + target);
+}
+
 void SimulatedPeer::Deliver(const RelayMessage& m) {
   switch (m.type) {
     case RelayType::State:

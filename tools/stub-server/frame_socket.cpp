@@ -24,14 +24,14 @@ FrameSocket::~FrameSocket() {
   if (listener_ >= 0) ::close(listener_);
 }
 
-int FrameSocket::Listen(int port) {
+int FrameSocket::Listen(int port, const std::string& address) {
   listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
   if (listener_ < 0) return -1;
   int on = 1;
   ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::inet_pton(AF_INET, address.c_str(), &addr.sin_addr) != 1) return -1;
   addr.sin_port = htons(static_cast<uint16_t>(port));
   if (::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) return -1;
   if (::listen(listener_, 1) != 0) return -1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <chrono>
 #include <cstdint>
 #include <vector>
@@ -18,8 +20,9 @@ class FrameSocket {
   FrameSocket(const FrameSocket&) = delete;
   FrameSocket& operator=(const FrameSocket&) = delete;
 
-  // Listens on 127.0.0.1; port 0 takes any free port. Returns the port, or -1.
-  int Listen(int port);
+  // Listens on the IPv4 address (127.0.0.1 by default); port 0 takes any free port. Returns
+  // the port, or -1.
+  int Listen(int port, const std::string& address = "127.0.0.1");
   // Waits for a client until the deadline; a client still connected is closed first.
   bool Accept(Clock::time_point deadline);
   bool HasClient() const { return client_ >= 0; }

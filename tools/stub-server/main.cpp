@@ -150,18 +150,18 @@ class Runner {
 };
 
 int Usage() {
-  std::cerr << "usage: stub-server [--port N] SCENARIO\n"
-               "       stub-server [--port N] --hands N [--seed S] [--seat K] [--turn-seconds T]\n"
-               "                   [--wall FILE] [--robot-seconds R] [--win-draw D]\n"
-               "                   [--settlement-lines] [--record FILE]\n"
+  std::cerr << "usage: stub-server [--host ADDRESS] [--port N] SCENARIO\n"
+               "       stub-server [--host ADDRESS] [--port N] --hands N [--seed S] [--seat K]\n"
+               "                   [--turn-seconds T] [--wall FILE] [--robot-seconds R]\n"
+               "                   [--win-draw D] [--settlement-lines] [--record FILE]\n"
                "                   [--watch K [--join-draw J]] [--drop-draw N]\n";
   return 2;
 }
 
-int Listen(FrameSocket& socket, int port) {
-  const int bound = socket.Listen(port);
+int Listen(FrameSocket& socket, const std::string& host, int port) {
+  const int bound = socket.Listen(port, host);
   if (bound < 0) {
-    std::cerr << "stub-server: cannot listen on port " << port << "\n";
+    std::cerr << "stub-server: cannot listen on " << host << " port " << port << "\n";
     return -1;
   }
   std::printf("listening on %d\n", bound);
@@ -169,7 +169,7 @@ int Listen(FrameSocket& socket, int port) {
   return bound;
 }
 
-int RunHandMode(int port, const std::vector<std::string>& args) {
+int RunHandMode(const std::string& host, int port, const std::vector<std::string>& args) {
   hand::HandModeOptions options;
   try {
     options = hand::ParseHandOptions(args);
@@ -178,7 +178,7 @@ int RunHandMode(int port, const std::vector<std::string>& args) {
     return Usage();
   }
   FrameSocket socket;
-  if (Listen(socket, port) < 0) return 2;
+  if (Listen(socket, host, port) < 0) return 2;
   hand::HandTable table(options.table);
   hand::RunnerOptions runner;
   runner.recordPath = options.recordPath;
@@ -190,16 +190,19 @@ int RunHandMode(int port, const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   int port = 0;
+  std::string host = "127.0.0.1";
   std::vector<std::string> rest;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--port" && i + 1 < argc) {
       port = std::atoi(argv[++i]);
+    } else if (arg == "--host" && i + 1 < argc) {
+      host = argv[++i];
     } else {
       rest.push_back(arg);
     }
   }
-  if (stub::hand::WantsHandMode(rest)) return stub::RunHandMode(port, rest);
+  if (stub::hand::WantsHandMode(rest)) return stub::RunHandMode(host, port, rest);
   if (rest.size() != 1 || rest[0].starts_with("-")) return stub::Usage();
   const std::string path = rest[0];
 
@@ -219,7 +222,7 @@ int main(int argc, char** argv) {
   }
 
   stub::FrameSocket socket;
-  if (stub::Listen(socket, port) < 0) return 2;
+  if (stub::Listen(socket, host, port) < 0) return 2;
 
   const std::string failure = stub::Runner(socket).Run(steps);
   if (!failure.empty()) {

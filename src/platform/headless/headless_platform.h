@@ -22,6 +22,12 @@ struct RecordedMessageBox {
   int style;
 };
 
+struct StartedProgram {
+  std::string path;
+  std::vector<std::string> args;
+  std::string input;
+};
+
 // The in-memory platform of the tests: a virtual clock, scripted sockets, and message
 // boxes and program ends that are recorded instead of shown.
 class HeadlessPlatform : public Platform {
@@ -43,6 +49,12 @@ class HeadlessPlatform : public Platform {
   // Dotted addresses and the names in `hosts`; no name service is asked.
   std::optional<Ipv4Address> ResolveIPv4(const std::string& host) override;
   bool PrevInstance() override { return anotherInstance; }
+  void ShellOpen(const std::string& target) override { shellOpened.push_back(target); }
+  bool StartProgram(const std::string& path, const std::vector<std::string>& args,
+                    const std::string& input) override {
+    startedPrograms.push_back({path, args, input});
+    return startProgramResult;
+  }
   SystemVersion Version() const override { return systemVersion; }
   // The pictures the tests decode: bytes to pixels; nothing for bytes not listed.
   std::optional<PixelImage> DecodePicture(const std::vector<uint8_t>& bytes) const override;
@@ -63,7 +75,10 @@ class HeadlessPlatform : public Platform {
   RecordedVideo video;
   RecordedBanner banner;
   std::map<std::string, Ipv4Address> hosts;
-  bool anotherInstance = false;  // another copy of the program runs
+  bool anotherInstance = false;          // another copy of the program runs
+  std::vector<std::string> shellOpened;  // what was handed to the desktop to open, in order
+  std::vector<StartedProgram> startedPrograms;
+  bool startProgramResult = true;
   SystemVersion systemVersion;
   std::map<std::vector<uint8_t>, PixelImage> decodedPictures;
 

@@ -52,6 +52,13 @@ void FormBinder::SyncPlace(ControlBinder* /*container*/) {
     widget->setWindowFlag(Qt::WindowStaysOnTopHint, topMost_);
     if (shown) visible_ = false;
   }
+  // A tool window has no taskbar entry.
+  if (Take(showInTaskbar_, form_.ShowInTaskbar)) {
+    const bool shown = widget->isVisible();
+    const Qt::WindowType type = showInTaskbar_ ? Qt::Window : Qt::Tool;
+    widget->setWindowFlags((widget->windowFlags() & ~Qt::WindowType_Mask) | type);
+    if (shown) visible_ = false;
+  }
   const QRect rect = PixelRect(form_.Left, form_.Top, form_.Width, form_.Height, kTwipsPerPixel);
   if (Take(AppliedRect(), rect)) {
     geometryEchoes_.Expect(rect, clock_.elapsed());

@@ -16,10 +16,10 @@
 namespace varlemo::qt {
 
 // Forms as borderless top-level windows: place and size in twips on the screen, caption,
-// icon, window state, stay-on-top, opacity, back colour, picture and persistent image. What the
-// window system does to the window (moves, sizes, minimises, closes it) goes back into the form: a
-// new size or state runs the resize event, a close request the form's unload path. The window's
-// answers to the form's own changes are not taken for news.
+// icon, window state, stay-on-top, taskbar entry, opacity, back colour, picture and persistent
+// image. What the window system does to the window (moves, sizes, minimises, closes it) goes back
+// into the form: a new size or state runs the resize event, a close request the form's unload path.
+// The window's answers to the form's own changes are not taken for news.
 class FormBinder : public ControlBinder {
  public:
   FormBinder(ControlMirror& mirror, Form& form);
@@ -42,6 +42,7 @@ class FormBinder : public ControlBinder {
   WindowEchoes<WindowState> stateEchoes_;
   WindowEchoes<QRect> geometryEchoes_;
   bool topMost_ = false;
+  bool showInTaskbar_ = true;
   std::string caption_;
   int alpha_ = 255;
   std::optional<WindowShape> shape_;

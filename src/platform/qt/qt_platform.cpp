@@ -45,6 +45,14 @@ bool QtPlatform::PrevInstance() {
   return false;
 }
 
+bool QtPlatform::StartProgram(const std::string& path, const std::vector<std::string>& args,
+                              const std::string& input) {
+  std::string why;
+  if (posix::StartDetachedProgram(path, args, input, &why)) return true;
+  Log("varlemo-table: cannot start " + path + ": " + why);
+  return false;
+}
+
 void QtPlatform::EndOnError(std::exception_ptr error) {
   std::string what = "unknown error";
   try {

@@ -3,7 +3,9 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/posix/detached_program.h"
 #include "platform/posix/instance_lock.h"
 #include "platform/posix/socket_lobby_link.h"
 #include "platform/qt/qt_event_loop.h"
@@ -36,6 +38,9 @@ class QtPlatform : private QtPlatformCore, public QtPlatformWidgets {
   WebBanner& Banner() override { return banner_; }
   bool PrevInstance() override;
   std::string CommandLine() const override { return commandLine_; }
+  // A detached process (posix::StartDetachedProgram).
+  bool StartProgram(const std::string& path, const std::vector<std::string>& args,
+                    const std::string& input) override;
 
  private:
   std::unique_ptr<TcpClient> NewTcpClient();

@@ -1,9 +1,11 @@
 #include "platform/qt/qt_platform_widgets.h"
 
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
 #include <QScreen>
+#include <QUrl>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -95,6 +97,17 @@ void QtPlatformWidgets::EndProgram(int status) {
 
 void QtPlatformWidgets::Log(const std::string& line) {
   std::cerr << line << std::endl;
+}
+
+void QtPlatformWidgets::ShellOpen(const std::string& target) {
+  const QString text = QString::fromStdString(target);
+  // A folder is a path; anything else must be an address with its scheme.
+  const QUrl url = text.startsWith('/') ? QUrl::fromLocalFile(text) : QUrl(text, QUrl::StrictMode);
+  if (!url.isValid() || url.scheme().isEmpty()) {
+    Log("not an address or folder to open: " + target);
+    return;
+  }
+  if (!QDesktopServices::openUrl(url)) Log("the desktop did not open " + target);
 }
 
 std::optional<PixelImage> QtPlatformWidgets::DecodePicture(

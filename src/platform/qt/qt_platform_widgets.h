@@ -36,6 +36,9 @@ class QtPlatformWidgets : public Platform {
   std::string ProgramFolder() const override { return programFolder_; }
   // A line on standard error.
   void Log(const std::string& line) override;
+  // The desktop's opener (xdg-open on a Linux desktop): a web address in the browser, a
+  // folder in the file manager.
+  void ShellOpen(const std::string& target) override;
   std::optional<PixelImage> DecodePicture(const std::vector<uint8_t>& bytes) const override;
 
  private:
