@@ -62,7 +62,7 @@ TEST(ChatProgram, TypedLinesGoOutAndTheChatWindowsOpenFromTheChatBar) {
   QThread::msleep(1500);
 
   ClickAt(kChatBox);
-  ASSERT_TRUE(XDo({"type", "--delay", "120", "你好"}));
+  ASSERT_TRUE(TypeText("你好"));
   ASSERT_TRUE(XDo({"key", "Return"}));
   EXPECT_TRUE(server.WaitForOutput("matched line 7", 10000)) << server.Output();
   QThread::msleep(1000);  // the phrase from the left comes into the log
@@ -121,13 +121,13 @@ TEST(ChatProgram, ASeatedTableAddressesPlayersAndShowsTheirPhrasesInBubbles) {
   QThread::msleep(2500);  // the seating and the seat-wind pick
 
   ClickAt(kChatBox);
-  ASSERT_TRUE(XDo({"type", "--delay", "120", "你好"}));
+  ASSERT_TRUE(TypeText("你好"));
   ASSERT_TRUE(XDo({"key", "Return"}));
   ASSERT_TRUE(server.WaitForOutput("matched line 23", 10000)) << server.Output();
   QThread::msleep(900);  // one line per 800 ms
 
   ClickAt(kLeftAvatar);  // addresses the line and gives the box the keyboard
-  ASSERT_TRUE(XDo({"type", "--delay", "120", "hi"}));
+  ASSERT_TRUE(TypeText("hi"));
   ASSERT_TRUE(XDo({"key", "Return"}));
   ASSERT_TRUE(server.WaitForOutput("matched line 24", 10000)) << server.Output();
 

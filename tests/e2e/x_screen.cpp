@@ -26,6 +26,27 @@ bool XDo(const QStringList& arguments) {
   return xdotool.waitForFinished(10000) && xdotool.exitCode() == 0;
 }
 
+bool TypeText(const QString& text) {
+  // Characters the keyboard map lacks get keys of their own before typing starts. Left to
+  // xdotool, each is put on a borrowed key just before its press, and a busy program that
+  // reads the changed map late loses or misreads a character.
+  QStringList mapping;
+  int keycode = 250;
+  for (const QChar c : text) {
+    if (c.unicode() < 0x80) continue;
+    const QString keysym = "U" + QString::number(c.unicode(), 16).toUpper();
+    if (mapping.join(' ').contains(keysym)) continue;
+    mapping << "-e" << QString("keycode %1 = %2").arg(keycode--).arg(keysym);
+  }
+  if (!mapping.isEmpty()) {
+    QProcess xmodmap;
+    xmodmap.start("xmodmap", mapping);
+    if (!xmodmap.waitForFinished(10000) || xmodmap.exitCode() != 0) return false;
+    QThread::msleep(800);  // the program hears the new map before the first key
+  }
+  return XDo({"type", "--delay", "120", text});
+}
+
 void ClickAt(QPoint at) {
   XDo({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
   QThread::msleep(400);

@@ -14,6 +14,9 @@ class StubServerProcess;
 QImage GrabScreen(const QRect& area);
 // Runs xdotool with the arguments; true when it did what it was asked.
 bool XDo(const QStringList& arguments);
+// Types the text into the window that has the keyboard, as a player would, whatever
+// characters it holds.
+bool TypeText(const QString& text);
 // Moves the mouse to the point of the screen, clicks the left button and gives the program a
 // moment to answer.
 void ClickAt(QPoint at);

@@ -51,6 +51,25 @@ TEST_F(LinkFixture, OneConnectionCarriesSeveralLinesAndMalformedOnesAreDropped) 
   close(fd);
 }
 
+// A sender posts each message on a connection of its own, one after the other. Whether a
+// connection was accepted before its line came or comes in with it, the window gets the lines
+// in the order they were written.
+TEST_F(LinkFixture, PostsOnConnectionsOfTheirOwnArriveInTheOrderTheyWereWritten) {
+  auto endpoint = Open("kestoq");
+  const int first = RawConnect("kestoq");
+  const int second = RawConnect("kestoq");
+  loop.RunFor(0.02);                       // both accepted, nothing to read yet
+  const int third = RawConnect("kestoq");  // waits to be accepted
+  RawWrite(first, "post 1 0 0\n");
+  RawWrite(second, "post 2 0 0\n");
+  RawWrite(third, "post 3 0 0\n");
+  ASSERT_TRUE(WaitForMessages(3));
+  EXPECT_EQ(received, (std::vector<Received>{{MessageDelivery::Posted, {1, 0, 0}},
+                                             {MessageDelivery::Posted, {2, 0, 0}},
+                                             {MessageDelivery::Posted, {3, 0, 0}}}));
+  for (int fd : {first, second, third}) close(fd);
+}
+
 // Lines written right behind a sent message wait, unread, for its answer; then all are taken,
 // however long they are together.
 TEST_F(LinkFixture, LinesBehindASentMessageWaitForItsAnswerAndAreAllTaken) {

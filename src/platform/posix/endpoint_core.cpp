@@ -170,10 +170,11 @@ void EndpointCore::Accept() {
     auto c = std::make_shared<Connection>();
     c->fd = fd;
     c->lastLine = loop_.MonotonicSeconds();
+    c->accepted = acceptedCount_++;
     connections_[fd] = c;
     Watch(c);
     // What a lookup or a post wrote before it was accepted is taken now, and its place freed.
-    Read(c);
+    ReadInOrder(c);
   }
   ScheduleSweep();
 }
@@ -200,7 +201,7 @@ void EndpointCore::Watch(const std::shared_ptr<Connection>& c) {
   loop_.WatchFd(c->fd, [weakCore, weakConnection] {
     auto core = weakCore.lock();
     auto connection = weakConnection.lock();
-    if (core && connection && connection->open && !connection->busy) core->Read(connection);
+    if (core && connection && connection->open && !connection->busy) core->ReadInOrder(connection);
   });
 }
 
@@ -228,9 +229,20 @@ void EndpointCore::CollectReadable(std::vector<int>& fds,
     actions.push_back([weak, connection] {
       auto core = weak.lock();
       auto con = connection.lock();
-      if (core && con && con->open && !con->busy) core->Read(con);
+      if (core && con && con->open && !con->busy) core->ReadInOrder(con);
     });
   }
+}
+
+void EndpointCore::ReadInOrder(const std::shared_ptr<Connection>& c) {
+  std::vector<std::shared_ptr<Connection>> earlier;
+  for (auto& [fd, other] : connections_)
+    if (other != c && other->accepted < c->accepted) earlier.push_back(other);
+  std::sort(earlier.begin(), earlier.end(),
+            [](const auto& a, const auto& b) { return a->accepted < b->accepted; });
+  for (auto& other : earlier)
+    if (other->open && !other->busy) Read(other);
+  if (c->open && !c->busy) Read(c);
 }
 
 void EndpointCore::Read(const std::shared_ptr<Connection>& c) {

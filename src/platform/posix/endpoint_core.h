@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -21,7 +22,8 @@ struct Connection {
   std::string pending;
   bool open = true;
   bool busy = false;
-  double lastLine = 0;  // when it was accepted, completed its last line or got its answer
+  double lastLine = 0;    // when it was accepted, completed its last line or got its answer
+  uint64_t accepted = 0;  // how many connections were accepted before it
 };
 
 // A sent message being handled by a window of this program.
@@ -62,6 +64,10 @@ class EndpointCore : public std::enable_shared_from_this<EndpointCore> {
   // Makes room for one more connection; false when every open one is waiting for an answer.
   bool MakeRoom();
   void Read(const std::shared_ptr<Connection>& c);
+  // Reads the connection after every open one accepted before it, oldest first. One sender
+  // posts each message on a connection of its own, one after the other, so an older
+  // connection's line was written first: read in this order the window gets them in turn.
+  void ReadInOrder(const std::shared_ptr<Connection>& c);
   // Takes the whole lines in the buffer into the queue (up to a sent one, whose connection
   // then waits for its answer); false when the connection went.
   bool HandleLines(const std::shared_ptr<Connection>& c);
@@ -92,6 +98,7 @@ class EndpointCore : public std::enable_shared_from_this<EndpointCore> {
   dev_t dev_ = 0;
   ino_t ino_ = 0;
   std::map<int, std::shared_ptr<Connection>> connections_;
+  uint64_t acceptedCount_ = 0;
   std::deque<Queued> queue_;
   std::unique_ptr<Timer> sweep_;
 };
