@@ -51,6 +51,13 @@ int main(int argc, char** argv) {
   mirror.Bind(client.chatWindows.Talk);
   mirror.Bind(client.chatWindows.huifu);
   for (long seat = 0; seat <= 3; ++seat) mirror.Bind(client.remoteVideo.Window(seat));
+  for (Form* window :
+       {static_cast<Form*>(&client.boards.Score), static_cast<Form*>(&client.boards.Hero),
+        static_cast<Form*>(&client.dialogs.frmExit),
+        static_cast<Form*>(&client.dialogs.frmOtherExit),
+        static_cast<Form*>(&client.dialogs.VosSet),
+        static_cast<Form*>(&client.dialogs.Information)})
+    mirror.Bind(*window);
   // The windows made at run time show from the moment they open until they close.
   client.openWindows.onOpened = [&mirror](Form& window) { mirror.Bind(window); };
   client.openWindows.onClosing = [&mirror](Form& window) { mirror.Unbind(window); };

@@ -109,7 +109,10 @@ void ImgMin_Click(TableCore& client, int index) {
 
 void LbMove_MouseDown(TableCore& client, MouseButton button) {
   if (button != MouseButton::Left) return;
-  for (Form* window : WindowsHiddenByDragBar(client)) window->Visible = false;
+  for (Form* window : WindowsHiddenByDragBar(client)) {
+    window->Load();  // a window never opened starts up hidden
+    window->Visible = false;
+  }
   client.ui.LbMove.MousePointer = kSizeAllPointer;
   client.ui.MainForm.StartSystemMove();
 }

@@ -29,6 +29,10 @@ struct LoginState {
   int16_t TableClosed = 0;
   int16_t Reconnected = 0;
   int16_t FirstStart = -1;
+  // The client is leaving the table: the leave packet's wait or the session reset runs with
+  // events running, or a dialog is on its way back to the lobby. A dialog's OK then does
+  // nothing, so one leave never starts another inside it.
+  bool LeaveRunning = false;
   int32_t LobbyHwnd = 0;
   // Captions from the command line: every lookup of the lobby window finds it by
   // LobbyCaption; the table window takes TableCaption in caption mode.

@@ -1,10 +1,228 @@
 #include "input/command_buttons.h"
 
+#include <array>
+#include <cmath>
+
+#include "core/lobby_exit.h"
+#include "core/picture_store.h"
+#include "core/seat_reset.h"
+#include "core/table_reset.h"
+#include "core/web_host.h"
+#include "input/chat_composer.h"
+#include "link/buffer_reset.h"
 #include "link/client.h"
+#include "link/packet_codec.h"
+#include "media/chat_log.h"
+#include "media/lobby_return.h"
+#include "media/quit_dialog.h"
+#include "platform/int_math.h"
+#include "play/hand_history.h"
+#include "protocol/client_frames.h"
 
 namespace varlemo {
+namespace {
 
-// The command buttons are not built yet: a click changes nothing.
-void AnNiu_Click(Client& /*client*/, int /*index*/) {}
+enum Button : int {
+  kSendButton = 0,
+  kChatLogButton = 1,
+  kStartButton = 2,
+  kSettingsButton = 3,
+  kMinimiseButton = 4,
+  kScoreButton = 5,
+  kHistoryButton = 6,
+  kRulesButton = 7,
+  kQuitButton = 8
+};
+
+constexpr std::array<const char*, 9> kToolTips = {"发送信息，快捷键为回车键",
+                                                  "点击打开聊天窗口",
+                                                  "点击开始新一局游戏",
+                                                  "游戏的基本设置",
+                                                  "最小化窗口，快捷键为F1",
+                                                  "可以查看当前牌局详细结果",
+                                                  "可以查看本次游戏的所有牌局详细结果",
+                                                  "点击这里了解游戏规则",
+                                                  "退出游戏"};
+
+constexpr long kContinueEntry = 6;
+constexpr char kRulesPath[] = "/gameinfo/kestoq/index.php";
+
+void ShowLook(Client& client, int index, long entry) {
+  LoadResPicture(client.pictures, client.ui.AnNiu(index), ResId(client.images.ResButton[entry]));
+}
+
+// Puts a window topmost in the middle of the table picture, counted from the table window's
+// top left corner, at whole pixels; its size stays.
+void CentreOverTable(Client& client, Form& window) {
+  const Form& table = client.ui.MainForm;
+  const Control& pic1 = client.ui.Pic1;
+  const double x =
+      std::nearbyint(table.Left / kTwipsPerPixel +
+                     (pic1.Width / kTwipsPerPixel - window.Width / kTwipsPerPixel) / 2);
+  const double y =
+      std::nearbyint(table.Top / kTwipsPerPixel +
+                     (pic1.Height / kTwipsPerPixel - window.Height / kTwipsPerPixel) / 2);
+  window.SetTopMost(true);
+  window.Left = x * kTwipsPerPixel;
+  window.Top = y * kTwipsPerPixel;
+}
+
+Form& Hidden(Form& window) {
+  window.Load();
+  window.Visible = false;
+  return window;
+}
+
+// The rules page on the game's web site; without a configured host nothing opens.
+void OpenRulesPage(Client& client) {
+  const std::string host = WebHost(client);
+  if (host.empty()) return;
+  client.platform.ShellOpen("http://" + host + kRulesPath);
+}
+
+void StartOrContinue(Client& client) {
+  TableState& s = client.state;
+  TableControls& ui = client.ui;
+  Hidden(client.boards.Hero);
+  Hidden(client.boards.Score);
+  if (s.login.TableClosed != 0) {
+    ResetForLobby(client);
+    ui.Label3.Visible = false;
+    ReturnToLobby(client);
+    return;
+  }
+  if (s.buttons.AnNiuPressed[kStartButton] != 0) return;
+  s.login.FirstStart = 0;
+  ShowLook(client, kStartButton, kContinueEntry);
+  ui.OK(0).Visible = true;
+  ui.OK(0).BringToFront();
+  ui.Label3.Visible = false;
+  s.countdown.ReadyCountdownOn = false;
+  ui.Time_Img.Visible = false;
+  ui.Number.Visible = false;
+  s.buttons.AnNiuPressed[kStartButton] = kTrue;
+  if (s.login.NewHandReady == 0) {
+    ResetHand(client);
+    ResetTable(client);
+    ResetSeatsAndBuffers(client);
+    s.login.NewHandReady = kTrue;
+  }
+  SendGameMessage(client, ReadyMessage(s.custom[0].seat));
+}
+
+void ToggleScoreBoard(Client& client) {
+  const TableState& s = client.state;
+  ScoreBoard& board = client.boards.Score;
+  board.Load();
+  CentreOverTable(client, board);
+  if (board.Visible) {
+    board.Visible = false;
+    return;
+  }
+  // While a hand runs, the last finished one.
+  LoadHandRecord(client, ToInt16(s.hand.juNum - (s.hand.HandInProgress != 0 ? 1L : 0L)));
+  board.Visible = true;
+}
+
+void ToggleQuitDialog(Client& client) {
+  QuitDialog& dialog = client.dialogs.frmExit;
+  dialog.Load();
+  if (dialog.Visible) {
+    dialog.Visible = false;
+    return;
+  }
+  dialog.Label2.Visible = ShowsEscapeWarning(client);
+  dialog.Visible = true;
+  CentreOverTable(client, dialog);
+}
+
+}  // namespace
+
+long ButtonLookEntry(const TableState& s, int index, bool hover) {
+  const long look = hover ? 1 : 0;
+  if (index == kStartButton) {
+    const bool start = s.hand.juNum < 1 && s.login.FirstStart != 0;
+    return (start ? 4 : 6) + look;
+  }
+  return (index < kStartButton ? 2L * index : 2L * index + 2) + look;
+}
+
+void AnNiu_Click(Client& client, int index) {
+  switch (index) {
+    case kSendButton:
+      SendChatBoxLine(client);
+      break;
+    case kChatLogButton:
+      Lbchat_Click(client);
+      break;
+    case kStartButton:
+      StartOrContinue(client);
+      break;
+    case kSettingsButton: {
+      SoundSettingsWindow& settings = client.dialogs.VosSet;
+      settings.Load();
+      if (settings.Visible) {
+        settings.Visible = false;
+        break;
+      }
+      settings.Visible = true;
+      const Form& table = client.ui.MainForm;
+      const Control& pic1 = client.ui.Pic1;
+      settings.Top = table.Top + pic1.Top + pic1.Height - 1.35 * settings.Height;
+      settings.Left = table.Left + pic1.Left + pic1.Width - 1.1 * settings.Width;
+      break;
+    }
+    case kMinimiseButton:
+      client.ui.MainForm.SetWindowState(WindowState::Minimized);
+      for (Form* window :
+           {static_cast<Form*>(&client.boards.Hero), static_cast<Form*>(&client.boards.Score),
+            static_cast<Form*>(&client.chatWindows.Talk),
+            static_cast<Form*>(&client.dialogs.VosSet)})
+        Hidden(*window);
+      break;
+    case kScoreButton:
+      ToggleScoreBoard(client);
+      break;
+    case kHistoryButton: {
+      HeroBoard& hero = client.boards.Hero;
+      hero.Load();
+      CentreOverTable(client, hero);
+      hero.Visible = !hero.Visible;
+      Hidden(client.boards.Score);
+      break;
+    }
+    case kRulesButton:
+      OpenRulesPage(client);
+      break;
+    case kQuitButton:
+      ToggleQuitDialog(client);
+      break;
+    default:
+      break;
+  }
+}
+
+void AnNiu_MouseMove(Client& client, int index) {
+  TableState& s = client.state;
+  if (index < kSendButton || index > kQuitButton) return;
+  if (s.buttons.AnNiuHover[index] == 0) {
+    s.buttons.AnNiuHover[index] = kTrue;
+    ShowLook(client, index, ButtonLookEntry(s, index, true));
+  }
+  client.ui.AnNiu(index).ToolTipText = kToolTips[static_cast<size_t>(index)];
+}
+
+void InstallCommandButtons(Client& client) {
+  Client* c = &client;
+  client.ui.AnNiu.InstallEvents([c](Control& button) {
+    const int index = button.Index();
+    button.events.click = [c, index] {
+      RunUntrapped(*c, "AnNiu.Click", [=] { AnNiu_Click(*c, index); });
+    };
+    button.events.mouseMove = [c, index](MouseButton, int, double, double) {
+      RunUntrapped(*c, "AnNiu.MouseMove", [=] { AnNiu_MouseMove(*c, index); });
+    };
+  });
+}
 
 }  // namespace varlemo

@@ -3,8 +3,24 @@
 namespace varlemo {
 
 class Client;
+struct TableState;
 
-// The nine command buttons `AnNiu(0..8)`; button 8 opens or closes the quit dialog.
+// The command bar under the table, the nine buttons AnNiu(0..8): send the chat line, the chat
+// log, start or continue, the sound settings, minimise, the score board of the hand, the
+// history board, the rules page and the quit dialog. Each shows a normal picture and, under
+// the pointer, a hover picture; the bare table puts the normal one back.
+
+// A click on button `index` runs its command; other indexes do nothing.
 void AnNiu_Click(Client& client, int index);
+// The pointer over button `index`: its hover picture, once, and its tooltip.
+void AnNiu_MouseMove(Client& client, int index);
+
+// The picture table entry (ResButton) of button `index` in its normal or hover look. The
+// start button shows the start pair before the first hand since the login or the last reset
+// and while it has not been used, the continue pair afterwards.
+long ButtonLookEntry(const TableState& s, int index, bool hover);
+
+// Connects the buttons, present and grown at start-up.
+void InstallCommandButtons(Client& client);
 
 }  // namespace varlemo

@@ -102,6 +102,7 @@ void DeleteHandHistory(Client& client) {
 }
 
 void SendLeaveTable(Client& client) {
+  LeaveUnderWay leaving(client.state);
   const Frame packet = BuildLeavePacket(client.state.custom[0].seat);
   for (long seat = 1; seat <= 3; ++seat) CloseRemoteSeatVideo(client, seat);
   RemoteVideo& video = client.remoteVideo;
@@ -118,6 +119,7 @@ void SendLeaveTable(Client& client) {
 }
 
 void ResetSession(Client& client) {
+  LeaveUnderWay leaving(client.state);
   TableState& s = client.state;
   TableControls& ui = client.ui;
   LinkState& link = client.link;

@@ -1,8 +1,27 @@
 #pragma once
 
+#include "core/table_state.h"
+
 namespace varlemo {
 
 class Client;
+
+// Marks the client as leaving the table (LeaveRunning) while it lives, and puts the mark back
+// as it was found.
+class LeaveUnderWay {
+ public:
+  explicit LeaveUnderWay(TableState& state)
+      : running_(state.login.LeaveRunning), before_(running_) {
+    running_ = true;
+  }
+  ~LeaveUnderWay() { running_ = before_; }
+  LeaveUnderWay(const LeaveUnderWay&) = delete;
+  LeaveUnderWay& operator=(const LeaveUnderWay&) = delete;
+
+ private:
+  bool& running_;
+  bool before_;
+};
 
 // Tells the server the player is going (the leave packet, when connected), drops the remote
 // seats' video, stops the link's timers and waits a moment with events running.

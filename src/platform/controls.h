@@ -280,16 +280,17 @@ class ControlArray {
     item->BackTransparent = first.BackTransparent;
     item->Visible = false;
     items_[static_cast<size_t>(i)] = std::move(item);
-    if (installEvents_) installEvents_(*items_[static_cast<size_t>(i)]);
+    for (const auto& install : installers_) install(*items_[static_cast<size_t>(i)]);
     return *items_[static_cast<size_t>(i)];
   }
 
-  // The array's event handlers: `install` gives them to every element loaded now and to each
-  // element loaded later; the handlers tell the elements apart by Index().
+  // Event handlers of the array: `install` gives them to every element loaded now and to each
+  // element loaded later; the handlers tell the elements apart by Index(). Each subsystem
+  // installs the events it handles; later installers run after the earlier ones.
   void InstallEvents(std::function<void(T&)> install) {
-    installEvents_ = std::move(install);
     for (const auto& item : items_)
-      if (item) installEvents_(*item);
+      if (item) install(*item);
+    installers_.push_back(std::move(install));
   }
 
   // Number of slots (the highest loaded index + 1).
@@ -300,7 +301,7 @@ class ControlArray {
   ControlKind kind_;
   std::string name_;
   std::vector<std::unique_ptr<T>> items_;
-  std::function<void(T&)> installEvents_;
+  std::vector<std::function<void(T&)>> installers_;
 };
 
 }  // namespace varlemo

@@ -9,11 +9,16 @@
 #include "input/command_buttons.h"
 #include "input/hand_tiles.h"
 #include "input/side_bet.h"
+#include "input/table_hover.h"
 #include "input/table_keys.h"
 #include "link/client.h"
 #include "media/chat_filter.h"
 #include "media/chat_log.h"
 #include "media/other_exit_dialog.h"
+#include "media/player_card.h"
+#include "media/quit_dialog.h"
+#include "media/score_boards.h"
+#include "media/sound_settings.h"
 #include "media/speak_box.h"
 #include "media/video_relay.h"
 #include "media/video_toolbar.h"
@@ -55,13 +60,19 @@ void WireClient(Client& client) {
   WireTablePorts(client);
   WireLinkPorts(client);
   InstallMainFormEvents(client);
+  InstallQuitDialog(client);
   InstallOtherExitDialog(client);
+  InstallScoreBoards(client);
+  InstallSoundSettings(client);
+  InstallPlayerCard(client);
   InstallVideoRelay(client);
   InstallVideoWindows(client);
   InstallVideoToolbar(client);
   InstallHandTileEvents(client);
   InstallClaimButtonEvents(client);
   InstallSideBetEvents(client);
+  InstallCommandButtons(client);
+  InstallTableHover(client);
   InstallChatWindowEvents(client);
   InstallChatComposerEvents(client);
 }

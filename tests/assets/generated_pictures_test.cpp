@@ -55,7 +55,11 @@ TEST(GeneratedPictures, PicturesDecodeAtTheirSizes) {
                  {874, 216, 168},
                  {875, 339, 266},
                  {191, 85, 90},
-                 {410, 85, 90}}) {
+                 {410, 85, 90},
+                 {130, 70, 29},
+                 {133, 70, 29},
+                 {134, 64, 26},
+                 {137, 64, 26}}) {
     auto bytes = store.Find("GIF", c.id);
     ASSERT_TRUE(bytes) << c.id;
     const QImage image = Decode(bytes);

@@ -7,7 +7,7 @@
 namespace varlemo::e2e {
 
 LobbyRun::LobbyRun(const QStringList& arguments, const std::string& scenario, Display display,
-                   const std::map<QString, QString>& variables) {
+                   const std::map<QString, QString>& variables, const QString& program) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("XDG_RUNTIME_DIR", runtime_.path());
   if (display == Display::Offscreen)
@@ -17,7 +17,7 @@ LobbyRun::LobbyRun(const QStringList& arguments, const std::string& scenario, Di
   for (const auto& [name, value] : variables) env.insert(name, value);
   process_.setProcessEnvironment(env);
   process_.setProcessChannelMode(QProcess::MergedChannels);
-  QStringList args = {"--client", TABLE_PROGRAM_PATH};
+  QStringList args = {"--client", program.isEmpty() ? QString(TABLE_PROGRAM_PATH) : program};
   if (!scenario.empty())
     args << "--scenario" << QString(SCENARIO_DIR) + "/" + QString::fromStdString(scenario);
   process_.start(STUB_LOBBY_PATH, args + arguments);

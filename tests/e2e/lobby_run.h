@@ -21,10 +21,11 @@ class LobbyRun {
   // Starts the lobby with these options (command-line fields such as --server-port N) and
   // the program. The lobby runs the scenario from tests/e2e/scenarios, or, without one, the
   // commands given to Say(). `variables` are set for both beside the system's, such as a
-  // pretended screen size (VARLEMO_SCREEN=800x600) or the camera's test pattern.
+  // pretended screen size (VARLEMO_SCREEN=800x600) or the camera's test pattern. `program` is
+  // the table program to start, the one of the build when empty.
   explicit LobbyRun(const QStringList& arguments, const std::string& scenario = "",
                     Display display = Display::Offscreen,
-                    const std::map<QString, QString>& variables = {});
+                    const std::map<QString, QString>& variables = {}, const QString& program = {});
   ~LobbyRun();
   LobbyRun(const LobbyRun&) = delete;
   LobbyRun& operator=(const LobbyRun&) = delete;

@@ -52,9 +52,21 @@ TEST(ControlArray, EventHandlersReachEveryElementLoadedBeforeOrAfter) {
     const int index = tile.Index();
     tile.events.click = [&clicked, index] { clicked.push_back(index); };
   });
+  // A second subsystem handles another event of the same array; the first keeps its own.
+  std::vector<int> moved;
+  tiles.InstallEvents([&](Control& tile) {
+    const int index = tile.Index();
+    tile.events.mouseMove = [&moved, index](MouseButton, int, double, double) {
+      moved.push_back(index);
+    };
+  });
   tiles.Load(7);
-  for (long i : {0, 1, 7}) tiles(i).events.click();
+  for (long i : {0, 1, 7}) {
+    tiles(i).events.click();
+    tiles(i).events.mouseMove(MouseButton::None, 0, 0, 0);
+  }
   EXPECT_EQ(clicked, (std::vector<int>{0, 1, 7}));
+  EXPECT_EQ(moved, (std::vector<int>{0, 1, 7}));
 }
 
 TEST(Controls, ZOrderAmongSiblings) {

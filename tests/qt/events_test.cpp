@@ -260,6 +260,29 @@ TEST_F(Events, ListBoxesShowItemsAndReportTheRowTheUserPicks) {
   EXPECT_EQ(clicks.size(), 1u);
 }
 
+// A press in a list is heard once the list has selected the row under it; the program
+// scrolls a row to the top of the view.
+TEST_F(Events, ListBoxesHearAPressAfterSelectingTheRowAndScrollToTheirTopRow) {
+  Control& list = Add(ControlKind::ListBox, 0, 0, 200, 60);
+  for (int i = 0; i < 30; ++i) list.items.push_back("row " + std::to_string(i));
+  std::vector<int> pressed;
+  list.events.mouseDown = [&](MouseButton, int, double, double) {
+    pressed.push_back(list.ListIndex);
+  };
+  Show();
+  auto* widget = static_cast<QListWidget*>(WidgetOf(list));
+  const QRect row = widget->visualItemRect(widget->item(1));
+  QTest::mouseClick(WindowOf(widget), Qt::LeftButton, {},
+                    widget->viewport()->mapTo(widget->window(), row.center()));
+  QTRY_COMPARE(pressed, (std::vector<int>{1}));
+  list.TopIndex = 20;
+  mirror.Sync();
+  EXPECT_EQ(widget->indexAt(QPoint(5, 2)).row(), 20);
+  list.items.push_back("one more");  // new items keep the program's top row
+  mirror.Sync();
+  EXPECT_EQ(widget->indexAt(QPoint(5, 2)).row(), 20);
+}
+
 TEST_F(Events, ButtonsClickOnceWhenReleasedOverThem) {
   Control& button = Add(ControlKind::Button, 10, 10, 80, 30);
   button.Caption = "OK";

@@ -108,6 +108,10 @@ QImage PaintDialogButton(const QString& word, DialogTone tone) {
   return PaintPlate(word, QSize(70, 29), ToneOf(tone), 0.3);
 }
 
+QImage PaintSwitchButton(const QString& word, DialogTone tone) {
+  return PaintPlate(word, QSize(64, 26), ToneOf(tone), 0.3);
+}
+
 QImage PaintSideBetButton(const QString& word, bool is_pass) {
   return PaintPlate(word, QSize(66, 38), ToneOf(is_pass ? DialogTone::kWood : DialogTone::kLacquer),
                     0.28);

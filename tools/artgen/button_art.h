@@ -17,8 +17,10 @@ QImage PaintClaimButton(const QString& word, ButtonLook look);
 
 enum class DialogTone { kWood, kGold, kLacquer, kJade };
 
-// Dialog and switch buttons (70 x 29).
+// Dialog buttons (70 x 29).
 QImage PaintDialogButton(const QString& word, DialogTone tone);
+// The smaller switches of the sound settings, 64 x 26.
+QImage PaintSwitchButton(const QString& word, DialogTone tone);
 
 // The side-bet prompts (66 x 38); the pass prompt is plain wood, the bids red lacquer.
 QImage PaintSideBetButton(const QString& word, bool is_pass);

@@ -62,10 +62,10 @@ void AddDialogButtons(ResourceList& list) {
   list.Add(131, PaintDialogButton(QStringLiteral("确定"), DialogTone::kGold));
   list.Add(132, PaintDialogButton(QStringLiteral("取消"), DialogTone::kWood));
   list.Add(133, PaintDialogButton(QStringLiteral("取消"), DialogTone::kGold));
-  list.Add(134, PaintDialogButton(QStringLiteral("关闭"), DialogTone::kLacquer));
-  list.Add(135, PaintDialogButton(QStringLiteral("开启"), DialogTone::kJade));
-  list.Add(136, PaintDialogButton(QStringLiteral("普通话"), DialogTone::kWood));
-  list.Add(137, PaintDialogButton(QStringLiteral("粤语"), DialogTone::kWood));
+  list.Add(134, PaintSwitchButton(QStringLiteral("关闭"), DialogTone::kLacquer));
+  list.Add(135, PaintSwitchButton(QStringLiteral("开启"), DialogTone::kJade));
+  list.Add(136, PaintSwitchButton(QStringLiteral("普通话"), DialogTone::kWood));
+  list.Add(137, PaintSwitchButton(QStringLiteral("粤语"), DialogTone::kWood));
 }
 
 // Claim buttons: grey, normal and hover for each word.

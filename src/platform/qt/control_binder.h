@@ -58,6 +58,9 @@ class ControlBinder : public ControlBinding {
   // Whether a left press and release inside the control is a click; standard widgets that
   // report their own clicks say no.
   virtual bool ClickOnRelease() const { return true; }
+  // Whether the widget acts on a press before the control hears of it (a list selects the
+  // row under the pointer first), so that the mouse-down event sees what the press did.
+  virtual bool ActsOnPressFirst() const { return false; }
   // Close requests to a top-level widget, and what its window reports (size, place, state).
   virtual bool HandleWindowEvent(QEvent* /*event*/) { return false; }
   // Draws a self-drawn widget from the values last applied.

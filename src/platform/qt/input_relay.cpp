@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -63,7 +64,15 @@ bool InputRelay::Mouse(QWidget* source, QMouseEvent* event) {
       const MouseButton button = ToMouseButton(event->button());
       if (button == MouseButton::None) return consume;
       if (button == MouseButton::Left) leftPressed_ = true;
-      if (auto down = events.mouseDown) mirror->Deliver(life, [=] { down(button, shift, x, y); });
+      auto down = events.mouseDown;
+      if (!down) return consume;
+      auto pressed = [=] { down(button, shift, x, y); };
+      if (binder.ActsOnPressFirst()) {
+        // After the widget has handled the press.
+        QTimer::singleShot(0, mirror, [mirror, life, pressed] { mirror->Deliver(life, pressed); });
+      } else {
+        mirror->Deliver(life, pressed);
+      }
       return consume;
     }
     case QEvent::MouseButtonRelease: {

@@ -15,6 +15,8 @@ QWidget* ListBinder::CreateWidget() {
   auto* list = new QListWidget();
   list->setFocusPolicy(Qt::StrongFocus);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Rows wider than the list are cut at its edge, as list boxes do; only rows scroll.
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // Programmatic changes run with signals blocked, so this hears only the user.
   QObject::connect(list, &QListWidget::currentRowChanged, list, [this, life = Life()](int row) {
     if (!life.expired()) UserSelected(row);
@@ -68,12 +70,20 @@ void ListBinder::SyncKind(unsigned changes) {
   auto* list = static_cast<QListWidget*>(Widget());
   const QSignalBlocker quiet(list);
   if (changes & kChangeItems) {
-    if (ApplyItems()) listIndex_ = -2;  // the selected row may have moved with the items
+    if (ApplyItems()) {
+      listIndex_ = -2;  // the selected row and the scrolling may have moved with the items
+      topIndex_ = -1;
+    }
     const int wanted =
         control.ListIndex >= 0 && control.ListIndex < list->count() ? control.ListIndex : -1;
     if (Take(listIndex_, wanted)) {
       if (wanted < 0) list->clearSelection();
       list->setCurrentRow(wanted);
+    }
+    // The first row in view; a row the list lacks scrolls nothing.
+    if (Take(topIndex_, control.TopIndex)) {
+      if (QListWidgetItem* top = list->item(topIndex_))
+        list->scrollToItem(top, QAbstractItemView::PositionAtTop);
     }
   }
   if (!(changes & kChangeLook)) return;

@@ -7,14 +7,15 @@
 
 namespace varlemo::qt {
 
-// List boxes on QListWidget: the items and the selected row follow the model, item by item
-// as the list is edited; a row the user selects becomes ListIndex and runs the click event,
-// as a change of selection does.
+// List boxes on QListWidget: the items, the selected row and the first row in view follow the
+// model, item by item as the list is edited; a row the user selects becomes ListIndex and runs
+// the click event, as a change of selection does.
 class ListBinder : public ControlBinder {
  public:
   using ControlBinder::ControlBinder;
   bool ConsumesInput() const override { return false; }
   bool ClickOnRelease() const override { return false; }
+  bool ActsOnPressFirst() const override { return true; }
   std::vector<QWidget*> InputSources() const override;
 
  protected:
@@ -28,6 +29,7 @@ class ListBinder : public ControlBinder {
   bool ApplyItems();
 
   int listIndex_ = -1;
+  int topIndex_ = 0;
   uint32_t foreColor_ = 0;
   uint32_t backColor_ = 0;
 };
