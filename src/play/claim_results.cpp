@@ -40,6 +40,22 @@ void AdvanceOwnRecord(SeatHand& own, long handTiles) {
 
 }  // namespace
 
+void TakeChiPengSlots(SeatHand& seat, int16_t action, const ClaimTiles& tiles,
+                      int16_t discardImage) {
+  const long mp = seat.meldPos, hs = seat.handStart, hc = seat.handCount;
+  seat.mj[mp - 2] = seat.mj[hs];
+  seat.mj[mp - 1] = seat.mj[hs + 1];
+  seat.mj[mp].ind = discardImage;
+  if (action == ActPeng)
+    for (long j = 0; j <= 2; ++j) {
+      seat.mj[mp - 2 + j].typ = TypPeng;
+      seat.mj[mp - 2 + j].value = tiles[static_cast<size_t>(j)];
+    }
+  seat.mj[hs + hc] = seat.mj[hs + 2];
+  seat.handCount = ToInt16(hc - 2);
+  seat.handStart = ToInt16(hs + 3);
+}
+
 void ChiPengResult(Client& client, long v, int16_t action, const ClaimTiles& tiles) {
   TableState& s = client.state;
   if (v == 0) {
@@ -53,20 +69,8 @@ void ChiPengResult(Client& client, long v, int16_t action, const ClaimTiles& til
     return;
   }
   SeatHand& seat = s.custom[v];
-  const long mp = seat.meldPos, hs = seat.handStart, hc = seat.handCount;
-  seat.mj[mp - 2] = seat.mj[hs];
-  seat.mj[mp - 1] = seat.mj[hs + 1];
-  seat.mj[mp].ind = s.hand.LastDiscardImage;
-  // Only a peng records what it is: a later tile can be added to it.
-  if (action == ActPeng)
-    for (long j = 0; j <= 2; ++j) {
-      seat.mj[mp - 2 + j].typ = TypPeng;
-      seat.mj[mp - 2 + j].value = tiles[static_cast<size_t>(j)];
-    }
-  // The third tile taken from the front of the row goes to its end.
-  seat.mj[hs + hc] = seat.mj[hs + 2];
-  seat.handCount = ToInt16(hc - 2);
-  seat.handStart = ToInt16(hs + 3);
+  const long mp = seat.meldPos;
+  TakeChiPengSlots(seat, action, tiles, s.hand.LastDiscardImage);
   for (long j = 0; j <= 2; ++j) {
     const long slot = mp - 2 + j;
     ShowTilePicture(client, seat.mj[slot].ind,

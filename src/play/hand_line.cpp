@@ -7,8 +7,11 @@
 namespace varlemo {
 
 TilePlace HandSlotPlace(const TableState& s, long v, long slot) {
+  return HandSlotPlace(s, v, slot, s.hand.TileWidth[v]);
+}
+
+TilePlace HandSlotPlace(const TableState& s, long v, long slot, double width) {
   const SeatHand& seat = s.custom[v];
-  const double width = s.hand.TileWidth[v];
   switch (v) {
     case 0:
       return {seat.handX + slot * width, static_cast<double>(seat.handY)};

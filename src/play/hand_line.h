@@ -11,6 +11,8 @@ namespace varlemo {
 // half a tile width per slot and 5 pixels further left each, the right one counting one
 // slot more.
 TilePlace HandSlotPlace(const TableState& s, long v, long slot);
+// The same with the tile width given rather than read from TileWidth(v).
+TilePlace HandSlotPlace(const TableState& s, long v, long slot, double width);
 
 // A drawn tile stands apart from the line by this much: half a tile right for the own
 // seat, 10 pixels down for the left seat, left for the opposite and up for the right seat.

@@ -7,16 +7,21 @@
 
 namespace varlemo {
 
-void HuResult(Client& client, long v) {
-  TableState& s = client.state;
-  HandState& h = s.hand;
-  if (h.WinnerPos >= 0) return;
+bool MarkWinner(Client& client, long v) {
+  HandState& h = client.state.hand;
+  if (h.WinnerPos >= 0) return false;
   ScoreBoard& score = client.boards.Score;
   score.Load();
   for (long i = 0; i <= 3; ++i) score.ID(i).ForeColor = kColorGreen;
   h.WinnerPos = ToInt16(v);
   score.ID(v).ForeColor = kColorRed;
-  if (v != 0) return;
+  return true;
+}
+
+void HuResult(Client& client, long v) {
+  TableState& s = client.state;
+  HandState& h = s.hand;
+  if (!MarkWinner(client, v) || v != 0) return;
   SetOwnStandingTileSize(s);
   const SeatHand& own = s.custom[0];
   // A self-drawn win holds the winning tile already: three per meld and a pair.

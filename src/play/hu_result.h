@@ -10,4 +10,8 @@ namespace varlemo {
 // hand changes nothing.
 void HuResult(Client& client, long v);
 
+// The score-board part of it: the first hu of a hand turns the winner's name red and the
+// others' green and records WinnerPos; false (and nothing changed) for a later hu.
+bool MarkWinner(Client& client, long v);
+
 }  // namespace varlemo

@@ -45,8 +45,8 @@ TEST(Discard, ASpeechMarkBesideAnotherDiscarder) {
 }
 
 // No mark for the own discard or for a discard without one; none at all while watching,
-// where the playing display is not called. The discard sound plays in both modes while the
-// sound switch is not 0.
+// where the watching display takes the discard. The discard sound plays in both modes while
+// the sound switch is not 0.
 TEST(Discard, NoSpeechMarkForTheOwnSeatOrWhileWatching) {
   struct Case {
     long pos;
@@ -62,7 +62,7 @@ TEST(Discard, NoSpeechMarkForTheOwnSeatOrWhileWatching) {
     t.Hold(c.pos, 2);
     ASSERT_FALSE(t.Dispatch(CmdDiscard, t.Bit(c.pos), {c.mark, 0, 0, 0x23}));
     for (long i = 0; i <= 2; ++i) EXPECT_FALSE(t->ui.tsSpeak(i).Visible) << i;
-    EXPECT_EQ(t.Hand().LastDiscardTile, c.watching ? 0 : 0x23);
+    EXPECT_EQ(t.Hand().LastDiscardTile, 0x23);
     EXPECT_EQ(CountOf(testing::PlayedSounds(t), "dapai.wav"), 1);
   }
 }

@@ -260,7 +260,8 @@ TEST(HandClientFrames, AFrameTheClientCouldNotBuildIsNamed) {
          return Queued(m);
        }(),
        "command 11"},
-      {varlemo::BuildReconnectPacket(varlemo::BuildLoginPacket("p", "w"), {}), "reconnect"},
+      // A reconnect must echo the session bytes the stand-in sends.
+      {varlemo::BuildReconnectPacket(varlemo::BuildLoginPacket("p", "w"), {}), "session bytes 0,0"},
   };
   for (const auto& [frame, why] : cases) {
     const auto read = ReadClientFrame(frame, c);

@@ -153,7 +153,8 @@ int Usage() {
   std::cerr << "usage: stub-server [--host ADDRESS] [--port N] SCENARIO\n"
                "       stub-server [--host ADDRESS] [--port N] --hands N [--seed S] [--seat K]\n"
                "                   [--turn-seconds T] [--wall FILE] [--robot-seconds R]\n"
-               "                   [--win-draw D] [--settlement-lines] [--record FILE]\n";
+               "                   [--win-draw D] [--settlement-lines] [--record FILE]\n"
+               "                   [--watch K [--join-draw J]] [--drop-draw N]\n";
   return 2;
 }
 

@@ -93,6 +93,7 @@ void VirtualLoop::PumpEventsFor(double maxSeconds) {
 }
 
 void VirtualLoop::Sleep(double seconds) {
+  if (onSleep) onSleep(seconds);
   if (seconds > 0) now_ += ToMicros(seconds);
 }
 

@@ -36,6 +36,9 @@ class VirtualLoop : public EventLoop {
   // Runs events until the predicate holds or the time limit passes; true when it held.
   bool RunUntil(const std::function<bool()>& done, double maxSeconds);
   double Now() const { return static_cast<double>(now_) / 1e6; }
+  // Called at the start of every Sleep with its seconds, so a test can see the window as it
+  // stands while it blocks.
+  std::function<void(double)> onSleep;
   // Sets the time of day the clock shows now; it runs on from there (and wraps at midnight).
   void SetTimeOfDay(double secondsSinceMidnight) { startTimeOfDay_ = secondsSinceMidnight - Now(); }
 

@@ -111,6 +111,8 @@ std::string KindName(ClientMove::Kind kind) {
       return "claim";
     case Kind::Discard:
       return "discard";
+    case Kind::Reconnect:
+      return "reconnect";
   }
   return "?";
 }
@@ -202,7 +204,12 @@ std::variant<ClientMove, std::string> ReadClientFrame(const Frame& f, const Fram
       break;
     }
     case varlemo::CmdReconnect:
-      return std::string("a reconnect, which the hand mode does not serve");
+      // The login frame again, with the session bytes of the last frame the client had.
+      m.kind = Kind::Reconnect;
+      ok = r.ZeroFrom(6, 16) && r.Session(c.session) && r.ZeroFrom(262, 272);
+      if (ok && (!AsciiField(f, 16, 16, m.account) || m.account.empty()))
+        ok = r.Fail("the account name is not a zero-ended ASCII name");
+      break;
     default:
       return "command " + std::to_string(command) + ", which the client never sends";
   }

@@ -12,8 +12,8 @@ namespace stub::hand {
 
 // A frame from the client, read and checked for the form every frame of its kind has.
 struct ClientMove {
-  enum class Kind { Login, KeepAlive, Chat, Ready, Leave, SideBet, Claim, Discard } kind;
-  std::string account;          // Login
+  enum class Kind { Login, KeepAlive, Chat, Ready, Leave, SideBet, Claim, Discard, Reconnect } kind;
+  std::string account;          // Login, Reconnect
   std::string text;             // Chat, as it came (GBK)
   int value = 0;                // SideBet: the bid; Claim: the action
   std::array<Tile, 3> tiles{};  // Claim: value(1..3); Discard: the tile in tiles[0]

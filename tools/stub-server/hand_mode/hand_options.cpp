@@ -58,6 +58,12 @@ HandModeOptions ParseHandOptions(const std::vector<std::string>& args) {
       o.table.robotSeconds = Seconds(name, value);
     } else if (name == "--win-draw") {
       o.table.winDraw = static_cast<int>(Integer(name, value, 0, 200));
+    } else if (name == "--watch") {
+      o.table.watchSeat = static_cast<int>(Integer(name, value, 0, 3));
+    } else if (name == "--join-draw") {
+      o.table.joinDraw = static_cast<int>(Integer(name, value, 1, 200));
+    } else if (name == "--drop-draw") {
+      o.table.dropDraw = static_cast<int>(Integer(name, value, 1, 200));
     } else if (name == "--record") {
       o.recordPath = value;
     } else if (name == "--wall") {

@@ -23,6 +23,11 @@ struct OptionError : std::runtime_error {
 //   --win-draw D         a robot wins self-drawn at the D-th draw of play (0: never)
 //   --settlement-lines   the settlement frames ask for the seats' lines too
 //   --record FILE        every frame sent is written to the file, one hex line each
+//   --watch K            the client watches the player at seat K (four robots play); it
+//                        joins before draw J of the first hand (--join-draw J, default 1),
+//                        and a robot leaves once the hand is over
+//   --drop-draw N        the link drops before draw N of play of the first hand; the client
+//                        must reconnect, and its table is restored
 struct HandModeOptions {
   TableOptions table;
   std::string recordPath;

@@ -31,7 +31,7 @@ class Runner {
     lastSend_ = busyUntil_ = Clock::now();
     Rearm();
     for (;;) {
-      SendDue();
+      if (const std::string error = SendDue(); !error.empty()) return Fail(error);
       for (const std::string& line : table_.TakeNotes()) Print("hand mode: " + line);
       Clock::time_point until = After(Clock::now(), 60);
       if (!table_.Outbox().empty()) {
@@ -57,12 +57,26 @@ class Runner {
   }
 
  private:
-  void SendDue() {
+  // Sends every frame that is due; "" or why the run fails.
+  std::string SendDue() {
     auto& outbox = table_.Outbox();
-    while (!outbox.empty() && Clock::now() >= After(lastSend_, outbox.front().pause)) {
+    while (!table_.AwaitingReconnect() && !outbox.empty() &&
+           Clock::now() >= After(lastSend_, outbox.front().pause)) {
       const Outgoing next = outbox.front();
       outbox.pop_front();
-      if (!socket_.Send({next.frame.begin(), next.frame.end()})) return;  // gone: read says so
+      if (next.drop) {
+        // The link drops; the client has to come back on a new one.
+        socket_.CloseClient();
+        Print("dropped the link");
+        table_.LinkDropped();
+        if (!socket_.Accept(After(Clock::now(), options_.acceptSeconds)))
+          return "the client did not come back after the link dropped";
+        Print("accepted again");
+        lastSend_ = busyUntil_ = Clock::now();
+        Rearm();
+        continue;
+      }
+      if (!socket_.Send({next.frame.begin(), next.frame.end()})) return "";  // gone: read says so
       const Clock::time_point now = Clock::now();
       lastSend_ = now;
       busyUntil_ = After(std::max(busyUntil_, now), next.clientSeconds);
@@ -71,13 +85,14 @@ class Runner {
       if (record_) Record(next.frame);
       if (outbox.empty()) Rearm();
     }
+    return "";
   }
 
   // The time the client has to answer what the table now waits for, counted from when it
   // should have applied every frame sent.
   void Rearm() {
     answerBy_.reset();
-    if (!table_.Outbox().empty()) return;
+    if (!table_.Outbox().empty() && !table_.AwaitingReconnect()) return;
     const double seconds = table_.AnswerSeconds();
     if (seconds >= 0)
       answerBy_ = After(std::max(busyUntil_, Clock::now()), seconds + options_.slackSeconds);

@@ -27,6 +27,11 @@ constexpr double kDrawSeconds = 0.45;
 constexpr double kHandStartSeconds = 3.0;
 constexpr double kSeatWindSeconds = 1.2;
 constexpr double kEndOfDealSeconds = 1.1;
+// A watcher's window blocks for a second on every discard once its table is restored, and for
+// two on every claim of another seat; the table rebuild takes about a second.
+constexpr double kWatchedDiscardSeconds = 1.2;
+constexpr double kWatchedClaimSeconds = 2.2;
+constexpr double kRestoreSeconds = 1.5;
 
 }  // namespace
 
@@ -54,7 +59,7 @@ HandTable::HandTable(TableOptions options)
     : options_(std::move(options)),
       rng_(options_.seed),
       frames_(options_.session),
-      client_(options_.clientSeat) {
+      client_(options_.watchSeat >= 0 ? options_.watchSeat : options_.clientSeat) {
   context_.seatBit = Bit(client_);
   context_.session = options_.session;
 }
@@ -66,7 +71,17 @@ std::vector<std::string> HandTable::TakeNotes() {
 }
 
 void HandTable::Send(const varlemo::Frame& frame, double pause, double clientSeconds) {
-  outbox_.push_back({frame, pause, clientSeconds, {}});
+  if (!joined_) return;
+  if (Watching()) {
+    // The next frame waits until the watcher's window can take it.
+    const int command = frame[varlemo::frame_layout::kCommand];
+    const bool otherSeat = frame[varlemo::frame_layout::kSeat] != Bit(client_);
+    if (command == varlemo::CmdDiscard) clientSeconds = kWatchedDiscardSeconds;
+    if (command == varlemo::CmdClaim && otherSeat) clientSeconds = kWatchedClaimSeconds;
+    pause = std::max(pause, lastClientSeconds_);
+    lastClientSeconds_ = clientSeconds;
+  }
+  outbox_.push_back({frame, pause, clientSeconds, {}, false});
 }
 
 void HandTable::Note(const std::string& line) {
@@ -83,6 +98,7 @@ std::string HandTable::Name(int seat) const {
 
 double HandTable::AnswerSeconds() const {
   const double turn = options_.turnSeconds;
+  if (awaitingReconnect_) return 30;
   switch (awaiting_) {
     case Awaiting::Login:
       return 30;
@@ -112,6 +128,11 @@ std::string HandTable::OnMove(const ClientMove& m) {
   const auto unexpected = [&] {
     return "a " + KindName(m.kind) + " while the stand-in waits for " + AwaitingName(awaiting_);
   };
+  if (awaitingReconnect_ || m.kind == Kind::Reconnect) {
+    if (awaitingReconnect_ && m.kind == Kind::Reconnect) return OnReconnect(m.account);
+    return awaitingReconnect_ ? "a " + KindName(m.kind) + " on the new link before the reconnect"
+                              : std::string("a reconnect while the link is up");
+  }
   if (m.kind == Kind::Login)
     return awaiting_ == Awaiting::Login ? OnLogin(m.account) : unexpected();
   if (awaiting_ == Awaiting::Login) return unexpected();
@@ -135,6 +156,7 @@ std::string HandTable::OnMove(const ClientMove& m) {
         return "a discard before the own turn's offer was answered (the pass comes first)";
       return awaiting_ == Awaiting::Discard ? OnDiscard(m.tiles[0]) : unexpected();
     case Kind::Login:
+    case Kind::Reconnect:
       break;
   }
   return unexpected();
@@ -152,7 +174,17 @@ std::string HandTable::OnLogin(const std::string& account) {
     while (kRobots[robot].account == account) ++robot;
     s.profile = kRobots[robot++];
   }
-  Seating();
+  if (!Watching()) {
+    Seating();
+    return "";
+  }
+  // A watcher hears nothing of the hand until it joins.
+  Send(frames_.LoginAccepted(options_.turnSeconds));
+  Note("the client watches " + Name(client_) + ", player id " +
+       std::to_string(Player(client_).playerId));
+  joined_ = false;
+  firstDealer_ = dealer_ = options_.firstDealer >= 0 ? options_.firstDealer : rng_.Below(4);
+  StartHand(0);
   return "";
 }
 
@@ -187,10 +219,12 @@ void HandTable::StartHand(double pause) {
   wall_ = index < options_.walls.size() ? options_.walls[index] : Wall::Shuffled(rng_);
   wild_ = flipped_ = 0;
   drawsInPlay_ = 0;
+  rivers_ = {};
   kongDraw_ = false;
   winDraw_ = options_.winDraw >= 0 ? options_.winDraw : (rng_.Chance(25) ? 0 : 10 + rng_.Below(50));
   std::array<int, 4> dice{};
   for (int& d : dice) d = 1 + rng_.Below(6);
+  dice_ = dice;
   Note("hand " + std::to_string(handNumber_) + ": " + Name(dealer_) + " deals" +
        (winDraw_ > 0 ? ", a robot wins at draw " + std::to_string(winDraw_) : ""));
   Send(frames_.HandStart(Bit(dealer_), dice, wind_), pause, kHandStartSeconds);
@@ -205,6 +239,7 @@ void HandTable::StartHand(double pause) {
   }
   clientBids_.clear();
   awaiting_ = Awaiting::Bids;
+  if (Watching()) Deal();  // four robots: nobody to wait for
 }
 
 std::string HandTable::OnSideBet(int bid) {
@@ -240,7 +275,7 @@ void HandTable::Deal() {
       for (int i = 0; i < 6; ++i) {
         const Tile t = wall.DrawHead();
         HandOf(seat).Add(t);
-        if (IsClient(seat)) own.push_back(t);
+        if (Shown(seat)) own.push_back(t);
       }
     }
   Send(frames_.Deal(Bit(client_), own));
@@ -250,7 +285,7 @@ void HandTable::Deal() {
     const Tile t = wall.DrawHead();
     HandOf(seat).Add(t);
     const bool endOfDeal = IsClient(seat) && (k == 4 || (k > 0 && seat != dealer_));
-    Send(frames_.Draw(Bit(seat), IsClient(seat) ? t : 0), 0, endOfDeal ? kEndOfDealSeconds : kTick);
+    Send(frames_.Draw(Bit(seat), Shown(seat) ? t : 0), 0, endOfDeal ? kEndOfDealSeconds : kTick);
   }
   for (int k = 0; k < 4; ++k) ReplaceFlowers((dealer_ + k) % 4);
   flipped_ = wall.Flipped();
@@ -272,7 +307,7 @@ bool HandTable::ReplaceFlowers(int seat) {
     const Tile t = wall_->DrawTail();
     hand.Add(t);
     const bool ownBeforeWild = IsClient(seat) && wild_ == 0;
-    Send(frames_.FlowerReplace(Bit(seat), *flower, IsClient(seat) ? t : 0), 0,
+    Send(frames_.FlowerReplace(Bit(seat), *flower, Shown(seat) ? t : 0), 0,
          ownBeforeWild ? kEndOfDealSeconds : kTick);
   }
   return true;
@@ -281,11 +316,15 @@ bool HandTable::ReplaceFlowers(int seat) {
 void HandTable::BeginTurn(int seat, bool draw, bool fromTail) {
   kongDraw_ = fromTail;
   if (draw) {
+    if (!joined_ && drawsInPlay_ + 1 >= options_.joinDraw) WatcherJoins();
+    if (!dropped_ && options_.dropDraw > 0 && handNumber_ == 1 &&
+        drawsInPlay_ + 1 == options_.dropDraw)
+      DropLink();
     if (wall_->Empty()) return EndHand(-1, -1);
     const Tile t = fromTail ? wall_->DrawTail() : wall_->DrawHead();
     ++drawsInPlay_;
     HandOf(seat).Add(t);
-    Send(frames_.Draw(Bit(seat), IsClient(seat) ? t : 0),
+    Send(frames_.Draw(Bit(seat), Shown(seat) ? t : 0),
          IsClient(seat) ? 0 : options_.robotSeconds / 2, kDrawSeconds);
     if (!ReplaceFlowers(seat)) return EndHand(-1, -1);
   }
@@ -320,12 +359,13 @@ Tile HandTable::ChooseRobotDiscard(int seat) {
 
 void HandTable::DiscardBy(int seat, Tile tile, double pause) {
   HandOf(seat).Remove(tile);
+  ++rivers_[static_cast<size_t>(seat)];
   Send(frames_.Discard(Bit(seat), tile), pause);
   AfterDiscard(seat, tile);
 }
 
 void HandTable::AfterDiscard(int seat, Tile tile) {
-  if (!IsClient(seat)) {
+  if (!IsClient(seat) && !Watching()) {
     const bool fromLeft = seat == (client_ + 3) % 4;
     int mask = DiscardClaims(HandOf(client_), tile, fromLeft, wild_);
     if (wall_->Empty()) mask &= ~ActMingGang;
@@ -349,6 +389,7 @@ bool HandTable::RobotPengs(int discarder, Tile tile) {
     hand.Remove(tile);
     hand.Remove(tile);
     hand.melds.push_back({MeldKind::Peng, {tile, tile, tile}});
+    --rivers_[static_cast<size_t>(discarder)];
     Send(frames_.Claim(Bit(seat), ActPeng, tile, tile, tile), options_.robotSeconds);
     Note(Name(seat) + " pengs " + TileName(tile));
     DiscardBy(seat, ChooseRobotDiscard(seat), options_.robotSeconds);
@@ -433,6 +474,7 @@ std::string HandTable::OnClaimAnswer(const ClientMove& m) {
       hand.Remove(m.tiles[0]);
       hand.Remove(m.tiles[1]);
       hand.melds.push_back({MeldKind::Chi, m.tiles});
+      --rivers_[static_cast<size_t>(from)];
       Send(frames_.Claim(Bit(client_), ActChi, m.tiles[0], m.tiles[1], t));
       Note("the client chis " + TileNames({m.tiles[0], m.tiles[1], t}));
       OfferTurn(false);
@@ -443,6 +485,7 @@ std::string HandTable::OnClaimAnswer(const ClientMove& m) {
       hand.Remove(t);
       hand.Remove(t);
       hand.melds.push_back({MeldKind::Peng, {t, t, t}});
+      --rivers_[static_cast<size_t>(from)];
       Send(frames_.Claim(Bit(client_), ActPeng, t, t, t));
       Note("the client pengs " + TileName(t));
       OfferTurn(false);
@@ -451,12 +494,14 @@ std::string HandTable::OnClaimAnswer(const ClientMove& m) {
       if (!threeOf(t) || hand.Count(t) < 3) return "an exposed kong that is not of the discard";
       for (int i = 0; i < 3; ++i) hand.Remove(t);
       hand.melds.push_back({MeldKind::MingGang, {t, t, t}});
+      --rivers_[static_cast<size_t>(from)];
       Send(frames_.Claim(Bit(client_), ActMingGang, t, t, t));
       Note("the client kongs " + TileName(t));
       BeginTurn(client_, true, true);
       return "";
     case ActHu:
       hand.Add(t);
+      --rivers_[static_cast<size_t>(from)];
       Send(frames_.Claim(Bit(client_), ActHu, 0, 0, 0));
       Note("the client wins on " + TileName(t) + " from " + Name(from));
       kongDraw_ = false;
@@ -477,7 +522,7 @@ std::string HandTable::OnDiscard(Tile tile) {
 void HandTable::RevealRobots() {
   bool first = true;
   for (int seat = 0; seat < 4; ++seat) {
-    if (IsClient(seat)) continue;
+    if (Shown(seat)) continue;
     // As many tiles as the seat holds concealed, four a frame, in the order they came:
     // a winner's drawn tile last.
     const std::vector<Tile>& tiles = HandOf(seat).concealed;
@@ -496,6 +541,7 @@ void HandTable::RevealRobots() {
 }
 
 void HandTable::EndHand(int winner, int payer) {
+  if (!joined_) WatcherJoins();
   if (winner < 0) Note("hand " + std::to_string(handNumber_) + " is drawn: the wall is empty");
   RevealRobots();
   HandOutcome outcome;
@@ -533,6 +579,60 @@ void HandTable::EndHand(int winner, int payer) {
     if (dealer_ == firstDealer_) wind_ = wind_ % 4 + 1;
   }
   awaiting_ = Awaiting::Ready;
+  if (!Watching()) return;
+  // The player after the watched one leaves, which ends the watching.
+  const int leaver = (client_ + 1) % 4;
+  Send(frames_.PlayerLeft(Player(leaver).account), 3);
+  Note(Name(leaver) + " leaves the table");
+  awaiting_ = Awaiting::Done;
+}
+
+TableView HandTable::View() const {
+  TableView view;
+  view.dealer = dealer_;
+  view.dice = {dice_[0], dice_[1]};
+  view.wild = wild_;
+  view.flipped = flipped_;
+  view.rivers = rivers_;
+  for (int seat = 0; seat < 4; ++seat) {
+    view.hands[static_cast<size_t>(seat)] = Hand(seat);
+    view.flowers += static_cast<int>(Hand(seat).flowers.size());
+  }
+  return view;
+}
+
+void HandTable::WatcherJoins() {
+  joined_ = true;
+  const std::vector<varlemo::Frame> restore = RestoreFrames(frames_, View(), RestoreFor::Watcher);
+  // The table state, the four players (one of them the watched player), the seat tiles.
+  Send(restore[0], 1);
+  for (int seat = 0; seat < 4; ++seat) Send(frames_.PlayerInfo(Bit(seat), Player(seat), false));
+  for (size_t k = 1; k < restore.size(); ++k)
+    Send(restore[k], 0, k + 1 == restore.size() ? kRestoreSeconds : kTick);
+  context_.seated = true;
+  Note("the watcher joins before draw " + std::to_string(drawsInPlay_ + 1) + " of hand " +
+       std::to_string(handNumber_));
+}
+
+void HandTable::DropLink() {
+  dropped_ = true;
+  restore_ = {frames_.ReconnectAccepted(Bit(client_))};
+  for (const varlemo::Frame& f : RestoreFrames(frames_, View(), RestoreFor::Reconnect))
+    restore_.push_back(f);
+  outbox_.push_back({varlemo::Frame{}, options_.robotSeconds, 0, {}, true});
+  Note("the link drops before draw " + std::to_string(drawsInPlay_ + 1));
+}
+
+std::string HandTable::OnReconnect(const std::string& account) {
+  if (account != Player(client_).account)
+    return "a reconnect as " + account + ", not as " + Player(client_).account;
+  awaitingReconnect_ = false;
+  // The answer and the restore go out before what was waiting behind the drop.
+  for (auto f = restore_.rbegin(); f != restore_.rend(); ++f)
+    outbox_.push_front({*f, 0, kTick, {}, false});
+  outbox_[restore_.size() - 1].clientSeconds = kRestoreSeconds;
+  Note("the client is back; its table is restored");
+  return "";
 }
 
 std::string HandTable::OnReady() {

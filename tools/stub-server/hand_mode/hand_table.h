@@ -9,6 +9,7 @@
 
 #include "hand_mode/client_frames.h"
 #include "hand_mode/player_hand.h"
+#include "hand_mode/restore_frames.h"
 #include "hand_mode/rng.h"
 #include "hand_mode/scoring.h"
 #include "hand_mode/server_frames.h"
@@ -32,6 +33,14 @@ struct TableOptions {
   // Chooses a robot's discard in place of the robots' own rule, when set.
   std::function<Tile(int seat, const PlayerHand& hand)> robotDiscard;
   std::array<uint8_t, 2> session{7, 9};
+  // Watching: the client watches the player at this server seat (-1: the client plays). All
+  // four seats are robots; the watcher joins before draw `joinDraw` of play of the first
+  // hand, and a robot leaves once that hand is over.
+  int watchSeat = -1;
+  int joinDraw = 1;
+  // Playing: the link is dropped before draw `dropDraw` of play of the first hand (0: never);
+  // the client must come back with a reconnect, and the table is restored to it.
+  int dropDraw = 0;
 };
 
 // A frame for the client, with the pause before it goes out and a guess of how long the
@@ -41,6 +50,7 @@ struct Outgoing {
   double pause = 0;
   double clientSeconds = 0.06;
   std::vector<std::string> notesAfter;  // what happened once this frame is out
+  bool drop = false;                    // no frame: the link is dropped here
 };
 
 // What the stand-in waits for from the client.
@@ -71,6 +81,12 @@ class HandTable {
   // Lines saying what happened, for the log: those that follow a frame still in the outbox
   // ride on it (notesAfter); the others are taken here.
   std::vector<std::string> TakeNotes();
+  // The runner dropped the link at a drop mark: the next frame must be the reconnect, and
+  // nothing goes out until it came.
+  void LinkDropped() { awaitingReconnect_ = true; }
+  bool AwaitingReconnect() const { return awaitingReconnect_; }
+  // The client watches instead of playing.
+  bool Watching() const { return options_.watchSeat >= 0; }
 
   // For tests: the players by server seat and the hand's wall, wild tile and dealer.
   const PlayerHand& Hand(int seat) const { return seats_[static_cast<size_t>(seat)].hand; }
@@ -88,7 +104,10 @@ class HandTable {
   };
 
   uint8_t Bit(int seat) const { return static_cast<uint8_t>(1 << seat); }
-  bool IsClient(int seat) const { return seat == client_; }
+  // The seat the client plays (none while watching), and the seat whose tiles the frames
+  // show: the client's, or the watched player's.
+  bool IsClient(int seat) const { return !Watching() && seat == client_; }
+  bool Shown(int seat) const { return seat == client_; }
   PlayerHand& HandOf(int seat) { return seats_[static_cast<size_t>(seat)].hand; }
   void Send(const varlemo::Frame& frame, double pause = 0, double clientSeconds = 0.06);
   void Note(const std::string& line);
@@ -117,6 +136,11 @@ class HandTable {
   bool RobotPengs(int discarder, Tile tile);
   void EndHand(int winner, int payer);
   void RevealRobots();
+  // Restores: the watcher joins the hand, or the link drops before a draw.
+  TableView View() const;
+  void WatcherJoins();
+  void DropLink();
+  std::string OnReconnect(const std::string& account);
 
   TableOptions options_;
   Rng rng_;
@@ -142,6 +166,15 @@ class HandTable {
   bool kongDraw_ = false;  // the tile of the turn came from a kong replacement
   std::vector<int> clientBids_;
   bool stopAfterBids_ = false;
+  std::array<int, 4> dice_{};
+  std::array<int, 4> rivers_{};  // discards lying in each seat's river
+
+  // Restores.
+  bool joined_ = true;  // while false (a watcher not yet joined) nothing is sent
+  double lastClientSeconds_ = 0;
+  bool dropped_ = false;
+  bool awaitingReconnect_ = false;
+  std::vector<varlemo::Frame> restore_;  // what a reconnect is answered with
 
   // The offer open to the client.
   int offerMask_ = 0;

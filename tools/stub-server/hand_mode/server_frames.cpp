@@ -131,4 +131,32 @@ Frame ServerFrames::HandResult(uint8_t seatBit, int stake, bool taxed, int money
   return f;
 }
 
+Frame ServerFrames::ReconnectAccepted(uint8_t seatBit) const {
+  Frame f = Make(varlemo::CmdReconnectResult, seatBit, {0, 0, 0, 0});
+  f[15] = 1;
+  return f;
+}
+
+Frame ServerFrames::TableState(uint8_t dealerBit, int die0, int die1, Tile wild,
+                               Tile flipped) const {
+  return Make(varlemo::CmdTableState, dealerBit, {die0, die1, wild, flipped});
+}
+
+Frame ServerFrames::SeatTiles(uint8_t seatBit, int riverTiles, int headFigure, int tailFigure,
+                              const std::vector<std::array<uint8_t, 2>>& pairs) const {
+  Frame f = Make(varlemo::CmdSeatTiles, seatBit, {0, headFigure, 0, tailFigure});
+  f[at::kAux] = static_cast<uint8_t>(riverTiles);
+  for (size_t k = 0; k < pairs.size() && k < 24; ++k) {
+    f[16 + 2 * k] = pairs[k][0];
+    f[17 + 2 * k] = pairs[k][1];
+  }
+  return f;
+}
+
+Frame ServerFrames::PlayerLeft(const std::string& account) const {
+  Frame f = Make(varlemo::CmdPlayerLeft, 0, {0, 0, 0, 0});
+  PutText(f, 16, 16, account);
+  return f;
+}
+
 }  // namespace stub::hand

@@ -56,6 +56,14 @@ class ServerFrames {
   varlemo::Frame HandResult(uint8_t seatBit, int stake, bool taxed, int moneyUnit,
                             const std::array<uint8_t, 49>& rows) const;
 
+  // The restore of a table after a reconnect or for a watcher (see restore_frames.h).
+  varlemo::Frame ReconnectAccepted(uint8_t seatBit) const;
+  varlemo::Frame TableState(uint8_t dealerBit, int die0, int die1, Tile wild, Tile flipped) const;
+  // pairs: kind byte and tile byte, 24 at most; aux the tiles in the seat's river.
+  varlemo::Frame SeatTiles(uint8_t seatBit, int riverTiles, int headFigure, int tailFigure,
+                           const std::vector<std::array<uint8_t, 2>>& pairs) const;
+  varlemo::Frame PlayerLeft(const std::string& account) const;
+
  private:
   varlemo::Frame Make(int command, uint8_t seat, std::array<int, 4> values) const;
   std::array<uint8_t, 2> session_;

@@ -1,0 +1,139 @@
+// The real program on an X server of its own (run under xvfb-run) against the stand-in
+// server's hand mode: a watcher follows a hand of four robots from the moment it joins to the
+// result sheet and is told when a robot leaves; and a player whose link drops in the middle
+// of a hand comes back, has its table restored and plays the hand to its end. Screenshots
+// are saved for people to look at.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QThread>
+
+#include "lobby_run.h"
+#include "stub_server_process.h"
+#include "x_screen.h"
+
+namespace varlemo::e2e {
+namespace {
+
+// The table window at the screen's corner: its table picture at (8, 20), 1024 x 768.
+const QRect kTable(8, 20, 1024, 768);
+// The middle of the table, where the wall and the rivers lie.
+const QRect kMiddle(8 + 178, 20 + 192, 600, 310);
+
+std::string Save(const QImage& shot, const QString& name) {
+  const QString folder = VARLEMO_SCREENSHOT_DIR;
+  const QString path = folder + "/" + name + ".png";
+  return QDir().mkpath(folder) && shot.save(path) ? path.toStdString() : "";
+}
+
+QImage Shot() {
+  return GrabScreen(QRect(0, 0, 1040, 796));
+}
+
+// The share of pixels that differ between two pictures of the area.
+double Changed(const QImage& a, const QImage& b, const QRect& area) {
+  int differ = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) differ += a.pixel(x, y) != b.pixel(x, y);
+  return static_cast<double>(differ) / (area.width() * area.height());
+}
+
+// How many times the text occurs in the output.
+size_t Count(const std::string& output, const std::string& text) {
+  size_t n = 0;
+  for (size_t at = output.find(text); at != std::string::npos; at = output.find(text, at + 1)) ++n;
+  return n;
+}
+
+// The watched player sits at server seat 2: the stand-in's third robot, player id 1004. The
+// watcher joins before the twentieth draw of play, and a robot wins at the thirtieth.
+TEST(WatchProgram, AWatcherFollowsAHandToItsSheetAndEndsWhenARobotLeaves) {
+  StubServerProcess server({"--hands", "1", "--watch", "2", "--join-draw", "20", "--win-draw", "30",
+                            "--seed", "5", "--robot-seconds", "0.3"});
+  LobbyRun lobby(
+      {"--server-port", QString::number(server.Port()), "--password", "secret", "--watch", "1004"},
+      "", LobbyRun::Display::X);
+  lobby.Say("wait-window 30\n");
+  ASSERT_TRUE(server.WaitForOutput("player id 1004", 30000)) << server.Output();
+  const QImage before = Shot();
+
+  // Rebuilt from the reports: backs in every hand, the wall and the rivers face down.
+  ASSERT_TRUE(server.WaitForOutput("send cmd=40", 20000)) << server.Output();
+  QThread::msleep(2500);
+  const QImage joined = Shot();
+  EXPECT_FALSE(Save(joined, "watch_joined").empty());
+  EXPECT_GT(Changed(before, joined, kMiddle), 0.05);
+
+  // A discard shown enlarged in the middle for a second, then in its river.
+  const size_t discards = Count(server.Output(), "send cmd=2 ");
+  ASSERT_TRUE(server.WaitForOutput("send cmd=2 ", 20000));
+  for (int i = 0; i < 100 && Count(server.Output(), "send cmd=2 ") == discards; ++i)
+    QThread::msleep(50);
+  QThread::msleep(450);
+  EXPECT_FALSE(Save(Shot(), "watch_discard_preview").empty());
+
+  // The hand to its result sheet.
+  ASSERT_TRUE(server.WaitForOutput("send cmd=17", 120000)) << server.Output();
+  QThread::msleep(3000);
+  EXPECT_FALSE(Save(Shot(), "watch_result_sheet").empty());
+
+  // A robot leaves: the watcher is told and ends once the notice is closed.
+  ASSERT_TRUE(server.WaitForOutput("send cmd=21", 20000)) << server.Output();
+  ASSERT_TRUE(lobby.WaitFor("有用户退出，旁观结束！", 20000)) << lobby.output;
+  QThread::msleep(1000);
+  EXPECT_FALSE(Save(Shot(), "watch_ended_notice").empty());
+  lobby.Say("wait-exit 30\n");
+  lobby.EndInput();
+  XDo({"key", "Return"});
+  ASSERT_TRUE(lobby.WaitFor("client ended with status", 30000)) << lobby.output;
+  EXPECT_EQ(lobby.Finish(30000), 0) << lobby.output;
+  ASSERT_TRUE(server.WaitFinished(15000)) << server.Output();
+  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+  // Nothing the watcher sent surprised the stand-in, and it never sat down to play.
+  EXPECT_EQ(server.Output().find("recv cmd=7 "), std::string::npos);
+  EXPECT_EQ(server.Output().find("recv cmd=2 "), std::string::npos);
+}
+
+// The client at seat 2 plays a seeded hand; its link drops before the sixth draw of play. It
+// comes back with its reconnect, its table is restored from the stand-in's reports, and it
+// plays on to the robot's win at the twelfth draw and the start of the next hand.
+TEST(ReconnectProgram, AfterADropMidHandTheProgramComesBackAndFinishesTheHand) {
+  StubServerProcess server({"--hands", "1", "--seed", "5", "--seat", "2", "--turn-seconds", "1",
+                            "--win-draw", "12", "--robot-seconds", "0.2", "--drop-draw", "6"});
+  LobbyRun lobby({"--server-port", QString::number(server.Port()), "--password", "secret"}, "",
+                 LobbyRun::Display::X);
+  lobby.Say("wait-window 30\npost 274 61728 0\n");
+  ASSERT_TRUE(server.WaitForOutput("dropped the link", 90000)) << server.Output();
+  QThread::msleep(1000);
+  EXPECT_FALSE(Save(Shot(), "reconnect_dropped").empty());
+  ASSERT_TRUE(server.WaitForOutput("the client is back", 40000)) << server.Output();
+  QThread::msleep(2500);
+  EXPECT_FALSE(Save(Shot(), "reconnect_restored").empty());
+  const bool finished = server.WaitForOutput("hand 2 has started", 120000);
+  QThread::msleep(500);
+  EXPECT_FALSE(Save(Shot(), "reconnect_hand_over").empty());
+  lobby.Say("quit\n");
+  lobby.EndInput();
+  EXPECT_EQ(lobby.Finish(30000), 0) << lobby.output;
+  ASSERT_TRUE(server.WaitFinished(10000)) << server.Output();
+  ASSERT_TRUE(finished) << server.Output();
+  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+  const std::string out = server.Output();
+  // The reconnect came once, on the new link, and the hand went on with the client's
+  // discards, each of a tile it held (the stand-in checks them as they come).
+  EXPECT_EQ(Count(out, "recv cmd=28 "), 1u) << out;
+  EXPECT_GT(Count(out.substr(out.find("the client is back")), "recv cmd=2 "), 0u) << out;
+}
+
+}  // namespace
+}  // namespace varlemo::e2e
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
