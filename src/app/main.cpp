@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
   Client client(platform, pictures);
   WireClient(client);
   qt::ControlMirror mirror;
+  mirror.ShowPagesOf(&platform.WebPages());
   mirror.Bind(client.ui.MainForm);
   mirror.Bind(client.chatWindows.Talk);
   mirror.Bind(client.chatWindows.huifu);

@@ -141,6 +141,9 @@ struct ClaimOffer {
 // The turn and ready countdowns, the time-outs and the boss mode they lead to.
 struct Countdowns {
   int16_t TurnSeconds = 8;
+  // The turn time the last accepted login set (8 before one): a return from boss mode
+  // restores it.
+  int16_t LoginTurnSeconds = 8;
   int16_t CountdownSeconds = 0;
   bool TurnCountdownOn = false;
   bool ReadyCountdownOn = false;

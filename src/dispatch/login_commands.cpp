@@ -16,6 +16,7 @@ namespace {
 constexpr int16_t kLoginAccepted = 1;
 constexpr int16_t kGameStartFailed = 2;
 constexpr int16_t kTurnSecondsBits = 15;
+constexpr int16_t kRobotTurnSeconds = 1;
 constexpr size_t kTimeoutLimitByte = 9;
 constexpr size_t kBannerOffset = 16;
 constexpr size_t kBannerBytes = 100;
@@ -44,8 +45,9 @@ bool IsWebAddress(const std::string& url) {
   return false;
 }
 
-// The server's banner page on the web banner, which its own events take over from here.
-// A failure to open it changes nothing else.
+// The server's banner page on the web banner, whose own events show it once it has loaded
+// (a blank browser never covers the banner place while the page loads or fails). A failure to
+// open it changes nothing else.
 void OpenBanner(Client& client) {
   LoginState& login = client.state.login;
   if (login.BannerURL.empty()) return;
@@ -57,7 +59,6 @@ void OpenBanner(Client& client) {
   }
   Platform& p = client.platform;
   IgnoreErrors(p, "banner", [&] { p.Banner().Navigate(login.BannerURL); });
-  client.ui.WebBrowser1.Visible = true;
 }
 
 void Accept(Client& client, const MsgInfo& rinfo) {
@@ -70,7 +71,10 @@ void Accept(Client& client, const MsgInfo& rinfo) {
   // values in force and tells the lobby nothing.
   if (s.login.GameStarted != 0) return;
   PostLobbyMessage(client, LM_ONLINE);
-  s.countdown.TurnSeconds = static_cast<int16_t>(rinfo.value[1] & kTurnSecondsBits);
+  s.countdown.TurnSeconds = s.robot.RobotMode == kTrue
+                                ? kRobotTurnSeconds
+                                : static_cast<int16_t>(rinfo.value[1] & kTurnSecondsBits);
+  s.countdown.LoginTurnSeconds = s.countdown.TurnSeconds;
   s.countdown.TimeoutLimit = client.link.RawPacket[kTimeoutLimitByte];
   const Frame& frame = client.link.RawPacket.Raw();
   s.login.BannerURL = SingleByteText(frame, kBannerOffset, kBannerBytes);

@@ -23,14 +23,7 @@ void WithdrawClaimButtons(Client& client) {
     ShowGreyClaimButton(client, i);
     ui.Operation(i).Visible = false;
   }
-  for (long i = 0; i <= 4; ++i) {
-    ui.Gang(i).Enabled = false;
-    ui.Gang(i).Visible = false;
-  }
-  for (long i = 0; i <= 5; ++i) {
-    ui.Chi(i).Enabled = false;
-    ui.Chi(i).Visible = false;
-  }
+  WithdrawThumbnails(client);
 }
 
 // The tile in the last concealed slot (where a draw puts the drawn tile) goes face up to the

@@ -14,6 +14,10 @@ class Client;
 // closes the hand up.
 void DiscardFromHand(Client& client, int16_t image);
 
+// The tiles after the slot move one place left, standing at the hand line, and the hand is
+// sorted; the slot's tile has left the hand and the count.
+void CloseHandUp(Client& client, long slot);
+
 // Answers the open claim offer with a pass; the turn countdown stops unless a discard is
 // still owed.
 void RightClickPass(Client& client);

@@ -26,8 +26,8 @@ void EndTurn(Client& client) {
   }
 }
 
-// The tiles after the slot move one place left, standing at the hand line, and the hand is
-// sorted; the slot's tile has left the hand.
+}  // namespace
+
 void CloseHandUp(Client& client, long slot) {
   TableState& s = client.state;
   SeatHand& own = s.custom[0];
@@ -38,8 +38,6 @@ void CloseHandUp(Client& client, long slot) {
   SortHandTiles(client, 0, ToInt16(own.handCount - 1L));
   own.handCount = ToInt16(own.handCount - 1L);
 }
-
-}  // namespace
 
 void DiscardFromHand(Client& client, int16_t image) {
   TableState& s = client.state;

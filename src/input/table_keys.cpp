@@ -1,10 +1,77 @@
 #include "input/table_keys.h"
 
+#include "core/ignore_errors.h"
+#include "core/lobby.h"
 #include "link/client.h"
+#include "media/chat_log.h"
+#include "media/quit_dialog.h"
+#include "platform/int_math.h"
 
 namespace varlemo {
+namespace {
 
-// The table's keys are not built yet: a key changes nothing.
-void Pic1_KeyDown(Client& /*client*/, int /*keyCode*/, int /*shift*/) {}
+// Shows the quit dialog centred on the table window (not over the table picture, not on top),
+// or hides it when it shows.
+void ToggleQuitDialog(Client& client) {
+  Platform& p = client.platform;
+  QuitDialog& dialog = client.dialogs.frmExit;
+  Loaded(dialog);
+  if (dialog.Visible) {
+    dialog.Visible = false;
+    return;
+  }
+  const Form& table = client.ui.MainForm;
+  IgnoreErrors(p, "quit dialog top",
+               [&] { dialog.Top = table.Top + (table.Height - dialog.Height) / 2; });
+  IgnoreErrors(p, "quit dialog left",
+               [&] { dialog.Left = table.Left + (table.Width - dialog.Width) / 2; });
+  dialog.Label2.Visible = ShowsEscapeWarning(client);
+  dialog.Visible = true;
+}
+
+// The chat log opens over the table, also when it shows already.
+void OpenChatLog(Client& client) {
+  Form& talk = Loaded(client.chatWindows.Talk);
+  talk.Visible = true;
+  PlaceOverTable(client, talk);
+}
+
+}  // namespace
+
+void PressBossKey(Client& client) {
+  TableState& s = client.state;
+  Platform& p = client.platform;
+  s.countdown.BossMode = kTrue;
+  Form* windows[] = {&client.dialogs.Information, &client.chatWindows.Talk, &client.dialogs.VosSet,
+                     &client.dialogs.frmExit,     &client.boards.Hero,      &client.boards.Score};
+  for (Form* window : windows)
+    IgnoreErrors(p, "boss key: hide a window", [&] { Loaded(*window).Visible = false; });
+  s.countdown.TurnSeconds = 0;
+  IgnoreErrors(p, "boss key: minimise the table",
+               [&] { client.ui.MainForm.SetWindowState(WindowState::Minimized); });
+  IgnoreErrors(p, "boss key: minimise the lobby", [&] { MinimizeLobbyWindow(client); });
+}
+
+void Pic1_KeyDown(Client& client, int keyCode, int /*shift*/) {
+  Platform& p = client.platform;
+  if (keyCode == kKeyF1) PressBossKey(client);
+  if (keyCode == kKeyEsc) {
+    IgnoreErrors(p, "Esc", [&] { ToggleQuitDialog(client); });
+    return;
+  }
+  bool complete = false;
+  IgnoreErrors(p, "hot key", [&] { complete = HotKeyStep(client, keyCode); });
+  if (complete) IgnoreErrors(p, "chat log", [&] { OpenChatLog(client); });
+}
+
+void Chat_KeyDown(Client& client, int keyCode, int /*shift*/) {
+  if (keyCode == kKeyF1) PressBossKey(client);
+}
+
+void InstallTableKeyEvents(Client& client) {
+  Client* c = &client;
+  client.ui.Pic1.events.keyDown = [c](int keyCode, int shift) { Pic1_KeyDown(*c, keyCode, shift); };
+  client.ui.Chat.events.keyDown = [c](int keyCode, int shift) { Chat_KeyDown(*c, keyCode, shift); };
+}
 
 }  // namespace varlemo

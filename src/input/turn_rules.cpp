@@ -36,6 +36,18 @@ void GreyOutClaimButtons(Client& client) {
   }
 }
 
+void WithdrawThumbnails(Client& client) {
+  TableControls& ui = client.ui;
+  for (long i = 0; i <= 4; ++i) {
+    ui.Gang(i).Enabled = false;
+    ui.Gang(i).Visible = false;
+  }
+  for (long i = 0; i <= 5; ++i) {
+    ui.Chi(i).Enabled = false;
+    ui.Chi(i).Visible = false;
+  }
+}
+
 void StopTurnCountdown(Client& client) {
   Countdowns& c = client.state.countdown;
   c.CountdownSeconds = c.TurnSeconds;

@@ -20,6 +20,8 @@ long GreyClaimButtonId(long k);
 void ShowGreyClaimButton(Client& client, long k);
 // Gives all five claim buttons their grey looks and disables them; whether each shows stays.
 void GreyOutClaimButtons(Client& client);
+// The chi and kong option thumbnails go away, disabled.
+void WithdrawThumbnails(Client& client);
 
 // Stops the turn countdown: the full turn time is set back, the number and the clock go.
 void StopTurnCountdown(Client& client);

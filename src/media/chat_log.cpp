@@ -48,7 +48,7 @@ void Talk_Label1_Click(Client& client) {
   client.chatWindows.Talk.Visible = false;
 }
 
-void Talk_Text1_KeyDown(Client& client, int keyCode, int /*shift*/) {
+bool HotKeyStep(Client& client, int keyCode) {
   Checked<int16_t, 0, 1>& keys = client.state.chat.HotKeyState;
   if (keyCode == kKeyAlt) {
     keys[0] = 1;
@@ -58,11 +58,14 @@ void Talk_Text1_KeyDown(Client& client, int keyCode, int /*shift*/) {
     keys[0] = 0;
     keys[1] = 0;
   }
-  if (keys[0] == 1 && keys[1] == 1) {
-    keys[0] = 0;
-    keys[1] = 0;
-    client.chatWindows.Talk.Visible = false;
-  }
+  if (keys[0] != 1 || keys[1] != 1) return false;
+  keys[0] = 0;
+  keys[1] = 0;
+  return true;
+}
+
+void Talk_Text1_KeyDown(Client& client, int keyCode, int /*shift*/) {
+  if (HotKeyStep(client, keyCode)) client.chatWindows.Talk.Visible = false;
 }
 
 void Lbchat_Click(Client& client) {

@@ -23,6 +23,9 @@ void LoadChatPanelPictures(Client& client, Form& window, Control& titleStrip);
 void Talk_Form_Load(Client& client);
 // The title strip hides the log, which keeps its lines.
 void Talk_Label1_Click(Client& client);
+// One key of the hot key Alt then C, which the table and the chat log share: Alt and C mark
+// their half, any other key clears both. True when both halves are in: they are cleared then.
+bool HotKeyStep(Client& client, int keyCode);
 // Alt then C (or C then Alt), with no other key between, hide the log.
 void Talk_Text1_KeyDown(Client& client, int keyCode, int shift);
 // The chat bar's label opens the log over the table or closes it.

@@ -3,12 +3,14 @@
 #include "core/countdown_plate.h"
 #include "core/status_lines.h"
 #include "link/client.h"
+#include "platform/int_math.h"
 #include "play/sheet_texts.h"
 
 namespace varlemo {
 namespace {
 
 constexpr int16_t kReadySeconds = 15;
+constexpr int16_t kRobotReadySeconds = 5;
 
 }  // namespace
 
@@ -34,7 +36,7 @@ void StartReadyCountdown(Client& client) {
   if (s.login.WatchMode != 0) return;
   s.countdown.ReadyCountdownOn = true;
   client.link.ReadyStepTime = static_cast<float>(client.Loop().TimeOfDaySeconds());
-  ShowCountdownPlate(client, kReadySeconds);
+  ShowCountdownPlate(client, s.robot.RobotMode == kTrue ? kRobotReadySeconds : kReadySeconds);
 }
 
 }  // namespace varlemo

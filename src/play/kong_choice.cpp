@@ -56,10 +56,18 @@ void ShowKongOptions(Client& client, long count) {
   StartChoiceCountdown(client);
 }
 
+// The kongs the kong button offers: added, exposed, concealed, as the offer allows.
+void FindOfferedKongs(const TableState& s, const OptionFound& found) {
+  const SeatHand& own = s.custom[0];
+  const int flags = s.claim.ClaimFlags;
+  if (flags & ActJiaGang) FindAddedKongs(own, found);
+  if (flags & ActMingGang) FindExposedKong(own, s.hand.LastDiscardTile, found);
+  if (flags & ActAnGang) FindConcealedKongs(own, found);
+}
+
 void ChooseGangTrapped(Client& client) {
   TableState& s = client.state;
   const SeatHand& own = s.custom[0];
-  const int flags = s.claim.ClaimFlags;
   long count = 0;
   KongKind firstKind = KongKind::Added;
   const OptionFound found = [&](long slot, KongKind kind) {
@@ -68,9 +76,7 @@ void ChooseGangTrapped(Client& client) {
     if (count == 0) firstKind = kind;
     ++count;
   };
-  if (flags & ActJiaGang) FindAddedKongs(own, found);
-  if (flags & ActMingGang) FindExposedKong(own, s.hand.LastDiscardTile, found);
-  if (flags & ActAnGang) FindConcealedKongs(own, found);
+  FindOfferedKongs(s, found);
 
   if (s.claim.ActionPhase == 3) {
     if (count > 0) SendKong(client, firstKind, s.claim.GangOptions[0]);
@@ -135,6 +141,12 @@ int16_t FindGangOptions(Client& client) {
     }
   }
   return kFalse;
+}
+
+long CountGangOptions(const Client& client) {
+  long count = 0;
+  FindOfferedKongs(client.state, [&](long, KongKind) { ++count; });
+  return count;
 }
 
 }  // namespace varlemo

@@ -21,6 +21,9 @@ void SendKong(Client& client, KongKind kind, int16_t slot);
 // the hu button's Left with half the turn time to choose. Any failure ends the program.
 void ChooseGang(Client& client);
 
+// How many options ChooseGang would find now; nothing is shown or sent.
+long CountGangOptions(const Client& client);
+
 // The same search for the automatic player, showing and sending nothing; it also offers the
 // first red dragon and the wild tile to be laid aside (0x40). True (-1) only when laying the
 // wild tile aside is the first option and fewer than two wild tiles are held; a hand of five

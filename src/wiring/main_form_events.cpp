@@ -12,7 +12,7 @@
 namespace varlemo {
 
 namespace {
-constexpr int16_t kTurnSeconds = 8;
+constexpr int16_t kRobotTurnSeconds = 1;
 constexpr int kNormalEnd = 0;
 
 // The windows the table window's shutdown unloads, in this order: frm_Local, frm_Remote1,
@@ -43,7 +43,8 @@ void Form_Resize(Client& client) {
   form.SetTopMost(true);
   form.SetTopMost(false);
   if (s.countdown.BossMode != 0) {
-    s.countdown.TurnSeconds = kTurnSeconds;
+    s.countdown.TurnSeconds =
+        s.robot.RobotMode != 0 ? kRobotTurnSeconds : s.countdown.LoginTurnSeconds;
     s.countdown.BossMode = 0;
   }
   // From here errors are ignored; a vanished lobby window still ends the program.

@@ -8,9 +8,11 @@
 #include "input/claim_buttons.h"
 #include "input/command_buttons.h"
 #include "input/hand_tiles.h"
+#include "input/robot_play.h"
 #include "input/side_bet.h"
 #include "input/table_hover.h"
 #include "input/table_keys.h"
+#include "input/web_banner_events.h"
 #include "link/client.h"
 #include "media/chat_filter.h"
 #include "media/chat_log.h"
@@ -39,7 +41,7 @@ void WireLinkPorts(Client& client) {
   Client* c = &client;
   LinkPorts& ports = client.linkPorts;
   ports.serverMessage = [c](MsgInfo& rinfo) { DispatchServerCommand(*c, rinfo); };
-  ports.turnTimedOut = [c] { AutoPassAndDiscard(*c); };
+  ports.turnTimedOut = [c] { PlayTimedOutTurn(*c); };
   ports.bossKey = [c] { Pic1_KeyDown(*c, kKeyF1, 0); };
   ports.filterChat = [c](const std::string& line) { return FilterChat(*c, line); };
 
@@ -75,6 +77,8 @@ void WireClient(Client& client) {
   InstallTableHover(client);
   InstallChatWindowEvents(client);
   InstallChatComposerEvents(client);
+  InstallTableKeyEvents(client);
+  InstallWebBannerEvents(client);
 }
 
 }  // namespace varlemo

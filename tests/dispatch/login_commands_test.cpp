@@ -46,7 +46,7 @@ TEST(LoginResult, AnAcceptedLoginTakesTheTurnTimeAndTheTimeOutLimitAndTellsTheLo
 }
 
 // The banner opens only at a web address; anything else leaves it hidden and marked failed,
-// as a failed navigation would.
+// as a failed navigation would. It stays hidden until its page has loaded.
 TEST(LoginResult, TheBannerOpensOnlyAtAWebAddress) {
   const std::string longAddress = "https://ads.example/" + std::string(80, 'a');  // 100 bytes
   struct Case {
@@ -70,7 +70,7 @@ TEST(LoginResult, TheBannerOpensOnlyAtAWebAddress) {
     DispatchTable t;
     t.Dispatch(LoginResult(kAccepted, 8, 0, c.field));
     EXPECT_EQ(t.state().login.BannerURL, c.taken);
-    EXPECT_EQ(t->ui.WebBrowser1.Visible, c.opened);
+    EXPECT_FALSE(t->ui.WebBrowser1.Visible);  // it shows once the page has loaded
     EXPECT_EQ(t.platform.banner.navigated,
               c.opened ? std::vector<std::string>{c.taken} : std::vector<std::string>{});
     EXPECT_EQ(t.state().login.BannerFailed, !c.opened && !c.field.empty() ? -1 : 0);

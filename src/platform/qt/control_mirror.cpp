@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "platform/qt/browser_binder.h"
 #include "platform/qt/button_binder.h"
 #include "platform/qt/form_binder.h"
 #include "platform/qt/label_binder.h"
@@ -31,6 +32,8 @@ std::unique_ptr<ControlBinder> NewBinder(ControlMirror& mirror, Control& control
       return std::make_unique<ButtonBinder>(mirror, control);
     case ControlKind::Video:
       return std::make_unique<VideoBinder>(mirror, control);
+    case ControlKind::Browser:
+      return std::make_unique<BrowserBinder>(mirror, control, mirror.WebPages());
     default:
       return std::make_unique<PictureBinder>(mirror, control);
   }

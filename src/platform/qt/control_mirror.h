@@ -15,6 +15,7 @@ class QWidget;
 namespace varlemo::qt {
 
 class ControlBinder;
+class QtWebBanner;
 
 // Shows the control model on Qt widgets: each bound form becomes a top-level window and
 // each control in it a widget, made when the control is first shown, and user input comes
@@ -43,6 +44,9 @@ class ControlMirror : public QObject, public ControlListener {
 
   // The widget that shows a control, once a pass has reached it.
   QWidget* WidgetOf(const Control& control) const;
+  // Browser controls show the pages this banner loads; without one they stay blank.
+  void ShowPagesOf(QtWebBanner* banner) { webPages_ = banner; }
+  QtWebBanner* WebPages() const { return webPages_; }
   PictureCache& Pictures() { return pictures_; }
 
   // An error that escapes an event handler; by default it is written to standard error
@@ -76,6 +80,7 @@ class ControlMirror : public QObject, public ControlListener {
   std::vector<Control*> applying_;  // the list a running pass works through
   std::vector<ControlBinder*> restacks_;
   PictureCache pictures_;
+  QtWebBanner* webPages_ = nullptr;
   unsigned passes_ = 0;
   bool scheduled_ = false;
   bool syncing_ = false;

@@ -11,6 +11,7 @@
 #include "platform/qt/qt_event_loop.h"
 #include "platform/qt/qt_platform_widgets.h"
 #include "platform/qt/qt_video_component.h"
+#include "platform/qt/qt_web_banner.h"
 #include "platform/video_component.h"
 #include "platform/web_banner.h"
 
@@ -23,7 +24,7 @@ struct QtPlatformCore {
 
 // The platform of the table program on a Linux desktop: Qt windows, timers, sockets and
 // sound, the window link on Unix sockets, one copy per user through a lock file, the webcam
-// and the video relay, and a banner that never loads. Needs a QApplication.
+// and the video relay, and the web banner. Needs a QApplication.
 class QtPlatform : private QtPlatformCore, public QtPlatformWidgets {
  public:
   // commandLine: the program's arguments joined by single spaces, trimmed.
@@ -36,6 +37,8 @@ class QtPlatform : private QtPlatformCore, public QtPlatformWidgets {
   LobbyLink& Lobby() override { return *lobby_; }
   VideoComponent& Video() override { return video_; }
   WebBanner& Banner() override { return banner_; }
+  // The same banner, for the browser view that shows its pages.
+  QtWebBanner& WebPages() { return banner_; }
   bool PrevInstance() override;
   std::string CommandLine() const override { return commandLine_; }
   // A detached process (posix::StartDetachedProgram).
@@ -52,7 +55,7 @@ class QtPlatform : private QtPlatformCore, public QtPlatformWidgets {
   std::unique_ptr<posix::SocketLobbyLink> lobby_;
   std::unique_ptr<posix::InstanceLock> lock_;
   QtVideoComponent video_;
-  NeverLoadingBanner banner_;
+  QtWebBanner banner_;
 };
 
 }  // namespace varlemo::qt

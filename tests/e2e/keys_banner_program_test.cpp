@@ -1,0 +1,173 @@
+// The keys and the web banner of the real table program on an X server of its own (run under
+// xvfb-run): the server's login names a banner page on a small HTTP server of the test, which
+// shows in the table's bottom right corner once loaded; the keys, pressed with xdotool on the
+// table, open the chat log (Alt then C) and hide the windows around the table, the table and
+// the lobby (F1) until the lobby brings the table back. Screenshots are saved for people to look
+// at.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "lobby_run.h"
+#include "stub_server_process.h"
+#include "support/loopback_http_server.h"
+#include "x_screen.h"
+
+namespace varlemo::e2e {
+namespace {
+
+using testing::LoopbackHttpServer;
+
+// The table picture starts at (8, 20) in the window at the screen's corner (1280 x 1024).
+QPoint OnTable(double designX, double designY) {
+  return {8 + static_cast<int>(designX), 20 + static_cast<int>(designY)};
+}
+// The banner's place: 82 x 80 at (936, 680), the page 2 pixels inside it.
+const QRect kBannerPage(8 + 938, 20 + 682, 80, 78);
+// The chat log's title strip when it opens over the table.
+const QRect kTitleStrip(8 + 307 + 30, 20 + 506 + 2, 250, 6);
+// The quit dialog, 320 x 180, centred on the table window, and the top strip of its panel.
+const QRect kQuitDialog((1040 - 320) / 2, (796 - 180) / 2, 320, 180);
+const QRect kQuitStrip(kQuitDialog.x() + 30, kQuitDialog.y() + 2, 250, 6);
+const QRect kTableWindow(0, 0, 1040, 796);
+
+int Count(const QImage& image, bool (*counts)(QRgb)) {
+  int found = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) found += counts(image.pixel(x, y));
+  return found;
+}
+bool PageBlue(QRgb p) {
+  return qRed(p) == 0x10 && qGreen(p) == 0x60 && qBlue(p) == 0xC0;
+}
+bool PureRed(QRgb p) {
+  return qRed(p) > 240 && qGreen(p) < 16 && qBlue(p) < 16;
+}
+bool Brown(QRgb p) {
+  return qRed(p) > qBlue(p) + 40 && qRed(p) > qGreen(p);
+}
+bool Green(QRgb p) {
+  return qGreen(p) > qRed(p) + 40 && qGreen(p) > qBlue(p) + 20;
+}
+
+std::string PngOf(int width, int height, Qt::GlobalColor color) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(color);
+  QTemporaryDir folder;
+  const QString file = folder.filePath("p.png");
+  image.save(file);
+  QFile read(file);
+  read.open(QIODevice::ReadOnly);
+  return read.readAll().toStdString();
+}
+
+// The stand-in server's scenario: the login names the banner page; the table stays until the
+// lobby closes it.
+QString WriteScenario(const QTemporaryDir& folder, const std::string& bannerUrl) {
+  const QString path = folder.filePath("keys_banner.txt");
+  QFile file(path);
+  file.open(QIODevice::WriteOnly);
+  file.write(("ignore cmd=24\n"
+              "accept within=20\n"
+              "expect cmd=18 within=10\n"
+              "send cmd=18 seat=1 values=0,8,0,1 text@16=" +
+              bannerUrl +
+              "\n"
+              "closed within=120\n")
+                 .c_str());
+  return path;
+}
+
+TEST(KeysAndBannerProgram, TheBannerShowsAndTheKeysWorkOnTheTable) {
+  LoopbackHttpServer web;
+  LoopbackHttpServer::Answer page;
+  page.body =
+      "<body bgcolor=\"#1060c0\"><p><font color=\"white\">Varlemo</font></p>"
+      "<img src=\"/pic.png\"><script>document.write('no scripts')</script></body>";
+  web.Route("/banner", page);
+  LoopbackHttpServer::Answer picture;
+  picture.contentType = "image/png";
+  picture.body = PngOf(40, 20, Qt::red);
+  web.Route("/pic.png", picture);
+
+  QTemporaryDir folder;
+  StubServerProcess server(QStringList{WriteScenario(folder, web.Url("/banner"))});
+  LobbyRun lobby({"--server-port", QString::number(server.Port())}, "", LobbyRun::Display::X);
+  lobby.Say("wait-window 30\npost 274 61728 0\n");  // bring the table window up
+  ASSERT_TRUE(lobby.WaitFor("received send 274 61472", 30000)) << lobby.output << server.Output();
+  for (int i = 0; i < 50 && web.Requests().size() < 2; ++i) QThread::msleep(100);
+  ASSERT_EQ(web.Requests(), (std::vector<std::string>{"/banner", "/pic.png"})) << lobby.output;
+  QThread::msleep(1000);
+
+  const QString shots = VARLEMO_SCREENSHOT_DIR;
+  ASSERT_TRUE(QDir().mkpath(shots));
+  const QImage table = GrabScreen(kTableWindow);
+  table.save(shots + "/banner_program.png");
+  const QImage banner = table.copy(kBannerPage);
+  EXPECT_GT(Count(banner, PageBlue), 80 * 78 / 4) << "no banner page; see banner_program.png";
+  EXPECT_GE(Count(banner, PureRed), 40 * 20 / 2) << "no banner picture; see banner_program.png";
+
+  // The table picture takes the keyboard with a press on it. The pointer stays there, away
+  // from the windows the keys open: without a window manager the keys go to the window under
+  // the pointer.
+  ClickAt(OnTable(100, 400));
+
+  // Esc opens the quit dialog in the middle of the table window and closes it again.
+  const QImage beforeQuit = GrabScreen(kQuitDialog);
+  ASSERT_TRUE(XDo({"key", "Escape"}));
+  QThread::msleep(600);
+  const QImage withQuit = GrabScreen(kTableWindow);
+  withQuit.save(shots + "/keys_quit_dialog.png");
+  EXPECT_GT(Count(withQuit.copy(kQuitStrip), Brown), 250 * 6 * 8 / 10)
+      << "Esc opened no quit dialog; see keys_quit_dialog.png";
+  ASSERT_TRUE(XDo({"key", "Escape"}));
+  QThread::msleep(600);
+  EXPECT_EQ(GrabScreen(kQuitDialog), beforeQuit) << "the second Esc left the quit dialog open";
+
+  ASSERT_TRUE(XDo({"key", "alt"}));
+  ASSERT_TRUE(XDo({"key", "Escape"}));  // Esc between the two halves cancels nothing
+  ASSERT_TRUE(XDo({"key", "Escape"}));
+  ASSERT_TRUE(XDo({"key", "c"}));
+  QThread::msleep(600);
+  const QImage withLog = GrabScreen(kTableWindow);
+  withLog.save(shots + "/keys_chat_log.png");
+  EXPECT_GT(Count(withLog.copy(kTitleStrip), Brown), 250 * 6 * 8 / 10)
+      << "Alt then C opened no chat log; see keys_chat_log.png";
+
+  // F1: the windows around the table go, the table window is minimised (which an X server
+  // without a window manager shows all the same) and so is the lobby.
+  ASSERT_TRUE(XDo({"key", "F1"}));
+  ASSERT_TRUE(lobby.WaitFor("received send 274 61472", 10000, 2)) << lobby.output;
+  QThread::msleep(600);
+  const QImage hidden = GrabScreen(kTableWindow);
+  hidden.save(shots + "/keys_boss.png");
+  EXPECT_LT(Count(hidden.copy(kTitleStrip), Brown), 250 * 6 / 5)
+      << "F1 left the chat log open; see keys_boss.png";
+
+  // The lobby brings the table back: boss mode ends, the chat log stays hidden.
+  lobby.Say("post 274 61728 0\n");
+  ASSERT_TRUE(lobby.WaitFor("received send 274 61472", 10000, 3)) << lobby.output;
+  QThread::msleep(800);
+  const QImage back = GrabScreen(kTableWindow);
+  back.save(shots + "/keys_back.png");
+  EXPECT_GT(Count(back, Green), 1040 * 796 / 3) << "no table after the restore; see keys_back.png";
+  EXPECT_LT(Count(back.copy(kTitleStrip), Brown), 250 * 6 / 5) << "see keys_back.png";
+  EXPECT_GT(Count(back.copy(kBannerPage), PageBlue), 80 * 78 / 4) << "see keys_back.png";
+
+  CloseTableAndCheck(lobby, server);
+}
+
+}  // namespace
+}  // namespace varlemo::e2e
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

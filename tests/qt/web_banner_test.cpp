@@ -1,0 +1,234 @@
+// The web banner on Qt against a small HTTP server on the loopback: what it loads, what it
+// refuses, and the page drawn in the banner's corner of a table.
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <string>
+#include <vector>
+
+#include "mirror_fixture.h"
+#include "platform/qt/qt_web_banner.h"
+#include "support/loopback_http_server.h"
+
+namespace varlemo::qt::testing {
+namespace {
+
+using varlemo::testing::LoopbackHttpServer;
+
+std::string Png(int width, int height, QColor color) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(color);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes.toStdString();
+}
+
+LoopbackHttpServer::Answer Html(const std::string& body) {
+  LoopbackHttpServer::Answer answer;
+  answer.body = body;
+  return answer;
+}
+
+// A banner and what it reported.
+struct BannerRun {
+  explicit BannerRun(BannerLimits limits = {}) : banner(limits) {
+    banner.onDocumentComplete = [this] { events.push_back("complete"); };
+    banner.onNavigateError = [this] { events.push_back("error"); };
+  }
+  // Navigates and waits for the outcome; the first event reported, or "" when none came.
+  std::string Load(const std::string& url, int milliseconds = 10000) {
+    events.clear();
+    banner.Navigate(url);
+    if (!QTest::qWaitFor([&] { return !events.empty(); }, milliseconds)) return "";
+    QTest::qWait(50);  // nothing else follows
+    return events.front();
+  }
+  QtWebBanner banner;
+  std::vector<std::string> events;
+};
+
+struct WebBannerServer : ::testing::Test {
+  WebBannerServer() {
+    server.Route("/banner",
+                 Html("<body bgcolor=\"#1060c0\"><p>牌局</p><img src=\"/pic.png\"></body>"));
+    LoopbackHttpServer::Answer picture;
+    picture.contentType = "image/png";
+    picture.body = Png(40, 20, Qt::red);
+    server.Route("/pic.png", picture);
+  }
+  LoopbackHttpServer server;
+};
+
+TEST_F(WebBannerServer, APageLoadsWithItsImages) {
+  BannerRun run;
+  ASSERT_EQ(run.Load(server.Url("/banner")), "complete") << run.banner.LastError().toStdString();
+  EXPECT_EQ(run.events.size(), 1u);
+  BannerPage* page = run.banner.Page();
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->toPlainText().contains(QStringLiteral("牌局")));
+  const QVariant image = page->resource(QTextDocument::ImageResource,
+                                        QUrl(QString::fromStdString(server.Url("/pic.png"))));
+  EXPECT_EQ(image.value<QImage>().size(), QSize(40, 20));
+  EXPECT_EQ(server.Requests(), (std::vector<std::string>{"/banner", "/pic.png"}));
+}
+
+TEST_F(WebBannerServer, RedirectsAreFollowedFiveTimesAndOnlyOnTheWeb) {
+  server.Redirect("/moved", "/banner");
+  for (int i = 1; i <= 6; ++i)
+    server.Redirect("/hop" + std::to_string(i),
+                    i == 6 ? "/banner" : "/hop" + std::to_string(i + 1));
+  server.Redirect("/to-file", "file:///etc/hostname");
+  server.Redirect("/to-script", "javascript:alert(1)");
+  struct Case {
+    const char* path;
+    const char* outcome;
+  };
+  for (Case c : {Case{"/moved", "complete"}, Case{"/hop2", "complete"}, Case{"/hop1", "error"},
+                 Case{"/to-file", "error"}, Case{"/to-script", "error"}}) {
+    BannerRun run;
+    EXPECT_EQ(run.Load(server.Url(c.path)), c.outcome)
+        << c.path << " " << run.banner.LastError().toStdString();
+  }
+}
+
+TEST_F(WebBannerServer, AnythingButALoadedWebPageIsAnError) {
+  LoopbackHttpServer::Answer large = Html(std::string(300 * 1024, 'x'));
+  server.Route("/large", large);
+  LoopbackHttpServer::Answer failing = Html("<p>broken</p>");
+  failing.status = 500;
+  server.Route("/failing", failing);
+  int refused = 0;
+  {
+    LoopbackHttpServer gone;  // a port that had a server a moment ago
+    refused = gone.Port();
+  }
+  const std::string cases[] = {
+      server.Url("/missing"),  // 404
+      server.Url("/failing"),
+      server.Url("/large"),
+      "file:///etc/hostname",
+      "javascript:alert(1)",
+      "ftp://127.0.0.1/banner",
+      "http://127.0.0.1:" + std::to_string(refused) + "/banner",
+      "http://no-such-host.invalid/banner",
+  };
+  BannerLimits limits;
+  limits.loadMilliseconds = 4000;  // a host lookup that hangs ends here
+  for (const std::string& url : cases) {
+    BannerRun run(limits);
+    EXPECT_EQ(run.Load(url, 8000), "error") << url;
+    EXPECT_EQ(run.banner.Page(), nullptr) << url;
+  }
+}
+
+TEST_F(WebBannerServer, ASlowPageIsAnErrorAtTheDeadline) {
+  LoopbackHttpServer::Answer slow;
+  slow.hang = true;
+  server.Route("/slow", slow);
+  BannerLimits limits;
+  limits.loadMilliseconds = 400;
+  BannerRun run(limits);
+  run.banner.Navigate(server.Url("/slow"));
+  QTest::qWait(200);
+  EXPECT_TRUE(run.events.empty());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !run.events.empty(); }, 3000));
+  EXPECT_EQ(run.events, std::vector<std::string>{"error"});
+}
+
+// An image that is too large or missing is left out; the page still loads.
+TEST_F(WebBannerServer, ImagesThatDoNotComeAreLeftOut) {
+  LoopbackHttpServer::Answer large;
+  large.contentType = "image/png";
+  large.body = std::string(300 * 1024, 'x');
+  server.Route("/large.png", large);
+  server.Route("/page", Html("<img src=\"/large.png\"><img src=\"/missing.png\"><p>ok</p>"));
+  BannerRun run;
+  EXPECT_EQ(run.Load(server.Url("/page")), "complete");
+}
+
+// Images the page names outside the web are never read from the disk, by any route.
+TEST_F(WebBannerServer, ThePageNeverReadsLocalFiles) {
+  QTemporaryDir folder;
+  const QString file = folder.filePath("secret.png");
+  QImage secret(30, 30, QImage::Format_RGB32);
+  secret.fill(Qt::green);
+  ASSERT_TRUE(secret.save(file));
+  const std::string body = "<img src=\"file://" + file.toStdString() + "\"><img src=\"" +
+                           file.toStdString() + "\"><p>ok</p>";
+  server.Route("/local", Html(body));
+  BannerRun run;
+  ASSERT_EQ(run.Load(server.Url("/local")), "complete");
+  QTextBrowser view;
+  view.resize(200, 200);
+  view.setDocument(run.banner.Page());
+  QImage drawn(200, 200, QImage::Format_RGB32);
+  drawn.fill(Qt::white);
+  view.viewport()->render(&drawn);
+  for (const QString& name : {"file://" + file, file}) {
+    const QImage shown =
+        run.banner.Page()->resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>();
+    EXPECT_LE(shown.width(), 1) << name.toStdString();
+  }
+  for (int y = 0; y < drawn.height(); ++y)
+    for (int x = 0; x < drawn.width(); ++x)
+      ASSERT_NE(drawn.pixelColor(x, y), QColor(Qt::green)) << x << "," << y;
+}
+
+// The banner's corner of a table: the framed place and the page over it, drawn from the
+// control model through the mirror. The picture is saved for people to look at.
+using BannerCorner = MirrorTest;
+
+TEST_F(BannerCorner, TheLoadedPageShowsOverTheBannerPlace) {
+  LoopbackHttpServer server;
+  server.Route("/banner", Html("<body bgcolor=\"#1060c0\"><p><font color=\"white\">牌局</font></p>"
+                               "<img src=\"/pic.png\"></body>"));
+  LoopbackHttpServer::Answer picture;
+  picture.contentType = "image/png";
+  picture.body = Png(40, 20, Qt::red);
+  server.Route("/pic.png", picture);
+
+  QtWebBanner banner;
+  mirror.ShowPagesOf(&banner);
+  Control& bird = Add(ControlKind::Image, 300, 200, 82, 80);
+  bird.picture = PictureOf(EncodedPicture(82, 80, QColor(0xC0, 0xA0, 0x40)));
+  bird.Stretch = true;
+  Control& browser = Add(ControlKind::Browser, 302, 202, 82, 80);
+  browser.Visible = false;
+  bool loaded = false;
+  banner.onDocumentComplete = [&] {
+    browser.BringToFront();
+    browser.Visible = true;
+    loaded = true;
+  };
+  Show();
+  banner.Navigate(server.Url("/banner"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 10000)) << banner.LastError().toStdString();
+  QTest::qWait(200);
+
+  QWidget* window = WidgetOf(form);
+  ASSERT_NE(window, nullptr);
+  const QImage corner = window->grab(QRect(290, 190, 110, 110)).toImage();
+  const QString folder = VARLEMO_SCREENSHOT_DIR;
+  ASSERT_TRUE(QDir().mkpath(folder));
+  corner.save(folder + "/banner_corner.png");
+  EXPECT_EQ(ColorAt(300, 200), QColor(0xC0, 0xA0, 0x40));  // the frame of the place
+  // The page's background and its picture, inside the browser's place.
+  const QImage page = corner.copy(12, 12, 82, 80);
+  int blue = 0, red = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      blue += page.pixelColor(x, y) == QColor(0x10, 0x60, 0xC0);
+      red += page.pixelColor(x, y) == QColor(Qt::red);
+    }
+  EXPECT_GT(blue, 82 * 80 / 4) << "no page over the place; see banner_corner.png";
+  EXPECT_GE(red, 40 * 20 / 2) << "no picture on the page; see banner_corner.png";
+}
+
+}  // namespace
+}  // namespace varlemo::qt::testing
