@@ -55,10 +55,7 @@ struct ChatWindows {
 
 // Loads a window on first use.
 inline Form& Loaded(Form& form) {
-  if (!form.loaded) {
-    form.loaded = true;
-    if (form.onLoad) form.onLoad();
-  }
+  form.Load();
   return form;
 }
 

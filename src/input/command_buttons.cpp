@@ -124,16 +124,8 @@ void ToggleScoreBoard(Client& client) {
   board.Visible = true;
 }
 
-void ToggleQuitDialog(Client& client) {
-  QuitDialog& dialog = client.dialogs.frmExit;
-  dialog.Load();
-  if (dialog.Visible) {
-    dialog.Visible = false;
-    return;
-  }
-  dialog.Label2.Visible = ShowsEscapeWarning(client);
-  dialog.Visible = true;
-  CentreOverTable(client, dialog);
+void ToggleQuitDialogOverTable(Client& client) {
+  if (ToggleQuitDialog(client)) CentreOverTable(client, client.dialogs.frmExit);
 }
 
 }  // namespace
@@ -195,7 +187,7 @@ void AnNiu_Click(Client& client, int index) {
       OpenRulesPage(client);
       break;
     case kQuitButton:
-      ToggleQuitDialog(client);
+      ToggleQuitDialogOverTable(client);
       break;
     default:
       break;

@@ -12,28 +12,15 @@ namespace {
 
 // Shows the quit dialog centred on the table window (not over the table picture, not on top),
 // or hides it when it shows.
-void ToggleQuitDialog(Client& client) {
+void ToggleQuitDialogOnWindow(Client& client) {
+  if (!ToggleQuitDialog(client)) return;
   Platform& p = client.platform;
   QuitDialog& dialog = client.dialogs.frmExit;
-  Loaded(dialog);
-  if (dialog.Visible) {
-    dialog.Visible = false;
-    return;
-  }
   const Form& table = client.ui.MainForm;
   IgnoreErrors(p, "quit dialog top",
                [&] { dialog.Top = table.Top + (table.Height - dialog.Height) / 2; });
   IgnoreErrors(p, "quit dialog left",
                [&] { dialog.Left = table.Left + (table.Width - dialog.Width) / 2; });
-  dialog.Label2.Visible = ShowsEscapeWarning(client);
-  dialog.Visible = true;
-}
-
-// The chat log opens over the table, also when it shows already.
-void OpenChatLog(Client& client) {
-  Form& talk = Loaded(client.chatWindows.Talk);
-  talk.Visible = true;
-  PlaceOverTable(client, talk);
 }
 
 }  // namespace
@@ -56,12 +43,12 @@ void Pic1_KeyDown(Client& client, int keyCode, int /*shift*/) {
   Platform& p = client.platform;
   if (keyCode == kKeyF1) PressBossKey(client);
   if (keyCode == kKeyEsc) {
-    IgnoreErrors(p, "Esc", [&] { ToggleQuitDialog(client); });
+    IgnoreErrors(p, "Esc", [&] { ToggleQuitDialogOnWindow(client); });
     return;
   }
   bool complete = false;
   IgnoreErrors(p, "hot key", [&] { complete = HotKeyStep(client, keyCode); });
-  if (complete) IgnoreErrors(p, "chat log", [&] { OpenChatLog(client); });
+  if (complete) IgnoreErrors(p, "chat log", [&] { ShowChatLog(client); });
 }
 
 void Chat_KeyDown(Client& client, int keyCode, int /*shift*/) {

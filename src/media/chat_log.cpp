@@ -68,14 +68,19 @@ void Talk_Text1_KeyDown(Client& client, int keyCode, int /*shift*/) {
   if (HotKeyStep(client, keyCode)) client.chatWindows.Talk.Visible = false;
 }
 
+void ShowChatLog(Client& client) {
+  Form& talk = Loaded(client.chatWindows.Talk);
+  talk.Visible = true;
+  PlaceOverTable(client, talk);
+}
+
 void Lbchat_Click(Client& client) {
   Form& talk = Loaded(client.chatWindows.Talk);
   if (talk.Visible) {
     talk.Visible = false;
     return;
   }
-  talk.Visible = true;
-  PlaceOverTable(client, talk);
+  ShowChatLog(client);
 }
 
 void AddChatLogLine(Client& client, const std::string& line) {

@@ -28,6 +28,8 @@ void Talk_Label1_Click(Client& client);
 bool HotKeyStep(Client& client, int keyCode);
 // Alt then C (or C then Alt), with no other key between, hide the log.
 void Talk_Text1_KeyDown(Client& client, int keyCode, int shift);
+// Shows the chat log over the table, also when it shows already.
+void ShowChatLog(Client& client);
 // The chat bar's label opens the log over the table or closes it.
 void Lbchat_Click(Client& client);
 // Adds a line to the log and brings its last line into view.

@@ -55,6 +55,18 @@ void frmExit_pbCancel_Click(Client& client) {
   client.dialogs.frmExit.Unload();
 }
 
+bool ToggleQuitDialog(Client& client) {
+  QuitDialog& dialog = client.dialogs.frmExit;
+  dialog.Load();
+  if (dialog.Visible) {
+    dialog.Visible = false;
+    return false;
+  }
+  dialog.Label2.Visible = ShowsEscapeWarning(client);
+  dialog.Visible = true;
+  return true;
+}
+
 void InstallQuitDialog(Client& client) {
   Client* c = &client;
   QuitDialog& dialog = client.dialogs.frmExit;

@@ -17,6 +17,10 @@ void frmExit_pbCancel_Click(Client& client);
 // The escape warning shows while a hand is being played at the table, not while watching.
 bool ShowsEscapeWarning(const Client& client);
 
+// Hides the dialog when it shows (false); otherwise loads and shows it, with the escape warning
+// by the rule above, for the caller to place (true).
+bool ToggleQuitDialog(Client& client);
+
 // Connects the dialog's load step and buttons.
 void InstallQuitDialog(Client& client);
 
