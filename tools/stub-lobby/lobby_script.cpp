@@ -5,7 +5,7 @@
 #include <sstream>
 #include <vector>
 
-#include "link/lobby_window.h"
+#include "protocol/lobby_messages.h"
 
 namespace varlemo::stub {
 

@@ -13,7 +13,6 @@
 #include <fstream>
 #include <iostream>
 
-#include "link/lobby_window.h"
 #include "platform/posix/endpoint_core.h"
 #include "platform/posix/window_folder.h"
 

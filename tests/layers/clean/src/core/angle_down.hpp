@@ -1,0 +1,2 @@
+#include <platform/controls.h>
+#include <string>

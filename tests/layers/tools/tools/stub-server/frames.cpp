@@ -1,0 +1,2 @@
+#include <core/lobby.h>
+#include "protocol/frame_codec.h"
