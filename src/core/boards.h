@@ -60,9 +60,9 @@ struct ScoreBoard : Form {
     PlaceFromTwips(Image1(0), 8970, 120, 285, 345);
     PlaceFromTwips(Image1(1), 9270, 120, 345, 315);
   }
-  ControlSet<0, 3> Tou{ControlKind::Image, "Tou"};
-  ControlSet<0, 3> ID{ControlKind::Label, "ID"};
-  ControlSet<0, 7> State{ControlKind::ListBox, "State"};
+  ControlSet<0, 3> Tou{ControlKind::Image, "Tou"};        // the avatars
+  ControlSet<0, 3> ID{ControlKind::Label, "ID"};          // the names
+  ControlSet<0, 7> State{ControlKind::ListBox, "State"};  // results 0..3, finals 4..7
   ControlSet<0, 1> Image1{ControlKind::Image, "Image1"};  // minimise and close areas
 };
 
@@ -107,14 +107,14 @@ struct HeroBoard : Form {
     PlaceFromTwips(Image1(0), 9120, 120, 255, 255);
     PlaceFromTwips(Image1(1), 9420, 120, 315, 255);
   }
-  ControlSet<0, 3> Tou{ControlKind::Image, "Tou"};
-  ControlSet<0, 3> ID{ControlKind::Label, "ID"};
-  Control Num{ControlKind::ListBox, "Num"};
-  ControlSet<0, 3> Grade{ControlKind::ListBox, "Grade"};
-  ControlSet<0, 3> sumScore{ControlKind::Label, "sumScore"};
-  Control Label2{ControlKind::Label, "Label2"};           // "输赢总分："
-  Control Label1{ControlKind::Label, "Label1"};           // "点击查看明细"
-  ControlSet<0, 1> Image1{ControlKind::Image, "Image1"};  // minimise and close areas
+  ControlSet<0, 3> Tou{ControlKind::Image, "Tou"};            // the avatars
+  ControlSet<0, 3> ID{ControlKind::Label, "ID"};              // the names
+  Control Num{ControlKind::ListBox, "Num"};                   // the hand numbers
+  ControlSet<0, 3> Grade{ControlKind::ListBox, "Grade"};      // the hands' scores
+  ControlSet<0, 3> sumScore{ControlKind::Label, "sumScore"};  // the running totals
+  Control Label2{ControlKind::Label, "Label2"};               // "输赢总分："
+  Control Label1{ControlKind::Label, "Label1"};               // "点击查看明细"
+  ControlSet<0, 1> Image1{ControlKind::Image, "Image1"};      // minimise and close areas
 
  private:
   // The totals row: red, centred.
@@ -127,8 +127,8 @@ struct HeroBoard : Form {
 };
 
 struct Boards {
-  ScoreBoard Score;
-  HeroBoard Hero;
+  ScoreBoard Score;  // the score board
+  HeroBoard Hero;    // the history board
 };
 
 }  // namespace varlemo

@@ -49,8 +49,8 @@ struct PhraseWindow : Form {
 // The chat log Talk and the phrase window huifu. Referring to a window loads it (its onLoad
 // runs once) without showing it.
 struct ChatWindows {
-  ChatLogWindow Talk;
-  PhraseWindow huifu;
+  ChatLogWindow Talk;  // the chat log
+  PhraseWindow huifu;  // the canned phrases
 };
 
 // Loads a window on first use.

@@ -37,10 +37,10 @@ struct QuitDialog : Form {
     PlaceFromTwips(pbCloseMe, 900, 1650);
     PlaceFromTwips(pbCancel, 2760, 1680);
   }
-  Control Label2{ControlKind::Label, "Label2"};
-  Control Label1{ControlKind::Label, "Label1"};
+  Control Label2{ControlKind::Label, "Label2"};        // the escape warning
+  Control Label1{ControlKind::Label, "Label1"};        // the question
   Control pbCloseMe{ControlKind::Image, "pbCloseMe"};  // OK
-  Control pbCancel{ControlKind::Image, "pbCancel"};
+  Control pbCancel{ControlKind::Image, "pbCancel"};    // Cancel
 };
 
 // The game-over and server-notice window; its label carries the text of the notice.
@@ -57,7 +57,7 @@ struct OtherExitDialog : Form {
     imgOK.Stretch = true;
     PlaceFromTwips(imgCancel, 2700, 1860);
   }
-  Control Label1{ControlKind::Label, "Label1"};
+  Control Label1{ControlKind::Label, "Label1"};        // the notice
   Control imgOK{ControlKind::Image, "imgOK"};          // back to the hall
   Control imgCancel{ControlKind::Image, "imgCancel"};  // stay and view the game
 };
@@ -115,10 +115,10 @@ struct PlayerCardWindow : Form {
 };
 
 struct Dialogs {
-  QuitDialog frmExit;
-  OtherExitDialog frmOtherExit;
-  SoundSettingsWindow VosSet;
-  PlayerCardWindow Information;
+  QuitDialog frmExit;            // the quit dialog
+  OtherExitDialog frmOtherExit;  // the game-over and notice window
+  SoundSettingsWindow VosSet;    // the sound settings
+  PlayerCardWindow Information;  // the player card
 };
 
 }  // namespace varlemo

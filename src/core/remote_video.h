@@ -24,8 +24,8 @@ struct VideoWindow : Form {
 
   // The seat whose frames it shows; it hands this to ZoomSeat.
   const int16_t seat;
-  Control vshow1{ControlKind::Video, "vshow1"};
-  ControlSet<0, 2> ImgCmd{ControlKind::Image, "ImgCmd"};
+  Control vshow1{ControlKind::Video, "vshow1"};           // the seat's video
+  ControlSet<0, 2> ImgCmd{ControlKind::Image, "ImgCmd"};  // close, enlarge, shrink
   // 0 at full scale, 3 at the reduced scale: added to the size's index into ResVideoFrame.
   int16_t FrameScaleOffset = 0;
   VideoWindowSize size = VideoWindowSize::Normal;
@@ -45,10 +45,10 @@ struct RemoteVideo {
   std::vector<uint8_t> LastFrame1;
   std::vector<uint8_t> LastFrame2;
   std::vector<uint8_t> LastFrame3;
-  VideoWindow frm_Local{"frm_Local", 0, "Local"};
-  VideoWindow frm_Remote1{"frm_Remote1", 1, "Remote"};
-  VideoWindow frm_Remote2{"frm_Remote2", 2, "Form1"};
-  VideoWindow frm_Remote3{"frm_Remote3", 3, "Form1"};
+  VideoWindow frm_Local{"frm_Local", 0, "Local"};       // the own camera
+  VideoWindow frm_Remote1{"frm_Remote1", 1, "Remote"};  // seat 1 (left)
+  VideoWindow frm_Remote2{"frm_Remote2", 2, "Form1"};   // seat 2 (opposite)
+  VideoWindow frm_Remote3{"frm_Remote3", 3, "Form1"};   // seat 3 (right)
   // The seat whose window Timer_Zoom redraws (0 own); other values redraw nothing.
   int16_t ZoomSeat = 0;
   // One-shot: 30 ms after a remote seat's view was shown, its last frame is shown again.

@@ -85,7 +85,7 @@ struct VoiceSets {
 
 // The hand under way: its number, the wall, the tiles shown and the discards.
 struct HandState {
-  int16_t juNum = 0;
+  int16_t juNum = 0;  // the hand number of this stay at the table
   int16_t HandInProgress = 0;
   int16_t DrawCount = 0;
   int16_t WildTile = 0;
@@ -168,8 +168,8 @@ struct HandResults {
 
 // The looks of the command buttons and of the window frame's buttons.
 struct ButtonMarks {
-  Checked<int16_t, 0, 8> AnNiuPressed;
-  Checked<int16_t, 0, 8> AnNiuHover;
+  Checked<int16_t, 0, 8> AnNiuPressed;  // per command button: held down
+  Checked<int16_t, 0, 8> AnNiuHover;    // per command button: under the mouse
   // Both buttons of the window frame show their normal look.
   int16_t FrameButtonsNormal = 0;
 };

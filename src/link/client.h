@@ -21,8 +21,8 @@ class Client : public TableCore {
 
   LinkState link;
   LobbyLinkState lobby;
-  ReconnectWindow frmReconnect;
-  std::unique_ptr<TcpClient> Winsock1;
+  ReconnectWindow frmReconnect;         // the reconnect window
+  std::unique_ptr<TcpClient> Winsock1;  // the game socket
   // The 50 ms main loop and the 5 s keep-alive; both off until the link switches them on.
   std::unique_ptr<Timer> TimerBong;
   std::unique_ptr<Timer> TimerKeepAlive;

@@ -18,13 +18,13 @@ struct ReconnectWindow : Form {
     lbTime.Caption = "30 秒后自动重连";
   }
 
-  Control lbReconnect{ControlKind::Label, "lbReconnect"};
-  Control lbTime{ControlKind::Label, "lbTime"};
-  Control pbReconnect{ControlKind::Image, "pbReconnect"};
-  Control pbCancel{ControlKind::Image, "pbCancel"};
+  Control lbReconnect{ControlKind::Label, "lbReconnect"};  // the question
+  Control lbTime{ControlKind::Label, "lbTime"};            // seconds to the first attempt
+  Control pbReconnect{ControlKind::Image, "pbReconnect"};  // the attempts at once
+  Control pbCancel{ControlKind::Image, "pbCancel"};        // give up
   // One second before the attempts start, then one attempt every three seconds.
-  std::unique_ptr<Timer> TimerReconnect;
-  std::unique_ptr<Timer> TimerCount;
+  std::unique_ptr<Timer> TimerReconnect;  // the countdown, a second a tick
+  std::unique_ptr<Timer> TimerCount;      // one attempt a tick
 
   int16_t ReconnectCountdown = 0;
   int16_t ReconnectTries = 0;

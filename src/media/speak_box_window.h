@@ -39,8 +39,8 @@ struct SpeakBoxWindow : Form {
   ControlSet<0, 3> imgSpeakBox{ControlKind::Image, "imgSpeakBox"};
   // Takes a picture at its natural size while the window is shaped.
   Control picSplash{ControlKind::PictureBox, "picSplash"};
-  Control labPhrase{ControlKind::Label, "labPhrase"};
-  std::unique_ptr<Timer> tmrFadeIn;
+  Control labPhrase{ControlKind::Label, "labPhrase"};  // the phrase
+  std::unique_ptr<Timer> tmrFadeIn;                    // a step of the fade in, stay and fade out
 
   // The last showMe: the seat, the peak alpha (lowered while fading out), the rise and the
   // fall per tick, how far the level rises past the peak before the fall; and the level.
