@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <QThread>
 
@@ -162,9 +161,3 @@ TEST(ChatProgram, ASeatedTableAddressesPlayersAndShowsTheirPhrasesInBubbles) {
 
 }  // namespace
 }  // namespace varlemo::e2e
-
-int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -122,9 +122,3 @@ TEST(ClaimButtonsProgram, PengAndChiAreAnsweredByClicks) {
 
 }  // namespace
 }  // namespace varlemo::e2e
-
-int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

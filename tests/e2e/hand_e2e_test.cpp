@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <regex>
 
 #include "lobby_run.h"
@@ -68,9 +67,3 @@ TEST(WholeHand, TheProgramPlaysASeededHandToItsEndAndStartsTheNext) {
 
 }  // namespace
 }  // namespace varlemo::e2e
-
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QThread>
@@ -165,9 +164,3 @@ TEST(KeysAndBannerProgram, TheBannerShowsAndTheKeysWorkOnTheTable) {
 
 }  // namespace
 }  // namespace varlemo::e2e
-
-int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -417,9 +417,3 @@ INSTANTIATE_TEST_SUITE_P(Screens, TableAfterRejoin,
 
 }  // namespace
 }  // namespace varlemo::e2e
-
-int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

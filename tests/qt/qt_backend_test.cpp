@@ -13,7 +13,7 @@
 #include "platform/qt/qt_tcp_client.h"
 #include "qt_test_platform.h"
 
-namespace varlemo::e2e {
+namespace varlemo::qt::testing {
 namespace {
 
 TEST(QtBackend, ARefusedConnectReportsTheErrorState) {
@@ -212,4 +212,4 @@ TEST(QtBackend, TheWindowLinkDeliversPostedMessagesOnTheQtLoop) {
 }
 
 }  // namespace
-}  // namespace varlemo::e2e
+}  // namespace varlemo::qt::testing

@@ -6,7 +6,7 @@
 #include "platform/posix/socket_lobby_link.h"
 #include "platform/qt/qt_tcp_client.h"
 
-namespace varlemo::e2e {
+namespace varlemo::qt::testing {
 
 QtTestPlatform::QtTestPlatform() : programFolder(QDir::tempPath().toStdString()) {
   loop_.onCallbackError = [this](std::exception_ptr e) { OnCallbackError(e); };
@@ -29,7 +29,7 @@ void QtTestPlatform::UseWindowLink() {
 }
 
 std::unique_ptr<SoundDevice> QtTestPlatform::CreateSoundDevice() {
-  throw ClientError("no sound device in the end-to-end tests");
+  throw ClientError("no sound device in the Qt backend's tests");
 }
 
 int QtTestPlatform::ShowMessageBox(const std::string& text, const std::string&, int) {
@@ -64,4 +64,4 @@ void QtTestPlatform::OnCallbackError(std::exception_ptr error) {
   }
 }
 
-}  // namespace varlemo::e2e
+}  // namespace varlemo::qt::testing

@@ -11,9 +11,9 @@
 #include "platform/web_banner.h"
 #include "support/recording_lobby_link.h"
 
-namespace varlemo::e2e {
+namespace varlemo::qt::testing {
 
-// The platform of the end-to-end driver: the real Qt event loop and TCP client, with
+// The platform of the Qt backend's tests: the real Qt event loop and TCP client, with
 // message boxes, log lines and program ends recorded.
 class QtTestPlatform : public Platform {
  public:
@@ -30,7 +30,7 @@ class QtTestPlatform : public Platform {
   LobbyLink& Lobby() override;
   // From now on the client speaks the real window link (Unix sockets) with other programs.
   void UseWindowLink();
-  // Sound stays off: the end-to-end tests run without an audio server.
+  // Sound stays off: the tests run without an audio server.
   std::unique_ptr<SoundDevice> CreateSoundDevice() override;
   VideoComponent& Video() override { return video_; }
   WebBanner& Banner() override { return banner_; }
@@ -43,7 +43,7 @@ class QtTestPlatform : public Platform {
   std::vector<std::string> logLines;
   std::optional<int> exitStatus;
   std::vector<std::string> errors;  // escaped from event handlers
-  testing::RecordingLobbyLink lobby;
+  varlemo::testing::RecordingLobbyLink lobby;
 
  private:
   void OnCallbackError(std::exception_ptr error);
@@ -53,4 +53,4 @@ class QtTestPlatform : public Platform {
   NeverLoadingBanner banner_;
 };
 
-}  // namespace varlemo::e2e
+}  // namespace varlemo::qt::testing
