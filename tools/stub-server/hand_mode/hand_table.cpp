@@ -9,14 +9,14 @@ namespace {
 
 // The robots' profiles; a robot whose account the client uses gives way to a spare one.
 const Profile kRobots[] = {
-    {"zhang3", "张三", "m5", 1, "佛山", 8800, "雀圣", "00", "20", 1002},
-    {"li4", "李四", "w2", 0, "深圳", 15300, "雀侠", "00", "10", 1003},
-    {"wang5", "王五", "w7", 0, "东莞", 6400, "新手", "00", "30", 1004},
-    {"zhao6", "赵六", "m8", 1, "珠海", 9900, "雀士", "00", "10", 1005},
-    {"qian7", "钱七", "w4", 0, "中山", 7700, "雀士", "00", "20", 1006},
-    {"sun8", "孙八", "m2", 1, "惠州", 5100, "新手", "00", "10", 1007},
+    {"zhang3", "张三", "m5", 1, "佛山", 8800, "雀圣", "00", "20", 1002, "雀友"},
+    {"li4", "李四", "w2", 0, "深圳", 15300, "雀侠", "00", "10", 1003, "高手"},
+    {"wang5", "王五", "w7", 0, "东莞", 6400, "新手", "00", "30", 1004, "会员"},
+    {"zhao6", "赵六", "m8", 1, "珠海", 9900, "雀士", "00", "10", 1005, "老友"},
+    {"qian7", "钱七", "w4", 0, "中山", 7700, "雀士", "00", "20", 1006, "雀友"},
+    {"sun8", "孙八", "m2", 1, "惠州", 5100, "新手", "00", "10", 1007, "新人"},
 };
-const Profile kOwn = {"", "我自己", "m3", 1, "广州", 12000, "雀士", "00", "10", 1001};
+const Profile kOwn = {"", "我自己", "m3", 1, "广州", 12000, "雀士", "00", "10", 1001, "会员"};
 
 // Guesses of how long the client is busy with a frame: one tick each, a draw also waits
 // 0.4 s before laying the last discard into its river, the hand start runs the wall and
@@ -228,6 +228,7 @@ void HandTable::StartHand(double pause) {
   Note("hand " + std::to_string(handNumber_) + ": " + Name(dealer_) + " deals" +
        (winDraw_ > 0 ? ", a robot wins at draw " + std::to_string(winDraw_) : ""));
   Send(frames_.HandStart(Bit(dealer_), dice, wind_), pause, kHandStartSeconds);
+  Send(frames_.GameStatus(Bit(dealer_), kStatusDealerAnnounced));
   for (int seat = 0; seat < 4; ++seat) {
     if (IsClient(seat)) continue;
     const int roll = rng_.Below(10);
