@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QScreen>
 #include <QThread>
+#include <regex>
 
 #include "lobby_run.h"
 #include "stub_server_process.h"
@@ -23,6 +24,8 @@ namespace {
 const QRect kTable(8, 20, 1024, 768);
 // The middle of the table, where the wall and the rivers lie.
 const QRect kMiddle(8 + 178, 20 + 192, 600, 310);
+// The very centre of the table, where a watched discard shows enlarged.
+const QRect kTableCentre(8 + 512 - 15, 20 + 384 - 25, 30, 50);
 
 std::string Save(const QImage& shot, const QString& name) {
   const QString folder = VARLEMO_SCREENSHOT_DIR;
@@ -74,7 +77,19 @@ TEST(WatchProgram, AWatcherFollowsAHandToItsSheetAndEndsWhenARobotLeaves) {
   for (int i = 0; i < 100 && Count(server.Output(), "send cmd=2 ") == discards; ++i)
     QThread::msleep(50);
   QThread::msleep(450);
-  EXPECT_FALSE(Save(Shot(), "watch_discard_preview").empty());
+  const QImage preview = Shot();
+  EXPECT_FALSE(Save(preview, "watch_discard_preview").empty());
+  // The enlarged tile covers the middle of the table during the pause.
+  EXPECT_GT(Changed(joined, preview, kTableCentre), 0.5);
+
+  // Another seat's claim: its bubble and word for two seconds.
+  const std::regex claim(".*send cmd=7 \\w* ?seat=(1|2|8) aux=\\d+ values=(4|8|16|32|64),.*");
+  if (server.WaitForOutput(claim, 60000)) {
+    QThread::msleep(700);
+    EXPECT_FALSE(Save(Shot(), "watch_claim_bubble").empty());
+  } else {
+    ADD_FAILURE() << "no claim of another seat to see:\n" << server.Output();
+  }
 
   // The hand to its result sheet.
   ASSERT_TRUE(server.WaitForOutput("send cmd=17", 120000)) << server.Output();
