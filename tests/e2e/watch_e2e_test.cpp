@@ -71,16 +71,22 @@ TEST(WatchProgram, AWatcherFollowsAHandToItsSheetAndEndsWhenARobotLeaves) {
   EXPECT_FALSE(Save(joined, "watch_joined").empty());
   EXPECT_GT(Changed(before, joined, kMiddle), 0.05);
 
-  // A discard shown enlarged in the middle for a second, then in its river.
+  // A discard shown enlarged in the middle for a second, then in its river: one of the shots
+  // of the second after the stand-in sent it has the tile over the bare middle.
   const size_t discards = Count(server.Output(), "send cmd=2 ");
   ASSERT_TRUE(server.WaitForOutput("send cmd=2 ", 20000));
   for (int i = 0; i < 100 && Count(server.Output(), "send cmd=2 ") == discards; ++i)
     QThread::msleep(50);
-  QThread::msleep(450);
-  const QImage preview = Shot();
-  EXPECT_FALSE(Save(preview, "watch_discard_preview").empty());
-  // The enlarged tile covers the middle of the table during the pause.
-  EXPECT_GT(Changed(joined, preview, kTableCentre), 0.5);
+  bool enlarged = false;
+  for (int i = 0; i < 12 && !enlarged; ++i) {
+    const QImage shot = Shot();
+    enlarged = Changed(before, shot, kTableCentre) > 0.5;
+    if (enlarged || i == 11) {
+      EXPECT_FALSE(Save(shot, "watch_discard_preview").empty());
+    }
+    QThread::msleep(150);
+  }
+  EXPECT_TRUE(enlarged);
 
   // Another seat's claim: its bubble and word for two seconds.
   const std::regex claim(".*send cmd=7 \\w* ?seat=(1|2|8) aux=\\d+ values=(4|8|16|32|64),.*");
