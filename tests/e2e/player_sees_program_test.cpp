@@ -85,6 +85,50 @@ TEST(PlayerSees, TheWildTileTheSheetAndTheNextHandsPromptWithoutTheSheet) {
   ASSERT_TRUE(server.WaitFinished(15000)) << server.Output();
 }
 
+// At 800 x 600 the table fills the window at the screen's corner, at 0.78125 of its design.
+QPoint Small(double designX, double designY) {
+  return {static_cast<int>(designX * 0.78125), static_cast<int>(designY * 0.78125)};
+}
+
+// The command bar's buttons at the small size: a button the pointer crossed shows its normal
+// look again once the pointer is over the bare table, and the phrase window opens with its
+// phrases.
+TEST(PlayerSees, AtTheSmallSizeTheHoverEndsOnTheTableAndThePhrasesShow) {
+  StubServerProcess server({"--hands", "1", "--seed", "5", "--seat", "2", "--turn-seconds", "8",
+                            "--robot-seconds", "0.6"});
+  LobbyRun lobby({"--server-port", QString::number(server.Port()), "--password", "secret"}, "",
+                 LobbyRun::Display::X, {{"VARLEMO_SCREEN", "800x600"}});
+  lobby.Say("wait-window 30\npost 274 61728 0\n");
+  ASSERT_TRUE(server.WaitForOutput("send cmd=4 ", 60000)) << server.Output();
+  QThread::msleep(3000);
+
+  // The settings button: the chat button's blink gives it back its normal look anyway.
+  const QRect settingsButton(Small(788, 699), Small(848, 729));
+  const QImage normal = GrabScreen(settingsButton);
+  ASSERT_TRUE(XDo({"mousemove", QString::number(settingsButton.center().x()),
+                   QString::number(settingsButton.center().y())}));
+  QThread::msleep(400);
+  const QImage hover = GrabScreen(settingsButton);
+  EXPECT_NE(hover, normal);
+  // Up over the bare middle of the table, as a hand crosses it.
+  for (int y = settingsButton.center().y() - 40; y >= 250; y -= 40) {
+    XDo({"mousemove", "120", QString::number(y)});
+    QThread::msleep(30);
+  }
+  QThread::msleep(400);
+  EXPECT_EQ(GrabScreen(settingsButton), normal);
+  EXPECT_FALSE(Save(GrabScreen(QRect(0, 0, 800, 600)), "small_after_hover").empty());
+
+  ClickAt(Small(624 + 28, 664 + 6));  // 文字短语
+  QThread::msleep(600);
+  EXPECT_FALSE(Save(GrabScreen(QRect(0, 0, 800, 600)), "small_text_phrases").empty());
+
+  lobby.Say("quit\n");
+  lobby.EndInput();
+  EXPECT_EQ(lobby.Finish(30000), 0) << lobby.output;
+  server.WaitFinished(15000);
+}
+
 }  // namespace
 }  // namespace varlemo::e2e
 
