@@ -85,6 +85,26 @@ TEST(PlayerSees, TheWildTileTheSheetAndTheNextHandsPromptWithoutTheSheet) {
   ASSERT_TRUE(server.WaitFinished(15000)) << server.Output();
 }
 
+// A robot short of coins after the hand: the program names it, closes the link and shows the
+// game-over notice over the table.
+TEST(PlayerSees, ARobotShortOfCoinsEndsTheGameWithItsNotice) {
+  StubServerProcess server({"--hands", "1", "--seed", "5", "--seat", "2", "--turn-seconds", "1",
+                            "--win-draw", "6", "--robot-seconds", "0.2", "--coins-short-hand",
+                            "1"});
+  LobbyRun lobby({"--server-port", QString::number(server.Port()), "--password", "secret"}, "",
+                 LobbyRun::Display::X);
+  lobby.Say("wait-window 30\npost 274 61728 0\n");
+  ASSERT_TRUE(server.WaitForOutput("lacks coins", 120000)) << server.Output();
+  ASSERT_TRUE(server.WaitForOutput("the client closed the connection", 20000)) << server.Output();
+  QThread::msleep(3000);
+  EXPECT_FALSE(Save(Shot(), "player_coins_short").empty());
+  ASSERT_TRUE(server.WaitFinished(15000)) << server.Output();
+  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+  lobby.Say("quit\n");
+  lobby.EndInput();
+  EXPECT_EQ(lobby.Finish(30000), 0) << lobby.output;
+}
+
 // At 800 x 600 the table fills the window at the screen's corner, at 0.78125 of its design.
 QPoint Small(double designX, double designY) {
   return {static_cast<int>(designX * 0.78125), static_cast<int>(designY * 0.78125)};

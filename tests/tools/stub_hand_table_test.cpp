@@ -220,6 +220,22 @@ TEST(HandTable, PlaysAHandToItsEndAndStartsTheNext) {
   EXPECT_EQ(g.Sent(varlemo::CmdHandStart).size(), 2u);
 }
 
+// A robot short of coins after the hand: the game status names the seats that stay, and
+// nothing follows it.
+TEST(HandTable, CoinsShortAfterAHandEndTheGame) {
+  TableOptions o = Options();
+  o.coinsShortHand = 1;
+  Game g(o);
+  g.Run();
+  ASSERT_FALSE(g.sent.empty());
+  const Frame last = g.sent.back();
+  EXPECT_EQ(Command(last), varlemo::CmdGameStatus);
+  EXPECT_EQ(Value(last, 3), 3);
+  EXPECT_EQ(Seat(last), 15 - 4);  // the robot after the client at seat 1 goes
+  EXPECT_EQ(g.Sent(varlemo::CmdHandResult).size(), 4u);
+  EXPECT_TRUE(g.table.Finished());
+}
+
 TEST(HandTable, AnEmptyWallEndsAHandDrawn) {
   TableOptions o = Options();
   o.winDraw = 0;

@@ -146,6 +146,8 @@ std::string HandTable::OnMove(const ClientMove& m) {
     case Kind::SideBet:
       return awaiting_ == Awaiting::Bids ? OnSideBet(m.value) : unexpected();
     case Kind::Ready:
+      // A ready may cross the status that ended the game for lack of coins.
+      if (awaiting_ == Awaiting::Done && handNumber_ == options_.coinsShortHand) return "";
       return awaiting_ == Awaiting::Ready ? OnReady() : unexpected();
     case Kind::Claim:
       if (awaiting_ == Awaiting::TurnAnswer) return OnTurnAnswer(m);
@@ -580,6 +582,13 @@ void HandTable::EndHand(int winner, int payer) {
     if (dealer_ == firstDealer_) wind_ = wind_ % 4 + 1;
   }
   awaiting_ = Awaiting::Ready;
+  if (!Watching() && handNumber_ == options_.coinsShortHand) {
+    const int broke = (client_ + 1) % 4;
+    Send(frames_.GameStatus(static_cast<uint8_t>(15 - Bit(broke)), kStatusCoinsShort), 1);
+    Note(Name(broke) + " lacks coins; the game is over");
+    awaiting_ = Awaiting::Done;
+    return;
+  }
   if (!Watching()) return;
   // The player after the watched one leaves, which ends the watching.
   const int leaver = (client_ + 1) % 4;

@@ -27,6 +27,7 @@ struct Profile {
 
 // Kinds of the game status frame.
 constexpr int kStatusDealerAnnounced = 2;
+constexpr int kStatusCoinsShort = 3;
 
 // The frames the stand-in sends, each with the session bytes of the run.
 class ServerFrames {
@@ -67,7 +68,8 @@ class ServerFrames {
   varlemo::Frame SeatTiles(uint8_t seatBit, int riverTiles, int headFigure, int tailFigure,
                            const std::vector<std::array<uint8_t, 2>>& pairs) const;
   varlemo::Frame PlayerLeft(const std::string& account) const;
-  // seat: the seat bit the status is about (the dealer's for kStatusDealerAnnounced).
+  // seat: the dealer's seat bit for kStatusDealerAnnounced, the seats that stay for
+  // kStatusCoinsShort.
   varlemo::Frame GameStatus(uint8_t seat, int kind) const;
 
  private:
