@@ -48,6 +48,8 @@ int main(int argc, char** argv) {
   WireClient(client);
   qt::ControlMirror mirror;
   mirror.ShowPagesOf(&platform.WebPages());
+  // A blocking pause shows the table as it stands, although no paint runs during it.
+  platform.Loop().beforeSleep = [&mirror] { mirror.ShowNow(); };
   mirror.Bind(client.ui.MainForm);
   mirror.Bind(client.chatWindows.Talk);
   mirror.Bind(client.chatWindows.huifu);
@@ -73,5 +75,7 @@ int main(int argc, char** argv) {
   }
 
   client.ui.MainForm.Load();
-  return app.exec();
+  const int status = app.exec();
+  platform.Loop().beforeSleep = nullptr;  // the mirror goes first
+  return status;
 }

@@ -6,6 +6,7 @@
 #include "core/seat_reset.h"
 #include "core/table_reset.h"
 #include "core/tiles.h"
+#include "core/wild_tile_panel.h"
 #include "dispatch/command_groups.h"
 #include "input/side_bet.h"
 #include "input/turn_rules.h"
@@ -125,6 +126,8 @@ void OnWildTile(Client& client, MsgInfo& rinfo) {
   HandState& h = client.state.hand;
   h.FlippedTile = static_cast<int16_t>(rinfo.value[3] & 255);
   h.WildTile = static_cast<int16_t>(rinfo.value[2] & 255);
+  // The wild tile shows on its panel all hand long, as a restored table shows it.
+  if (IsPanelTile(h.WildTile)) ShowWildTilePanel(client);
 }
 
 }  // namespace

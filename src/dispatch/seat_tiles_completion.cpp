@@ -1,8 +1,7 @@
 #include "dispatch/seat_tiles_completion.h"
 
-#include "core/image_tables.h"
-#include "core/picture_store.h"
 #include "core/tiles.h"
+#include "core/wild_tile_panel.h"
 #include "link/client.h"
 #include "platform/int_math.h"
 #include "play/face_down_rivers.h"
@@ -25,14 +24,6 @@ void ShowWallBack(Client& client, long pos) {
   tile.Visible = true;
   const long side = IntDiv(pos, kRestoreSide);
   if (side <= 3) ShowTilePicture(client, static_cast<int16_t>(pos), ToInt16(LyingBackFace(side)));
-}
-
-// The wild tile in the own standing-hand view on its panel.
-void ShowWildTilePanel(Client& client) {
-  const int16_t wild = client.state.hand.WildTile;
-  const long face = TileFace(4, BitToIndex(static_cast<uint8_t>((wild & 0xF0) / 16)), wild & 0xF);
-  client.ui.QZ_Image.Visible = true;
-  LoadResPicture(client.pictures, client.ui.QZ_Image, ResId(client.images.ResTile[face]));
 }
 
 }  // namespace

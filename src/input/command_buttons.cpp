@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/last_hand_sheets.h"
 #include "core/lobby_exit.h"
 #include "core/picture_store.h"
 #include "core/seat_reset.h"
@@ -83,8 +84,7 @@ void OpenRulesPage(Client& client) {
 void StartOrContinue(Client& client) {
   TableState& s = client.state;
   TableControls& ui = client.ui;
-  Hidden(client.boards.Hero);
-  Hidden(client.boards.Score);
+  HideLastHandSheets(client);
   if (s.login.TableClosed != 0) {
     ResetForLobby(client);
     ui.Label3.Visible = false;

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/ignore_errors.h"
+#include "core/last_hand_sheets.h"
 #include "core/seat_reset.h"
 #include "core/sound.h"
 #include "core/table_reset.h"
@@ -62,6 +63,9 @@ void ReadyExpired(Client& client) {
   TableState& s = client.state;
   Platform& p = client.platform;
   HideCountdown(client);
+  // Ready by the clock takes the last hand's sheets away as the continue button does.
+  IgnoreErrors(p, "last hand's sheets", [&] { HideLastHandSheets(client); });
+  client.ui.Label3.Visible = false;
   if (s.login.NewHandReady == 0) {
     IgnoreErrors(p, "start button", [&] {
       LoadResPicture(client.pictures, client.ui.AnNiu(2), ResId(client.images.ResButton[6]));

@@ -2,7 +2,9 @@
 
 namespace varlemo {
 
+// A list the program fills afresh has no selection until the user makes one.
 ItemList& ItemList::operator=(std::vector<std::string> items) {
+  owner_->ListIndex = -1;
   if (items_ == items) return *this;
   items_ = std::move(items);
   Record({ItemEdit::Kind::Reload, 0, {}});
@@ -29,6 +31,7 @@ void ItemList::Set(size_t index, std::string item) {
 }
 
 void ItemList::clear() {
+  owner_->ListIndex = -1;
   if (items_.empty()) return;
   items_.clear();
   Record({ItemEdit::Kind::Reload, 0, {}});

@@ -184,5 +184,37 @@ TEST(WildTile, KeepsTheWildAndTheFlippedTile) {
   EXPECT_EQ(t.Hand().FlippedTile, 0x28);
 }
 
+// The announced wild tile stands on its panel in the own standing-hand view (faces from 144),
+// while playing and while watching; what is no tile leaves the panel hidden.
+TEST(WildTile, StandsOnItsPanelInTheStandingHandView) {
+  struct Case {
+    int16_t wild;
+    int face;  // -1: the panel stays hidden
+  };
+  const Case cases[] = {
+      {0x21, 153},  // one of bamboo
+      {0x49, 170},  // nine of characters
+      {0x85, 175},  // five of dots
+      {0x11, 144},  // east wind
+      {0x15, 148},  // red dragon
+      {0x03, -1},   // a flower
+      {0x18, -1},   // an honour past the white dragon
+      {0x30, -1},   // two suit bits, rank 0
+  };
+  for (const int16_t watching : {int16_t{0}, int16_t{-1}}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << std::hex << c.wild << " watching " << watching);
+      HandTable t;
+      t.state().login.WatchMode = watching;
+      t->ui.QZ_Image.Visible = false;
+      ASSERT_FALSE(t.Dispatch(CmdWildTile, 0, {0, 0, c.wild, 0x28}));
+      EXPECT_EQ(t->ui.QZ_Image.Visible, c.face >= 0);
+      if (c.face >= 0) {
+        EXPECT_EQ(t->ui.QZ_Image.picture.resourceId, 201 + c.face);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace varlemo

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QScreen>
 #include <QThread>
+#include <regex>
 
 #include "lobby_run.h"
 #include "stub_server_process.h"
@@ -22,6 +23,8 @@ namespace {
 const QRect kTable(8, 20, 1024, 768);
 // The middle of the table, where the wall and the rivers lie.
 const QRect kMiddle(8 + 178, 20 + 192, 600, 310);
+// The very centre of the table, where a watched discard shows enlarged.
+const QRect kTableCentre(8 + 512 - 15, 20 + 384 - 25, 30, 50);
 
 std::string Save(const QImage& shot, const QString& name) {
   const QString folder = VARLEMO_SCREENSHOT_DIR;
@@ -67,13 +70,31 @@ TEST(WatchProgram, AWatcherFollowsAHandToItsSheetAndEndsWhenARobotLeaves) {
   EXPECT_FALSE(Save(joined, "watch_joined").empty());
   EXPECT_GT(Changed(before, joined, kMiddle), 0.05);
 
-  // A discard shown enlarged in the middle for a second, then in its river.
+  // A discard shown enlarged in the middle for a second, then in its river: one of the shots
+  // of the second after the stand-in sent it has the tile over the bare middle.
   const size_t discards = Count(server.Output(), "send cmd=2 ");
   ASSERT_TRUE(server.WaitForOutput("send cmd=2 ", 20000));
   for (int i = 0; i < 100 && Count(server.Output(), "send cmd=2 ") == discards; ++i)
     QThread::msleep(50);
-  QThread::msleep(450);
-  EXPECT_FALSE(Save(Shot(), "watch_discard_preview").empty());
+  bool enlarged = false;
+  for (int i = 0; i < 12 && !enlarged; ++i) {
+    const QImage shot = Shot();
+    enlarged = Changed(before, shot, kTableCentre) > 0.5;
+    if (enlarged || i == 11) {
+      EXPECT_FALSE(Save(shot, "watch_discard_preview").empty());
+    }
+    QThread::msleep(150);
+  }
+  EXPECT_TRUE(enlarged);
+
+  // Another seat's claim: its bubble and word for two seconds.
+  const std::regex claim(".*send cmd=7 \\w* ?seat=(1|2|8) aux=\\d+ values=(4|8|16|32|64),.*");
+  if (server.WaitForOutput(claim, 60000)) {
+    QThread::msleep(700);
+    EXPECT_FALSE(Save(Shot(), "watch_claim_bubble").empty());
+  } else {
+    ADD_FAILURE() << "no claim of another seat to see:\n" << server.Output();
+  }
 
   // The hand to its result sheet.
   ASSERT_TRUE(server.WaitForOutput("send cmd=17", 120000)) << server.Output();

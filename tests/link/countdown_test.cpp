@@ -147,11 +147,17 @@ TEST(ReadyCountdown, ExpiryResetsTheTableFirstUnlessTheStartButtonWasPressed) {
     f.peer().autoAccept = false;
     c.Winsock1->Close();             // nothing leaves until the check below
     f.state().hand.WildTile = 0x21;  // a hand reset makes it -1
+    // The last hand's sheets and plate, which the continue button takes away too.
+    std::vector<Control*> lastHand = {&c.boards.Hero, &c.boards.Score, &c.ui.Label3, &c.ui.Number,
+                                      &c.ui.Time_Img};
+    c.boards.Hero.Load();
+    c.boards.Score.Load();
+    for (Control* shown : lastHand) shown->Visible = true;
     f.state().countdown.ReadyCountdownOn = true;
     f.state().countdown.CountdownSeconds = 2;
     f.loop().RunFor(3.5);
     EXPECT_FALSE(f.state().countdown.ReadyCountdownOn);
-    EXPECT_FALSE(c.ui.Number.Visible);
+    for (const Control* hidden : lastHand) EXPECT_FALSE(hidden->Visible) << hidden->Name();
     EXPECT_EQ(f.state().login.NewHandReady, -1);
     if (newHandReady == 0) {
       EXPECT_EQ(f.state().hand.WildTile, -1);

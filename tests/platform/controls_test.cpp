@@ -82,6 +82,38 @@ TEST(Controls, ZOrderAmongSiblings) {
   EXPECT_EQ(pic.Children(), (std::vector<Control*>{&c, &b, &a}));
 }
 
+// Filling a list afresh takes its selection away; growing it keeps the selection.
+TEST(Controls, AListFilledAfreshHasNoSelection) {
+  struct Case {
+    const char* edit;
+    void (*apply)(Control&);
+    int listIndex;
+  };
+  const Case cases[] = {
+      {"clear", [](Control& c) { c.items.clear(); }, -1},
+      {"clear and fill", [](Control& c) { c.items.clear(), c.items.push_back("x"); }, -1},
+      {"new items",
+       [](Control& c) {
+         c.items = {"x", "y"};
+       },
+       -1},
+      {"the same items again",
+       [](Control& c) {
+         c.items = {"a", "b", "c"};
+       },
+       -1},
+      {"one more item", [](Control& c) { c.items.push_back("d"); }, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edit);
+    Control list(ControlKind::ListBox, "State");
+    list.items = {"a", "b", "c"};
+    list.ListIndex = 1;
+    c.apply(list);
+    EXPECT_EQ(list.ListIndex, c.listIndex);
+  }
+}
+
 TEST(Form, LoadsOnceAndUnloadsOnCloseUnlessCancelled) {
   Form form("Talk");
   std::vector<std::string> calls;

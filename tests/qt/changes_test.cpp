@@ -1,10 +1,12 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 #include <functional>
 #include <set>
 
 #include "mirror_fixture.h"
+#include "platform/qt/qt_event_loop.h"
 
 namespace varlemo::qt::testing {
 namespace {
@@ -162,6 +164,41 @@ TEST_F(Changes, AControlRemovedWhileListedIsSkipped) {
 }
 
 // A long chat grows by one row a line: the rows already there stay as they are.
+// Counts the paint events a widget receives.
+class Paints : public QObject {
+ public:
+  explicit Paints(QWidget* widget) { widget->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    count += event->type() == QEvent::Paint;
+    return false;
+  }
+};
+
+// A blocking pause runs no event, so the changes made before it are applied and painted
+// first: what the pause is there to show is on the screen during it.
+TEST_F(Changes, APauseShowsTheChangesMadeBeforeIt) {
+  Control& image = Colored(0, 0, 20, 20, Qt::green);
+  Show();
+  QtEventLoop loop;
+  loop.beforeSleep = [this] { mirror.ShowNow(); };
+  Paints paints(WidgetOf(image));
+  bool eventRan = false;
+  QTimer due;  // an event due at once, which the pause must not run
+  due.setSingleShot(true);
+  QObject::connect(&due, &QTimer::timeout, [&] { eventRan = true; });
+  due.start(0);
+  image.Move(30, 40, 20, 20);
+  image.picture = PictureOf(EncodedPicture(20, 20, Qt::blue));
+  loop.Sleep(0.01);
+  EXPECT_EQ(WidgetOf(image)->geometry(), QRect(30, 40, 20, 20));
+  EXPECT_GT(paints.count, 0);
+  EXPECT_FALSE(eventRan);  // still nothing else ran
+  EXPECT_FALSE(mirror.PassScheduled());
+}
+
 TEST_F(Changes, ListBoxesApplyAddedAndRemovedItemsNotTheWholeList) {
   Control& log = Add(ControlKind::ListBox, 0, 0, 200, 100);
   for (int i = 0; i < 1000; ++i) log.items.push_back("line " + std::to_string(i));

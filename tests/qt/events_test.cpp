@@ -283,6 +283,63 @@ TEST_F(Events, ListBoxesHearAPressAfterSelectingTheRowAndScrollToTheirTopRow) {
   EXPECT_EQ(widget->indexAt(QPoint(5, 2)).row(), 20);
 }
 
+// Focus makes a row current without selecting it: no choice of the user. A list the program
+// fills afresh shows no selection, whatever the user picked before.
+TEST_F(Events, ListBoxesShowNoSelectionTheUserDidNotMake) {
+  Control& list = Add(ControlKind::ListBox, 0, 0, 200, 120);
+  list.items = {"一", "二", "三"};
+  int clicks = 0;
+  list.events.click = [&] { ++clicks; };
+  Show();
+  auto* widget = static_cast<QListWidget*>(WidgetOf(list));
+  const auto focusIn = [&] {
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(widget, &in);
+    QCoreApplication::processEvents();
+  };
+  focusIn();
+  EXPECT_EQ(list.ListIndex, -1);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(widget->selectedItems().isEmpty());
+
+  const QRect row = widget->visualItemRect(widget->item(1));
+  QTest::mouseClick(WindowOf(widget), Qt::LeftButton, {},
+                    widget->viewport()->mapTo(widget->window(), row.center()));
+  EXPECT_EQ(list.ListIndex, 1);
+  EXPECT_EQ(clicks, 1);
+  list.items = {"四", "五", "六"};
+  mirror.Sync();
+  focusIn();
+  EXPECT_EQ(list.ListIndex, -1);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(widget->selectedItems().isEmpty());
+}
+
+// A row wider than its list is cut at the edge, never ended with an ellipsis: a row of dashes
+// reaches the edge at the dashes' height.
+TEST_F(Events, ListBoxesCutRowsAtTheirEdge) {
+  Control& list = Add(ControlKind::ListBox, 0, 0, 120, 60);
+  list.items = {std::string(80, '-')};
+  Show();
+  auto* widget = static_cast<QListWidget*>(WidgetOf(list));
+  const QImage shot = widget->viewport()->grab().toImage();
+  const QRect row = widget->visualItemRect(widget->item(0)).intersected(shot.rect());
+  ASSERT_FALSE(row.isEmpty());
+  const auto dark = [&](int x, int y) { return shot.pixelColor(x, y).lightness() < 128; };
+  std::vector<int> dashRows;  // the heights the dashes are drawn at, from the row's start
+  for (int y = row.top(); y <= row.bottom(); ++y)
+    for (int x = row.left(); x < row.left() + 30; ++x)
+      if (dark(x, y)) {
+        dashRows.push_back(y);
+        break;
+      }
+  ASSERT_FALSE(dashRows.empty());
+  bool dashAtEdge = false;
+  for (int y : dashRows)
+    for (int x = row.right() - 8; x <= row.right(); ++x) dashAtEdge = dashAtEdge || dark(x, y);
+  EXPECT_TRUE(dashAtEdge);
+}
+
 TEST_F(Events, ButtonsClickOnceWhenReleasedOverThem) {
   Control& button = Add(ControlKind::Button, 10, 10, 80, 30);
   button.Caption = "OK";

@@ -91,13 +91,14 @@ TEST(QtPlatformWidgets, MessageBoxesAreModalWhileTimersRunAndAnswerOkOrCancel) {
     int key;                              // a key pressed in the box, or 0
     QMessageBox::StandardButton clicked;  // otherwise the button clicked
     int answer;
+    const char* buttons;  // the buttons' words, sorted, whatever the locale
   };
   const Case cases[] = {
-      {kMbOk | kMbExclamation, QMessageBox::Warning, 0, QMessageBox::Ok, kIdOk},
-      {kMbOk | kMbCritical, QMessageBox::Critical, Qt::Key_Escape, {}, kIdOk},
-      {kMbOkCancel, QMessageBox::NoIcon, 0, QMessageBox::Cancel, kIdCancel},
-      {kMbOkCancel, QMessageBox::NoIcon, Qt::Key_Escape, {}, kIdCancel},
-      {kMbOkCancel, QMessageBox::NoIcon, Qt::Key_Return, {}, kIdOk},
+      {kMbOk | kMbExclamation, QMessageBox::Warning, 0, QMessageBox::Ok, kIdOk, "确定"},
+      {kMbOk | kMbCritical, QMessageBox::Critical, Qt::Key_Escape, {}, kIdOk, "确定"},
+      {kMbOkCancel, QMessageBox::NoIcon, 0, QMessageBox::Cancel, kIdCancel, "取消 确定"},
+      {kMbOkCancel, QMessageBox::NoIcon, Qt::Key_Escape, {}, kIdCancel, "取消 确定"},
+      {kMbOkCancel, QMessageBox::NoIcon, Qt::Key_Return, {}, kIdOk, "取消 确定"},
   };
   headless::VirtualLoop loop;
   TestPlatform platform = MakePlatform(loop);
@@ -113,6 +114,10 @@ TEST(QtPlatformWidgets, MessageBoxesAreModalWhileTimersRunAndAnswerOkOrCancel) {
       EXPECT_EQ(box->text(), QString::fromUtf8("本游戏需从游戏大厅中启动！"));
       EXPECT_EQ(box->windowTitle(), QString::fromUtf8("警告"));
       EXPECT_EQ(box->icon(), c.icon);
+      QStringList words;
+      for (const QAbstractButton* button : box->buttons()) words << button->text();
+      words.sort();
+      EXPECT_EQ(words.join(' '), QString::fromUtf8(c.buttons));
       if (c.key)
         QTest::keyClick(box, static_cast<Qt::Key>(c.key));
       else

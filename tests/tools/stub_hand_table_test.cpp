@@ -126,14 +126,20 @@ TEST(HandTable, SeatsTheClientThenDealsAndDrawsFromTheWall) {
   std::vector<int> commands;
   for (const Frame& f : g.sent) commands.push_back(Command(f));
   // The seating: the login result, the own profile, three newcomers, four names, four
-  // seated profiles, the robots' ready marks; then the hand start and the bids.
-  const std::vector<int> seating = {18, 20, 20, 20, 20, 3, 3, 3, 3, 20, 20, 20, 20, 23, 23, 23, 4};
+  // seated profiles, the robots' ready marks; then the hand start, the dealer's
+  // announcement and the bids.
+  const std::vector<int> seating = {18, 20, 20, 20, 20, 3,  3,  3, 3,
+                                    20, 20, 20, 20, 23, 23, 23, 4, 16};
   ASSERT_GE(commands.size(), seating.size());
-  EXPECT_EQ(std::vector<int>(commands.begin(), commands.begin() + 17), seating);
+  EXPECT_EQ(std::vector<int>(commands.begin(), commands.begin() + 18), seating);
   EXPECT_EQ(Seat(g.sent[1]), 15);
   EXPECT_EQ(Seat(g.sent[2]), 0);
   EXPECT_EQ(g.sent[5][16], 'z');  // the name of seat 0, a robot
   EXPECT_EQ(Seat(g.sent[16]), 1 << dealer);
+  EXPECT_EQ(Seat(g.sent[17]), 1 << dealer);
+  EXPECT_EQ(Value(g.sent[17], 3), 2);  // the dealer announced
+  // Every profile carries a name tag (GBK, from byte 184).
+  for (const Frame& profile : g.Sent(varlemo::CmdPlayerInfo)) EXPECT_NE(profile[184], 0);
   EXPECT_EQ(g.client.SeatBit(), 2);
 
   // The deal: the client's twelve, dealt in sixes from the head, the client first.
@@ -212,6 +218,22 @@ TEST(HandTable, PlaysAHandToItsEndAndStartsTheNext) {
   EXPECT_EQ(std::count_if(ready, g.sent.end(), [](const Frame& f) { return Command(f) == 23; }), 4);
   EXPECT_EQ(Command(*(ready + 4)), varlemo::CmdHandStart);
   EXPECT_EQ(g.Sent(varlemo::CmdHandStart).size(), 2u);
+}
+
+// A robot short of coins after the hand: the game status names the seats that stay, and
+// nothing follows it.
+TEST(HandTable, CoinsShortAfterAHandEndTheGame) {
+  TableOptions o = Options();
+  o.coinsShortHand = 1;
+  Game g(o);
+  g.Run();
+  ASSERT_FALSE(g.sent.empty());
+  const Frame last = g.sent.back();
+  EXPECT_EQ(Command(last), varlemo::CmdGameStatus);
+  EXPECT_EQ(Value(last, 3), 3);
+  EXPECT_EQ(Seat(last), 15 - 4);  // the robot after the client at seat 1 goes
+  EXPECT_EQ(g.Sent(varlemo::CmdHandResult).size(), 4u);
+  EXPECT_TRUE(g.table.Finished());
 }
 
 TEST(HandTable, AnEmptyWallEndsAHandDrawn) {

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
@@ -123,6 +124,15 @@ void ControlMirror::Sync() {
   restacks_.clear();
   if (++passes_ % kPassesPerSweep == 0) pictures_.DropUnused();
   syncing_ = false;
+}
+
+void ControlMirror::ShowNow() {
+  if (syncing_) return;
+  Sync();
+  for (Form* form : forms_) {
+    QWidget* window = WidgetOf(*form);
+    if (window && window->isVisible()) window->repaint();
+  }
 }
 
 void ControlMirror::Apply(Control& control, unsigned changes) {

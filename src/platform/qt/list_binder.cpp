@@ -17,9 +17,12 @@ QWidget* ListBinder::CreateWidget() {
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   // Rows wider than the list are cut at its edge, as list boxes do; only rows scroll.
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  // Programmatic changes run with signals blocked, so this hears only the user.
-  QObject::connect(list, &QListWidget::currentRowChanged, list, [this, life = Life()](int row) {
-    if (!life.expired()) UserSelected(row);
+  list->setTextElideMode(Qt::ElideNone);
+  // Programmatic changes run with signals blocked, so this hears only the user. It listens
+  // to the selection: focus alone makes a row current without selecting it, no choice.
+  QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this, list, life = Life()] {
+    const QList<QListWidgetItem*> picked = list->selectedItems();
+    if (!life.expired() && !picked.isEmpty()) UserSelected(list->row(picked.front()));
   });
   return list;
 }

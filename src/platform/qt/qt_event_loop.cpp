@@ -118,6 +118,7 @@ void QtEventLoop::PumpEventsFor(double maxSeconds) {
 }
 
 void QtEventLoop::Sleep(double seconds) {
+  if (beforeSleep) beforeSleep();
   if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 

@@ -36,6 +36,9 @@ class QtEventLoop : public EventLoop {
   // reported on standard error and the process aborts).
   void Invoke(const std::function<void()>& callback);
   std::function<void(std::exception_ptr)> onCallbackError;
+  // Runs before Sleep blocks, so that the screen shows what the pause is for; it must run no
+  // event handler of the program.
+  std::function<void()> beforeSleep;
 
  private:
   class QtTimer;

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QUrl>
 #include <charconv>
@@ -14,6 +15,9 @@
 
 namespace varlemo::qt {
 namespace {
+
+constexpr char kOkText[] = "确定";
+constexpr char kCancelText[] = "取消";
 
 std::optional<int> ParseDimension(std::string_view text) {
   int value = 0;
@@ -84,6 +88,9 @@ int QtPlatformWidgets::ShowMessageBox(const std::string& text, const std::string
   QMessageBox box(IconOf(style), QString::fromStdString(title), QString::fromStdString(text),
                   withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok);
   box.setDefaultButton(QMessageBox::Ok);
+  // The buttons speak the program's language, whatever the desktop's locale.
+  box.button(QMessageBox::Ok)->setText(QString::fromUtf8(kOkText));
+  if (withCancel) box.button(QMessageBox::Cancel)->setText(QString::fromUtf8(kCancelText));
   // Closing the box is its escape button: Cancel when it has one, otherwise OK.
   return box.exec() == QMessageBox::Cancel ? kIdCancel : kIdOk;
 }

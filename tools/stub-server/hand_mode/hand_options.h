@@ -28,6 +28,8 @@ struct OptionError : std::runtime_error {
 //                        and a robot leaves once the hand is over
 //   --drop-draw N        the link drops before draw N of play of the first hand; the client
 //                        must reconnect, and its table is restored
+//   --coins-short-hand N after hand N the robot after the client lacks coins: the game
+//                        status ends the game and the client leaves
 struct HandModeOptions {
   TableOptions table;
   std::string recordPath;

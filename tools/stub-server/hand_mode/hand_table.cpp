@@ -9,14 +9,14 @@ namespace {
 
 // The robots' profiles; a robot whose account the client uses gives way to a spare one.
 const Profile kRobots[] = {
-    {"zhang3", "张三", "m5", 1, "佛山", 8800, "雀圣", "00", "20", 1002},
-    {"li4", "李四", "w2", 0, "深圳", 15300, "雀侠", "00", "10", 1003},
-    {"wang5", "王五", "w7", 0, "东莞", 6400, "新手", "00", "30", 1004},
-    {"zhao6", "赵六", "m8", 1, "珠海", 9900, "雀士", "00", "10", 1005},
-    {"qian7", "钱七", "w4", 0, "中山", 7700, "雀士", "00", "20", 1006},
-    {"sun8", "孙八", "m2", 1, "惠州", 5100, "新手", "00", "10", 1007},
+    {"zhang3", "张三", "m5", 1, "佛山", 8800, "雀圣", "00", "20", 1002, "雀友"},
+    {"li4", "李四", "w2", 0, "深圳", 15300, "雀侠", "00", "10", 1003, "高手"},
+    {"wang5", "王五", "w7", 0, "东莞", 6400, "新手", "00", "30", 1004, "会员"},
+    {"zhao6", "赵六", "m8", 1, "珠海", 9900, "雀士", "00", "10", 1005, "老友"},
+    {"qian7", "钱七", "w4", 0, "中山", 7700, "雀士", "00", "20", 1006, "雀友"},
+    {"sun8", "孙八", "m2", 1, "惠州", 5100, "新手", "00", "10", 1007, "新人"},
 };
-const Profile kOwn = {"", "我自己", "m3", 1, "广州", 12000, "雀士", "00", "10", 1001};
+const Profile kOwn = {"", "我自己", "m3", 1, "广州", 12000, "雀士", "00", "10", 1001, "会员"};
 
 // Guesses of how long the client is busy with a frame: one tick each, a draw also waits
 // 0.4 s before laying the last discard into its river, the hand start runs the wall and
@@ -146,6 +146,8 @@ std::string HandTable::OnMove(const ClientMove& m) {
     case Kind::SideBet:
       return awaiting_ == Awaiting::Bids ? OnSideBet(m.value) : unexpected();
     case Kind::Ready:
+      // A ready may cross the status that ended the game for lack of coins.
+      if (awaiting_ == Awaiting::Done && handNumber_ == options_.coinsShortHand) return "";
       return awaiting_ == Awaiting::Ready ? OnReady() : unexpected();
     case Kind::Claim:
       if (awaiting_ == Awaiting::TurnAnswer) return OnTurnAnswer(m);
@@ -228,6 +230,7 @@ void HandTable::StartHand(double pause) {
   Note("hand " + std::to_string(handNumber_) + ": " + Name(dealer_) + " deals" +
        (winDraw_ > 0 ? ", a robot wins at draw " + std::to_string(winDraw_) : ""));
   Send(frames_.HandStart(Bit(dealer_), dice, wind_), pause, kHandStartSeconds);
+  Send(frames_.GameStatus(Bit(dealer_), kStatusDealerAnnounced));
   for (int seat = 0; seat < 4; ++seat) {
     if (IsClient(seat)) continue;
     const int roll = rng_.Below(10);
@@ -579,6 +582,13 @@ void HandTable::EndHand(int winner, int payer) {
     if (dealer_ == firstDealer_) wind_ = wind_ % 4 + 1;
   }
   awaiting_ = Awaiting::Ready;
+  if (!Watching() && handNumber_ == options_.coinsShortHand) {
+    const int broke = (client_ + 1) % 4;
+    Send(frames_.GameStatus(static_cast<uint8_t>(15 - Bit(broke)), kStatusCoinsShort), 1);
+    Note(Name(broke) + " lacks coins; the game is over");
+    awaiting_ = Awaiting::Done;
+    return;
+  }
   if (!Watching()) return;
   // The player after the watched one leaves, which ends the watching.
   const int leaver = (client_ + 1) % 4;

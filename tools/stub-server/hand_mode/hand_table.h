@@ -41,6 +41,9 @@ struct TableOptions {
   // Playing: the link is dropped before draw `dropDraw` of play of the first hand (0: never);
   // the client must come back with a reconnect, and the table is restored to it.
   int dropDraw = 0;
+  // Playing: after hand `coinsShortHand` (0: never) the robot after the client has too few
+  // coins to go on, which ends the game at the table.
+  int coinsShortHand = 0;
 };
 
 // A frame for the client, with the pause before it goes out and a guess of how long the

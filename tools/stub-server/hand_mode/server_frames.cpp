@@ -49,6 +49,7 @@ Frame ServerFrames::PlayerInfo(uint8_t seatByte, const Profile& p, bool ready) c
   PutLittleEndian(f, 96, 8, static_cast<uint64_t>(p.coins < 0 ? 0 : p.coins));
   PutText(f, 112, 16, p.title);
   PutText(f, 168, 16, p.account);
+  PutText(f, 184, 24, p.nameTag);
   f[208] = ready ? 1 : 0;
   PutText(f, 210, 8, p.voiceLang);
   PutText(f, 218, 8, p.voiceNo);
@@ -157,6 +158,10 @@ Frame ServerFrames::PlayerLeft(const std::string& account) const {
   Frame f = Make(varlemo::CmdPlayerLeft, 0, {0, 0, 0, 0});
   PutText(f, 16, 16, account);
   return f;
+}
+
+Frame ServerFrames::GameStatus(uint8_t seat, int kind) const {
+  return Make(varlemo::CmdGameStatus, seat, {0, 0, 0, kind});
 }
 
 }  // namespace stub::hand

@@ -22,7 +22,12 @@ struct Profile {
   std::string voiceLang = "00";
   std::string voiceNo = "10";
   uint64_t playerId = 0;
+  std::string nameTag;  // at most 12 double-byte characters
 };
+
+// Kinds of the game status frame.
+constexpr int kStatusDealerAnnounced = 2;
+constexpr int kStatusCoinsShort = 3;
 
 // The frames the stand-in sends, each with the session bytes of the run.
 class ServerFrames {
@@ -63,6 +68,9 @@ class ServerFrames {
   varlemo::Frame SeatTiles(uint8_t seatBit, int riverTiles, int headFigure, int tailFigure,
                            const std::vector<std::array<uint8_t, 2>>& pairs) const;
   varlemo::Frame PlayerLeft(const std::string& account) const;
+  // seat: the dealer's seat bit for kStatusDealerAnnounced, the seats that stay for
+  // kStatusCoinsShort.
+  varlemo::Frame GameStatus(uint8_t seat, int kind) const;
 
  private:
   varlemo::Frame Make(int command, uint8_t seat, std::array<int, 4> values) const;

@@ -1,0 +1,159 @@
+// What a player sees of a hand on the real program, on an X server of its own (run under
+// xvfb-run) against the stand-in server's hand mode: the wild tile on its panel once it is
+// announced, the result sheet, and the next hand's side-bet prompt with the sheet gone after
+// the ready countdown ran out. Screenshots are saved for people to look at.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QThread>
+#include <regex>
+
+#include "lobby_run.h"
+#include "stub_server_process.h"
+#include "x_screen.h"
+
+namespace varlemo::e2e {
+namespace {
+
+// The table picture at (8, 20) of the window at the screen's corner, at full scale.
+constexpr int kTableLeft = 8;
+constexpr int kTableTop = 20;
+// The wild-tile panel's tile.
+const QRect kWildPanel(kTableLeft + 932, kTableTop + 169, 36, 56);
+// The result board, centred over the table.
+const QRect kResultBoard(kTableLeft + 192, kTableTop + 144, 640, 480);
+
+std::string Save(const QImage& shot, const QString& name) {
+  const QString folder = VARLEMO_SCREENSHOT_DIR;
+  const QString path = folder + "/" + name + ".png";
+  return QDir().mkpath(folder) && shot.save(path) ? path.toStdString() : "";
+}
+
+QImage Shot() {
+  return GrabScreen(QRect(0, 0, 1040, 796));
+}
+
+// The share of pixels that differ between two pictures of the area.
+double Changed(const QImage& a, const QImage& b, const QRect& area) {
+  int differ = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) differ += a.pixel(x, y) != b.pixel(x, y);
+  return static_cast<double>(differ) / (area.width() * area.height());
+}
+
+// The client at seat 2 lets every countdown run out: a robot wins at the eighth draw, the
+// sheet shows, the ready countdown sends the ready and the next hand opens its prompt.
+TEST(PlayerSees, TheWildTileTheSheetAndTheNextHandsPromptWithoutTheSheet) {
+  StubServerProcess server({"--hands", "1", "--seed", "5", "--seat", "2", "--turn-seconds", "4",
+                            "--win-draw", "8", "--robot-seconds", "0.2"});
+  LobbyRun lobby({"--server-port", QString::number(server.Port()), "--password", "secret"}, "",
+                 LobbyRun::Display::X);
+  lobby.Say("wait-window 30\npost 274 61728 0\n");
+
+  ASSERT_TRUE(server.WaitForOutput("send cmd=4 ", 60000)) << server.Output();
+  QThread::msleep(1000);
+  const QImage beforeWild = Shot();
+  // The client is behind the stand-in by the end of the deal (a second face down, then the
+  // sort), and the panel stays all hand.
+  ASSERT_TRUE(server.WaitForOutput("send cmd=14 ", 60000)) << server.Output();
+  QThread::msleep(3500);
+  const QImage wild = Shot();
+  EXPECT_FALSE(Save(wild, "player_wild_tile").empty());
+  EXPECT_GT(Changed(beforeWild, wild, kWildPanel), 0.3);
+
+  ASSERT_TRUE(server.WaitForOutput("send cmd=17 ", 120000)) << server.Output();
+  QThread::msleep(3000);
+  const QImage sheet = Shot();
+  EXPECT_FALSE(Save(sheet, "player_result_sheet").empty());
+
+  // The countdown runs out after 15 s; the next hand starts with its wall and dice, then
+  // the prompt waits four seconds for the bet.
+  ASSERT_TRUE(server.WaitForOutput(std::regex(".*recv cmd=16 .*values=0,0,0,1.*"), 30000))
+      << server.Output();
+  ASSERT_TRUE(server.WaitForOutput(std::regex(".*hand 2: .*"), 10000)) << server.Output();
+  QThread::msleep(4200);
+  const QImage prompt = Shot();
+  EXPECT_FALSE(Save(prompt, "player_next_hand_prompt").empty());
+  EXPECT_GT(Changed(sheet, prompt, kResultBoard), 0.5);
+
+  lobby.Say("quit\n");
+  lobby.EndInput();
+  EXPECT_EQ(lobby.Finish(30000), 0) << lobby.output;
+  ASSERT_TRUE(server.WaitFinished(15000)) << server.Output();
+}
+
+// A robot short of coins after the hand: the program names it, closes the link and shows the
+// game-over notice over the table.
+TEST(PlayerSees, ARobotShortOfCoinsEndsTheGameWithItsNotice) {
+  StubServerProcess server({"--hands", "1", "--seed", "5", "--seat", "2", "--turn-seconds", "1",
+                            "--win-draw", "6", "--robot-seconds", "0.2", "--coins-short-hand",
+                            "1"});
+  LobbyRun lobby({"--server-port", QString::number(server.Port()), "--password", "secret"}, "",
+                 LobbyRun::Display::X);
+  lobby.Say("wait-window 30\npost 274 61728 0\n");
+  ASSERT_TRUE(server.WaitForOutput("lacks coins", 120000)) << server.Output();
+  ASSERT_TRUE(server.WaitForOutput("the client closed the connection", 20000)) << server.Output();
+  QThread::msleep(3000);
+  EXPECT_FALSE(Save(Shot(), "player_coins_short").empty());
+  ASSERT_TRUE(server.WaitFinished(15000)) << server.Output();
+  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+  lobby.Say("quit\n");
+  lobby.EndInput();
+  EXPECT_EQ(lobby.Finish(30000), 0) << lobby.output;
+}
+
+// At 800 x 600 the table fills the window at the screen's corner, at 0.78125 of its design.
+QPoint Small(double designX, double designY) {
+  return {static_cast<int>(designX * 0.78125), static_cast<int>(designY * 0.78125)};
+}
+
+// The command bar's buttons at the small size: a button the pointer crossed shows its normal
+// look again once the pointer is over the bare table, and the phrase window opens with its
+// phrases.
+TEST(PlayerSees, AtTheSmallSizeTheHoverEndsOnTheTableAndThePhrasesShow) {
+  StubServerProcess server({"--hands", "1", "--seed", "5", "--seat", "2", "--turn-seconds", "8",
+                            "--robot-seconds", "0.6"});
+  LobbyRun lobby({"--server-port", QString::number(server.Port()), "--password", "secret"}, "",
+                 LobbyRun::Display::X, {{"VARLEMO_SCREEN", "800x600"}});
+  lobby.Say("wait-window 30\npost 274 61728 0\n");
+  ASSERT_TRUE(server.WaitForOutput("send cmd=4 ", 60000)) << server.Output();
+  QThread::msleep(3000);
+
+  // The settings button: the chat button's blink gives it back its normal look anyway.
+  const QRect settingsButton(Small(788, 699), Small(848, 729));
+  const QImage normal = GrabScreen(settingsButton);
+  ASSERT_TRUE(XDo({"mousemove", QString::number(settingsButton.center().x()),
+                   QString::number(settingsButton.center().y())}));
+  QThread::msleep(400);
+  const QImage hover = GrabScreen(settingsButton);
+  EXPECT_NE(hover, normal);
+  // Up over the bare middle of the table, as a hand crosses it.
+  for (int y = settingsButton.center().y() - 40; y >= 250; y -= 40) {
+    XDo({"mousemove", "120", QString::number(y)});
+    QThread::msleep(30);
+  }
+  QThread::msleep(400);
+  EXPECT_EQ(GrabScreen(settingsButton), normal);
+  EXPECT_FALSE(Save(GrabScreen(QRect(0, 0, 800, 600)), "small_after_hover").empty());
+
+  ClickAt(Small(624 + 28, 664 + 6));  // 文字短语
+  QThread::msleep(600);
+  EXPECT_FALSE(Save(GrabScreen(QRect(0, 0, 800, 600)), "small_text_phrases").empty());
+
+  lobby.Say("quit\n");
+  lobby.EndInput();
+  EXPECT_EQ(lobby.Finish(30000), 0) << lobby.output;
+  server.WaitFinished(15000);
+}
+
+}  // namespace
+}  // namespace varlemo::e2e
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
