@@ -84,6 +84,7 @@ int QtPlatformWidgets::ShowMessageBox(const std::string& text, const std::string
   QMessageBox box(IconOf(style), QString::fromStdString(title), QString::fromStdString(text),
                   withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok);
   box.setDefaultButton(QMessageBox::Ok);
+  Log("message box: " + text);  // the operator sees what the player was told
   // Closing the box is its escape button: Cancel when it has one, otherwise OK.
   return box.exec() == QMessageBox::Cancel ? kIdCancel : kIdOk;
 }
