@@ -307,9 +307,14 @@ TEST(VideoRelay, ABadFrameIsDroppedAndLoggedOnceSoTheViewKeepsItsLastPicture) {
   ASSERT_TRUE(shown);
   std::vector<uint8_t> corrupt = JpegOfPattern(320, 240);
   std::fill(corrupt.begin() + 2, corrupt.begin() + 200, 0x5A);
+  // Each comes on its own, after the channel's time between decodes: a newer frame that came
+  // with it would leave only itself to decode.
   send(corrupt);
+  RunFor(150);
   send(JpegOfPattern(641, 100));  // larger than a frame: never decoded
+  RunFor(150);
   send({0x89, 'P', 'N', 'G'});
+  RunFor(150);
   send({});  // then an empty frame, which is no picture either
   ASSERT_TRUE(RunUntil([&] { return alice.frames.size() == 2; }));
   EXPECT_TRUE(alice.frames[1].second.empty());
