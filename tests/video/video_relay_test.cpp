@@ -329,5 +329,27 @@ TEST(VideoRelay, ABadFrameIsDroppedAndLoggedOnceSoTheViewKeepsItsLastPicture) {
   EXPECT_EQ(*view.picture.data, alice.frames[2].second);
 }
 
+// A burst of frames on one channel: only a few are decoded, and the newest is the one that
+// shows last.
+TEST(VideoRelay, ABurstOfFramesShowsTheNewestAndDecodesFew) {
+  const std::string host = "127.0.0.72";
+  StubRelayProcess relay(host);
+  RecordedComponent alice(host);
+  ASSERT_TRUE(alice.LogIn("alice"));
+  auto raw = RawClient(host, "peer");
+  alice.video.RequestVideo(1, "peer");
+  ASSERT_TRUE(RunUntil([&] { return alice.video.ChannelState(1) == kVideoChannelFullRate; }));
+  const std::vector<uint8_t> older = JpegOfPattern(320, 240);
+  for (int n = 0; n < 200; ++n) raw->Send({RelayType::Frame, 1, 0, {}, 0, older});
+  raw->Send({RelayType::Frame, 1, 0, {}, 0, JpegOfPattern(160, 120)});
+  ASSERT_TRUE(RunUntil([&] {
+    return !alice.frames.empty() &&
+           BmpFrameSize(alice.frames.back().second) == (FrameSize{160, 120});
+  }));
+  RunFor(200);
+  EXPECT_EQ(BmpFrameSize(alice.frames.back().second), (FrameSize{160, 120}));
+  EXPECT_LT(alice.frames.size(), 50u);
+}
+
 }  // namespace
 }  // namespace varlemo::video_test
