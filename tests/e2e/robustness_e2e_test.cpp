@@ -87,6 +87,7 @@ TEST(RobustnessEndToEnd, FiftyJoinsAgainstARefusingProxyShowOneBox) {
   };
   EXPECT_EQ(count("message box: "), 1u) << lobby.output;
   EXPECT_EQ(count("proxy: "), 1u) << lobby.output;
+  EXPECT_FALSE(lobby.Says("socket is not closed")) << lobby.output;
   lobby.Say("post 16 0 0\nwait-exit 20\n");
   lobby.EndInput();
   EXPECT_EQ(lobby.Finish(60000), 0) << lobby.output;
