@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
   using namespace varlemo;
   // Taken before Qt sees the arguments: it removes the ones it knows.
   const std::string commandLine = JoinArguments(std::vector<std::string>(argv + 1, argv + argc));
+  // Another local user can read the process's arguments for as long as it runs.
+  BlankSecretArguments(argc, argv);
   const int stopSignals = BlockStopSignals();
   QApplication app(argc, argv);
   QApplication::setApplicationName("varlemo-table");

@@ -146,4 +146,22 @@ std::string JoinArguments(const std::vector<std::string>& arguments) {
   return Trim(line);
 }
 
+void BlankSecretArguments(int argc, char** argv) {
+  constexpr size_t kCredentialField = 1;
+  constexpr size_t kProxyPasswordField = 9;
+  std::vector<std::string> arguments;
+  for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+  const bool watching = SplitCommandLine(JoinArguments(arguments)).watchMode;
+  // Fields are counted by the "$" before them across the arguments, as in the joined line.
+  size_t field = 0;
+  for (int i = 1; i < argc; ++i)
+    for (char* c = argv[i]; *c != '\0'; ++c) {
+      if (*c == '$') {
+        ++field;
+        continue;
+      }
+      if (field == kCredentialField || (field == kProxyPasswordField && !watching)) *c = '*';
+    }
+}
+
 }  // namespace varlemo

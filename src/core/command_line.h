@@ -35,4 +35,9 @@ void ReadCommandLine(TableCore& client, const std::string& line);
 // The lobby's command line: the program's arguments joined by single spaces, trimmed.
 std::string JoinArguments(const std::vector<std::string>& arguments);
 
+// Overwrites, in the program's own argument memory, every byte of the fields that carry a
+// secret (the credential, and the proxy password of a playing line) with '*', so that
+// another user's look at the process's command line shows neither. Take the line first.
+void BlankSecretArguments(int argc, char** argv);
+
 }  // namespace varlemo

@@ -46,6 +46,9 @@ struct LinkState {
   uint32_t ProxyAttempt = 0;
   // From a proxy connect until its tunnel is up or it has failed; TimerProxyLimit bounds it.
   bool ProxyNegotiating = false;
+  // A proxy failure box is open; a lobby join that comes meanwhile is held until it closes.
+  bool ProxyBoxOpen = false;
+  bool JoinHeld = false;
   // Sent directly on the socket once it is connected: command 18, or 28 to reconnect.
   std::array<uint8_t, PacketSize> LoginPacket{};
   // Time of day (seconds since midnight) of the last turn and ready countdown steps.

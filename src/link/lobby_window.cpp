@@ -59,9 +59,16 @@ void LeaveOnForcedOff(Client& client) {
   ResetSession(client);
 }
 
-// The lobby asks the client to join: connect again and log in with the same login packet.
+}  // namespace
+
 void JoinOnRequest(Client& client) {
   LinkState& link = client.link;
+  if (link.ProxyBoxOpen) {
+    // Handled here it would wait inside the box's loop, and its own failure inside that: one
+    // box in another for every join.
+    link.JoinHeld = true;
+    return;
+  }
   link.GameLinkReady = -1;
   client.state.login.LoginPending = -1;
   // A reconnect may have left command 28 in the login packet: the direct way logs in afresh,
@@ -73,6 +80,8 @@ void JoinOnRequest(Client& client) {
   client.ui.Time_Img.Visible = false;
   client.ui.Number.Visible = false;
 }
+
+namespace {
 
 // What the window system does with a message the table window does not handle itself.
 int32_t TableWindowDefaultProc(Client& client, const WindowMessage& m) {

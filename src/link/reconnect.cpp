@@ -131,6 +131,7 @@ void frmReconnect_TimerCount_Timer(Client& client) {
   }
   if (window.ReconnectTries >= kMaxTries) {
     window.TimerCount->SetEnabled(false);
+    client.Winsock1->Close();  // an attempt still under way does not outlive the box
     client.platform.ShowMessageBox("重连失败，请检查您的网络！", kDefaultTitle, kMbOk);
     RestoreLobbyWindow(client);
     client.platform.EndProgram(1);

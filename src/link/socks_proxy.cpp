@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ignore_errors.h"
+#include "core/lobby_exit.h"
 #include "core/status_lines.h"
 #include "link/client.h"
 #include "link/lobby_window.h"
@@ -35,12 +36,35 @@ void EndNegotiation(Client& client) {
   client.TimerProxyLimit->SetEnabled(false);
 }
 
-// The negotiation failed: the player is told, the socket closed; the states stay as they are.
+// The negotiation failed: the socket is closed, then the player is told; the states stay as
+// they are. The socket goes first, so that no connection stays open while the box is up. One
+// box at a time: a failure while one is open is only logged, and a join that came while it
+// was open runs from the loop once it has closed.
 void FailProxy(Client& client, const std::string& text) {
+  LinkState& link = client.link;
   EndNegotiation(client);
-  client.platform.Log("proxy: " + text);
-  client.platform.ShowMessageBox(text, kDefaultTitle, kMbOk);
   client.Winsock1->Close();
+  client.platform.Log("proxy: " + text);
+  if (link.ProxyBoxOpen) return;
+  link.ProxyBoxOpen = true;
+  struct CloseBox {
+    Client& client;
+    ~CloseBox() {
+      LinkState& link = client.link;
+      link.ProxyBoxOpen = false;
+      if (!link.JoinHeld) return;
+      link.JoinHeld = false;
+      Client* c = &client;
+      client.Loop().Post([c] {
+        try {
+          JoinOnRequest(*c);
+        } catch (const ClientError& e) {
+          EndOnUntrappedError(*c, "the held join", e.what());
+        }
+      });
+    }
+  } closeBox{client};
+  client.platform.ShowMessageBox(text, kDefaultTitle, kMbOk);
 }
 
 enum class ConnectWait { Connected, Failed, Closed, Superseded };

@@ -4,7 +4,6 @@
 
 #include "core/command_line.h"
 #include "core/ignore_errors.h"
-#include "core/ini_file.h"
 #include "core/lobby_exit.h"
 #include "core/sound.h"
 #include "core/voice_file.h"
@@ -13,7 +12,9 @@
 #include "link/packet_codec.h"
 #include "media/chat_log.h"
 #include "media/chat_message.h"
+#include "media/phrase_file.h"
 #include "platform/int_math.h"
+#include "platform/regular_file.h"
 
 namespace varlemo {
 namespace {
@@ -29,10 +30,9 @@ Control& ListOf(PhraseWindow& window, PhraseList list) {
 
 // Rows 1..num of a section, in order; a missing row is empty. A count that is no 16-bit
 // number fails, and the list stays as it was.
-void AddSection(const classIniFile& ini, const std::string& section, Control& list) {
-  const int16_t count = RoundHalfEven16(LeadingNumber(ini.GetIniKey(section, "num")));
-  for (int16_t row = 1; row <= count; ++row)
-    list.items.push_back(ini.GetIniKey(section, std::to_string(row)));
+void AddSection(const std::vector<uint8_t>& file, const std::string& section, Control& list) {
+  const std::string_view bytes(reinterpret_cast<const char*>(file.data()), file.size());
+  for (std::string& row : PhraseRows(bytes, section)) list.items.push_back(std::move(row));
 }
 
 }  // namespace
@@ -45,12 +45,19 @@ void huifu_Form_Load(Client& client) {
                [&] { LoadChatPanelPictures(client, window, window.Label1); });
   const std::filesystem::path file = std::filesystem::path(platform.ProgramFolder()) / "chat.ini";
   std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return;
-  classIniFile ini;
-  ini.INIFileName(file.string());
-  IgnoreErrors(platform, "huifu text phrases", [&] { AddSection(ini, "Phrase1", window.List1); });
-  ini.INIFileName(file.string());
-  IgnoreErrors(platform, "huifu voice phrases", [&] { AddSection(ini, "Phrase2", window.List2); });
+  if (!std::filesystem::exists(file, error)) return;
+  // Read once, whole and bounded, then both lists come from memory.
+  std::string why;
+  const std::optional<std::vector<uint8_t>> bytes =
+      ReadRegularFile(file.string(), kMaxPhraseFileBytes, &why);
+  if (!bytes) {
+    platform.Log("chat.ini not read: " + why);
+    return;
+  }
+  IgnoreErrors(platform, "huifu text phrases",
+               [&] { AddSection(*bytes, "Phrase1", window.List1); });
+  IgnoreErrors(platform, "huifu voice phrases",
+               [&] { AddSection(*bytes, "Phrase2", window.List2); });
 }
 
 void huifu_Label1_Click(Client& client) {

@@ -1,5 +1,6 @@
 #include "platform/relay_session.h"
 
+#include <iterator>
 #include <utility>
 
 #include "platform/client_error.h"
@@ -113,7 +114,7 @@ bool RelaySession::Apply(const RelayMessage& m, std::string* error) {
       if (m.channel > count_) return true;
       const Channel& c = At(m.channel);
       if (c.closesInFlight == 0 && c.state >= kVideoChannelLinked)
-        events_.push_back({Event::Kind::Frame, m.channel, c.state, m.payload});
+        QueueEvent(events_, {Event::Kind::Frame, m.channel, c.state, m.payload});
       return true;
     }
     case RelayType::PeerInfo:
@@ -222,6 +223,19 @@ bool RelaySession::FirstBadFrame(int16_t channel) {
 
 std::vector<uint8_t> RelaySession::TakeOutgoing() {
   return std::exchange(outgoing_, {});
+}
+
+void RelaySession::QueueEvent(std::vector<Event>& queue, Event event) {
+  if (event.kind == Event::Kind::Frame) {
+    for (auto it = queue.rbegin(); it != queue.rend(); ++it) {
+      if (it->kind == Event::Kind::Login) break;
+      if (it->channel != event.channel) continue;
+      if (it->kind == Event::Kind::Channel) break;
+      queue.erase(std::next(it).base());
+      break;
+    }
+  }
+  queue.push_back(std::move(event));
 }
 
 std::vector<RelaySession::Event> RelaySession::TakeEvents() {

@@ -70,7 +70,11 @@ class RelaySession {
   bool FirstBadFrame(int16_t channel);
 
   std::vector<uint8_t> TakeOutgoing();
+  // The events in order. A frame that a newer one on its channel supersedes (no login or
+  // channel event between them) is not among them: only the newest is worth decoding.
   std::vector<Event> TakeEvents();
+  // Appends an event by that rule: a frame drops the older frame of its channel still queued.
+  static void QueueEvent(std::vector<Event>& queue, Event event);
   size_t Outgoing() const { return outgoing_.size(); }
 
  private:

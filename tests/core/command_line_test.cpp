@@ -120,5 +120,34 @@ TEST(CommandLine, RoomNameFontFollowsScaleAndLength) {
   }
 }
 
+// The secrets leave the argument memory, however the lobby split the line into arguments;
+// every other field, and so what the program reads, stays as it was.
+TEST(CommandLine, TheSecretsAreBlankedInTheArgumentMemory) {
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string blanked;  // the joined line afterwards
+  } cases[] = {
+      {"one argument",
+       {PlayLine()},
+       "alice$******$127.0.0.1$6000$Room A$0$proxy.example$0$puser$*****$0$Lobby L$Table T$"},
+      {"split at the spaces",
+       {"alice$se", "cret$h$1$Room", "A$5$p$1$u$pass", "word$0$L$T$"},
+       "alice$** ****$h$1$Room A$5$p$1$u$**** ****$0$L$T$"},
+      {"watching",
+       {"alice$secret$h$1$Room$1003$x$y$z$w$v"},
+       "alice$******$h$1$Room$1003$x$y$z$w$v"},
+      {"no credential field", {"alice"}, "alice"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> memory = c.arguments;
+    std::vector<char*> argv{const_cast<char*>("varlemo-table")};
+    for (std::string& a : memory) argv.push_back(a.data());
+    BlankSecretArguments(static_cast<int>(argv.size()), argv.data());
+    EXPECT_EQ(JoinArguments(memory), c.blanked);
+  }
+}
+
 }  // namespace
 }  // namespace varlemo

@@ -7,6 +7,8 @@
 
 #include <QTemporaryDir>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <memory>
 #include <regex>
@@ -59,35 +61,58 @@ TEST(RobustnessEndToEnd, ALobbyThatAnswersTheTablesSendBySendingBackIsAnsweredAt
   EXPECT_FALSE(t.lobby.Says("no answer")) << t.lobby.output;
 }
 
-// The proxy goes down after start-up: every join fails on it with a box that stays open, a
-// later join's inside an earlier one's, and the table window still answers the lobby's state
-// query.
-TEST(RobustnessEndToEnd, JoinsThatFailOnADeadProxyLeaveTheLinkAnswering) {
+// The proxy turns the start-up's attempt away once the window is up (a wrong password), and
+// its box stays open; then the proxy goes, and every connection to it is refused. 50 joins
+// come while the box is open: none runs inside it (no second failure, no second box), and
+// the table window still answers the lobby's state query at once.
+TEST(RobustnessEndToEnd, FiftyJoinsAgainstARefusingProxyShowOneBox) {
   StubServerProcess server("no_client.txt");
   auto proxy = std::make_unique<SocksProxyProcess>("varlemo", "pa55word");
   LobbyRun lobby({"--server-port", QString::number(server.Port()), "--proxy-type", "5",
                   "--proxy-host", "127.0.0.1", "--proxy-port", QString::number(proxy->Port()),
                   "--proxy-user", "varlemo", "--proxy-password", "wrong"});
   lobby.Say("wait-window 20\n");
-  // The start-up's attempt is turned away after the window is up; its box stays open.
-  ASSERT_TRUE(lobby.WaitFor("proxy: 代理服务器用户验证失败！", 20000)) << lobby.output;
+  ASSERT_TRUE(lobby.WaitFor("message box: 代理服务器用户验证失败！", 20000)) << lobby.output;
   proxy.reset();
   std::string joins;
-  for (int i = 0; i < 32; ++i) joins += "join\n";
-  lobby.Say(joins + "wait 2\nquery\nexpect 0x400 5\n");
+  for (int i = 0; i < 50; ++i) joins += "join\n";
+  lobby.Say(joins + "wait 3\nquery\nexpect 0x400 1\n");
   ASSERT_TRUE(lobby.WaitFor("expected 1024 arrived", 30000)) << lobby.output;
-  // Most joins had their box open, one inside the other, when the query came (a join that a
-  // later one overtook while it connected ends without a box).
-  size_t boxes = 0;
-  const std::string box = "proxy: 请求代理失败！";
-  for (size_t at = lobby.output.find(box); at != std::string::npos;
-       at = lobby.output.find(box, at + 1))
-    ++boxes;
-  EXPECT_GE(boxes, 8u) << lobby.output;
+  auto count = [&](const std::string& text) {
+    size_t n = 0;
+    for (size_t at = lobby.output.find(text); at != std::string::npos;
+         at = lobby.output.find(text, at + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(count("message box: "), 1u) << lobby.output;
+  EXPECT_EQ(count("proxy: "), 1u) << lobby.output;
   EXPECT_FALSE(lobby.Says("socket is not closed")) << lobby.output;
   lobby.Say("post 16 0 0\nwait-exit 20\n");
   lobby.EndInput();
   EXPECT_EQ(lobby.Finish(60000), 0) << lobby.output;
+}
+
+// What another user sees of the running program's command line: the account, never the
+// credential or the proxy password.
+TEST(RobustnessEndToEnd, TheRunningProgramsCommandLineHoldsNoSecret) {
+  StubServerProcess server("stay_logged_in.txt");
+  LobbyRun lobby({"--server-port", QString::number(server.Port()), "--password", "secret",
+                  "--proxy-password", "pr0xypass"});
+  lobby.Say("wait-window 20\nexpect 771 20\n");
+  ASSERT_TRUE(lobby.WaitFor("expected 771 arrived", 30000)) << lobby.output;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(lobby.output, m, std::regex(R"(started (\d+):)"))) << lobby.output;
+  std::ifstream file("/proc/" + m[1].str() + "/cmdline", std::ios::binary);
+  const std::string cmdline((std::istreambuf_iterator<char>(file)),
+                            std::istreambuf_iterator<char>());
+  EXPECT_NE(cmdline.find("player1$"), std::string::npos) << cmdline;
+  EXPECT_EQ(cmdline.find("secret"), std::string::npos) << cmdline;
+  EXPECT_EQ(cmdline.find("pr0xypass"), std::string::npos) << cmdline;
+  lobby.Say("post 16 0 0\nwait-exit 20\n");
+  lobby.EndInput();
+  ASSERT_EQ(lobby.Finish(60000), 0) << lobby.output;
+  ASSERT_TRUE(server.WaitFinished(10000)) << server.Output();
 }
 
 // A copy of the program whose picture folder holds a directory, a FIFO and a 3 GB file under

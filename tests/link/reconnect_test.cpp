@@ -112,8 +112,12 @@ TEST(Reconnect, ADropMidHandEndsWhenTheServerIsBackAfterTenSeconds) {
 
 TEST(Reconnect, AServerThatNeverComesBackEndsTheProgramAfterSixteenAttempts) {
   ReconnectFixture f;
+  // The last attempt's connect does not stay open behind the box.
+  int socketInBox = -1;
+  f.t.platform.whileMessageBoxOpen = [&] { socketInBox = f.client().Winsock1->State(); };
   const double t0 = f.Drop();
   EXPECT_THROW(f.loop().RunFor(60), ProgramEnded);
+  EXPECT_EQ(socketInBox, kTcpClosed);
   EXPECT_NEAR(f.loop().Now() - t0, 52, 1e-6);
   EXPECT_EQ(f.peer().ConnectRequests().size(), 1u + 16u);
   EXPECT_EQ(f.window().ReconnectTries, 16);

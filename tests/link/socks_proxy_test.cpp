@@ -359,5 +359,67 @@ TEST(Proxy, AJoinSentWhileTheProxyIsDownIsAnsweredBeforeItWaits) {
   EXPECT_EQ(f.Boxes(), std::vector<std::string>{"请求代理失败！"});
 }
 
+// A proxy that turns every greeting away: the first failure's box is open while the lobby
+// sends joins. The socket is closed before the box shows; no join runs inside the box (no
+// connect, no box in the box); once it closes, the held joins run as one.
+TEST(Proxy, AFailureBoxHoldsTheJoinsThatComeWhileItIsOpen) {
+  for (int joins : {0, 1, 10, 50}) {
+    SCOPED_TRACE(joins);
+    ProxyClient f;
+    f.t->state.login.LobbyCaption = testing::PortRecorder::kLobbyCaption;
+    f.t->ui.MainForm.Caption = "kestoq";
+    InstallLobbyWindowProc(*f.t);
+    f.peer().onChunk = [&](const Bytes& chunk) {
+      if (chunk == SocksGreeting()) f.peer().Deliver({5, 0xFF});
+    };
+    int socketInBox = -1;
+    size_t boxesInBox = 0, connectsInBox = 0;
+    f.t.platform.whileMessageBoxOpen = [&] {
+      if (socketInBox != -1) return;  // the boxes after the first are closed at once
+      socketInBox = f.t->Winsock1->State();
+      for (int i = 0; i < joins; ++i) f.t.platform.Lobby().PostMessage("kestoq", {LM_JOIN, 0, 0});
+      f.loop().RunFor(2.0);  // the box's own loop
+      boxesInBox = f.t.platform.messageBoxes.size();
+      connectsInBox = f.peer().ConnectRequests().size();
+    };
+    ConnectViaProxy(*f.t);
+    f.loop().RunFor(1.0);
+    EXPECT_EQ(socketInBox, kTcpClosed);
+    EXPECT_EQ(boxesInBox, 1u);
+    EXPECT_EQ(connectsInBox, 1u);
+    f.loop().RunFor(2.0);
+    EXPECT_EQ(f.peer().ConnectRequests().size(), joins > 0 ? 2u : 1u);
+    EXPECT_EQ(f.Boxes(), std::vector<std::string>(joins > 0 ? 2 : 1, "请求代理失败！"));
+    EXPECT_FALSE(f.t->link.ProxyBoxOpen);
+    EXPECT_FALSE(f.t->link.JoinHeld);
+  }
+}
+
+// A failure while a box is open (a reconnect attempt that its loop runs) shows no second box;
+// the socket is closed all the same.
+TEST(Proxy, AFailureWhileABoxIsOpenIsLoggedNotShown) {
+  ProxyClient f;
+  f.peer().onChunk = [&](const Bytes& chunk) {
+    if (chunk == SocksGreeting()) f.peer().Deliver({5, 0xFF});
+  };
+  bool again = true;
+  int socketAfterInnerFailure = -1;
+  f.t.platform.whileMessageBoxOpen = [&] {
+    if (!again) return;
+    again = false;
+    ConnectViaProxy(*f.t);
+    f.loop().RunFor(1.0);
+    socketAfterInnerFailure = f.t->Winsock1->State();
+  };
+  ConnectViaProxy(*f.t);
+  f.loop().RunFor(2.0);
+  EXPECT_EQ(f.Boxes(), std::vector<std::string>{"请求代理失败！"});
+  EXPECT_EQ(f.peer().ConnectRequests().size(), 2u);
+  EXPECT_EQ(socketAfterInnerFailure, kTcpClosed);
+  size_t logged = 0;
+  for (const std::string& line : f.t.platform.logLines) logged += line == "proxy: 请求代理失败！";
+  EXPECT_EQ(logged, 2u);
+}
+
 }  // namespace
 }  // namespace varlemo

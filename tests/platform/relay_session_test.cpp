@@ -130,6 +130,28 @@ TEST_F(LoggedIn, ABrokenMessageOrAClientsMessageFromTheRelayIsAProtocolError) {
   EXPECT_FALSE(session.Receive(zeroLength, sizeof zeroLength, nullptr));
 }
 
+// A burst of frames on a channel leaves only the newest to decode; another channel keeps its
+// own newest, and a frame from before a change of the channel's link is kept with it.
+TEST_F(LoggedIn, OnlyTheNewestFrameOfAChannelIsLeftToDecode) {
+  Link(1, "bob");
+  Link(2, "carol");
+  session.TakeEvents();
+  for (uint8_t n = 1; n <= 50; ++n) {
+    Relay({RelayType::PeerFrame, 1, 0, {}, 0, {n}});
+    if (n % 10 == 0) Relay({RelayType::PeerFrame, 2, 0, {}, 0, {static_cast<uint8_t>(100 + n)}});
+  }
+  EXPECT_EQ(session.TakeEvents(),
+            (std::vector<Event>{{Kind::Frame, 1, 15, {50}}, {Kind::Frame, 2, 15, {150}}}));
+
+  Relay({RelayType::PeerFrame, 1, 0, {}, 0, {1}});
+  Link(1, "bob", kRelayChannelSlow);
+  Relay({RelayType::PeerFrame, 1, 0, {}, 0, {2}});
+  Relay({RelayType::PeerFrame, 1, 0, {}, 0, {3}});
+  EXPECT_EQ(session.TakeEvents(),
+            (std::vector<Event>{
+                {Kind::Frame, 1, 15, {1}}, {Kind::Channel, 1, 14, {}}, {Kind::Frame, 1, 14, {3}}}));
+}
+
 TEST(RelaySession, ANameTheRelayCannotTakeIsRefusedWithoutAConnection) {
   for (const std::string& name : {std::string(), std::string(65, 'a'), std::string("\xFF")}) {
     RelaySession s;

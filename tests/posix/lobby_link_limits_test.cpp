@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -124,6 +125,68 @@ TEST_F(LinkFixture, AFloodOfMalformedLinesWritesOneLogLineASecond) {
   EXPECT_EQ(Logged("malformed"), 2);
   EXPECT_EQ(Logged("(999 more like it not shown)"), 1);
   close(fd);
+}
+
+// Room is made among 32 connections that keep talking while a fresh sender's line is still
+// on its way: one whose lines were all taken goes, the fresh one stays and its query arrives.
+TEST_F(LinkFixture, AFreshSendersConnectionIsSparedWhenRoomIsMade) {
+  auto endpoint = Open("kestoq");
+  std::vector<int> storm;
+  for (int i = 0; i < 32; ++i) {
+    storm.push_back(RawConnect("kestoq"));
+    RawWrite(storm.back(), "post 1 0 0\n");
+    loop.RunFor(0.002);
+  }
+  const int query = RawConnect("kestoq");
+  loop.RunFor(0.02);  // accepted; its line is still to come
+  for (int fd : storm)
+    if (!ClosedByWindow(fd)) RawWrite(fd, "post 1 0 0\n");
+  loop.RunFor(0.02);
+  const int late = RawConnect("kestoq");
+  RawWrite(late, "post 1 0 0\n");
+  loop.RunFor(0.02);
+  EXPECT_FALSE(ClosedByWindow(query));
+  RawWrite(query, "post 1125 0 0\n");
+  EXPECT_TRUE(
+      loop.RunUntil([&] { return !received.empty() && received.back().second.msg == 0x465; }, 5));
+  for (int fd : storm) close(fd);
+  close(query);
+  close(late);
+}
+
+// Every connection waits for the answer to a sent message whose procedure blocks: a posted
+// query on a new connection is still taken, not closed unread.
+TEST_F(LinkFixture, WithEveryConnectionWaitingANewOnesLineIsStillTaken) {
+  bool queried = false;
+  int blocked = 0;
+  int query = -1;
+  auto endpoint = link.Listen("kestoq", [&](const WindowMessage& m, MessageDelivery) {
+    if (m.msg == 0x465) {
+      queried = true;
+      return 0;
+    }
+    if (++blocked == 32) {  // every connection waits: the query comes on a new one
+      query = RawConnect("kestoq");
+      RawWrite(query, "post 1125 0 0\n");
+    }
+    loop.RunUntil([&] { return queried; }, 1);
+    --blocked;
+    return 0;
+  });
+  // Another program's 32 senders, each connecting while the window takes the ones before.
+  auto sending = std::async(std::launch::async, [&] {
+    std::vector<int> fds;
+    for (int i = 0; i < 32; ++i) {
+      fds.push_back(RawConnect("kestoq"));
+      RawWrite(fds.back(), "send 22 0 0\n");
+    }
+    return fds;
+  });
+  EXPECT_TRUE(loop.RunUntil([&] { return query >= 0 && blocked == 0; }, 60));
+  const std::vector<int> senders = sending.get();
+  EXPECT_TRUE(queried);
+  for (int fd : senders) close(fd);
+  close(query);
 }
 
 }  // namespace

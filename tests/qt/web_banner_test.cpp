@@ -3,10 +3,13 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -178,6 +181,74 @@ TEST_F(WebBannerServer, ThePageNeverReadsLocalFiles) {
   for (int y = 0; y < drawn.height(); ++y)
     for (int x = 0; x < drawn.width(); ++x)
       ASSERT_NE(drawn.pixelColor(x, y), QColor(Qt::green)) << x << "," << y;
+}
+
+// The loop's longest wait between the ticks of a 50 ms timer while it runs.
+struct LoopTicks {
+  LoopTicks() {
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+      const qint64 now = clock.elapsed();
+      longest = std::max(longest, now - last);
+      last = now;
+    });
+    clock.start();
+    timer.start(50);
+  }
+  QTimer timer;
+  QElapsedTimer clock;
+  qint64 last = 0;
+  qint64 longest = 0;
+};
+
+// A page that nests tables 20 deep is refused; a page of 16 images of 5600 x 5600 pixels
+// shows without them; a page nesting tables 3 deep shows. Meanwhile the loop keeps its pace.
+TEST_F(WebBannerServer, ANestedPageOrAnImageBombHoldsTheLoopUp) {
+  std::string nested;
+  for (int i = 0; i < 20; ++i) nested += "<table><tr><td>";
+  nested += "deep";
+  for (int i = 0; i < 20; ++i) nested += "</td></tr></table>";
+  server.Route("/nested", Html(nested));
+  server.Route("/three", Html("<body bgcolor=\"#1060c0\"><table><tr><td><table><tr><td><table>"
+                              "<tr><td><img src=\"/pic.png\"></td></tr></table></td></tr></table>"
+                              "</td></tr></table></body>"));
+  QImage huge(5600, 5600, QImage::Format_Mono);
+  huge.fill(0);
+  QByteArray hugePng;
+  QBuffer buffer(&hugePng);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(huge.save(&buffer, "PNG"));
+  LoopbackHttpServer::Answer bomb;
+  bomb.contentType = "image/png";
+  bomb.body = hugePng.toStdString();
+  std::string bombPage = "<body bgcolor=\"#1060c0\">";
+  for (int i = 0; i < 16; ++i) {
+    server.Route("/bomb" + std::to_string(i) + ".png", bomb);
+    bombPage += "<img src=\"/bomb" + std::to_string(i) + ".png\">";
+  }
+  server.Route("/bomb", Html(bombPage + "</body>"));
+
+  const struct {
+    const char* path;
+    const char* outcome;
+  } cases[] = {{"/nested", "error"}, {"/bomb", "complete"}, {"/three", "complete"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    BannerRun run;
+    LoopTicks ticks;
+    ASSERT_EQ(run.Load(server.Url(c.path)), c.outcome) << run.banner.LastError().toStdString();
+    EXPECT_LT(ticks.longest, 500);
+    if (std::string(c.outcome) == "error") continue;
+    const QImage& picture = run.banner.Picture();
+    ASSERT_EQ(picture.size(), QSize(82, 80));
+    int blue = 0, red = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) {
+        blue += picture.pixelColor(x, y) == QColor(0x10, 0x60, 0xC0);
+        red += picture.pixelColor(x, y) == QColor(Qt::red);
+      }
+    EXPECT_GT(blue, 82 * 80 / 4);
+    EXPECT_EQ(red > 0, std::string(c.path) == "/three");  // the bomb's images are left out
+  }
 }
 
 // The banner's corner of a table: the framed place and the page over it, drawn from the

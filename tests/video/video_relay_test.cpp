@@ -307,9 +307,14 @@ TEST(VideoRelay, ABadFrameIsDroppedAndLoggedOnceSoTheViewKeepsItsLastPicture) {
   ASSERT_TRUE(shown);
   std::vector<uint8_t> corrupt = JpegOfPattern(320, 240);
   std::fill(corrupt.begin() + 2, corrupt.begin() + 200, 0x5A);
+  // Each comes on its own, after the channel's time between decodes: a newer frame that came
+  // with it would leave only itself to decode.
   send(corrupt);
+  RunFor(150);
   send(JpegOfPattern(641, 100));  // larger than a frame: never decoded
+  RunFor(150);
   send({0x89, 'P', 'N', 'G'});
+  RunFor(150);
   send({});  // then an empty frame, which is no picture either
   ASSERT_TRUE(RunUntil([&] { return alice.frames.size() == 2; }));
   EXPECT_TRUE(alice.frames[1].second.empty());
@@ -322,6 +327,28 @@ TEST(VideoRelay, ABadFrameIsDroppedAndLoggedOnceSoTheViewKeepsItsLastPicture) {
   ASSERT_TRUE(RunUntil([&] { return alice.frames.size() == 3; }));
   EXPECT_EQ(BmpFrameSize(alice.frames[2].second), (FrameSize{160, 120}));
   EXPECT_EQ(*view.picture.data, alice.frames[2].second);
+}
+
+// A burst of frames on one channel: only a few are decoded, and the newest is the one that
+// shows last.
+TEST(VideoRelay, ABurstOfFramesShowsTheNewestAndDecodesFew) {
+  const std::string host = "127.0.0.72";
+  StubRelayProcess relay(host);
+  RecordedComponent alice(host);
+  ASSERT_TRUE(alice.LogIn("alice"));
+  auto raw = RawClient(host, "peer");
+  alice.video.RequestVideo(1, "peer");
+  ASSERT_TRUE(RunUntil([&] { return alice.video.ChannelState(1) == kVideoChannelFullRate; }));
+  const std::vector<uint8_t> older = JpegOfPattern(320, 240);
+  for (int n = 0; n < 200; ++n) raw->Send({RelayType::Frame, 1, 0, {}, 0, older});
+  raw->Send({RelayType::Frame, 1, 0, {}, 0, JpegOfPattern(160, 120)});
+  ASSERT_TRUE(RunUntil([&] {
+    return !alice.frames.empty() &&
+           BmpFrameSize(alice.frames.back().second) == (FrameSize{160, 120});
+  }));
+  RunFor(200);
+  EXPECT_EQ(BmpFrameSize(alice.frames.back().second), (FrameSize{160, 120}));
+  EXPECT_LT(alice.frames.size(), 50u);
 }
 
 }  // namespace

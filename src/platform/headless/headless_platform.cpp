@@ -44,6 +44,7 @@ std::optional<PixelImage> HeadlessPlatform::DecodePicture(const std::vector<uint
 
 int HeadlessPlatform::ShowMessageBox(const std::string& text, const std::string& title, int style) {
   messageBoxes.push_back({text, title, style});
+  if (whileMessageBoxOpen) whileMessageBoxOpen();
   if (messageBoxAnswers.empty()) return kIdOk;
   int answer = messageBoxAnswers.front();
   messageBoxAnswers.pop_front();

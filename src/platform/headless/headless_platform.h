@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -68,6 +69,8 @@ class HeadlessPlatform : public Platform {
   std::string commandLine;
   std::vector<RecordedMessageBox> messageBoxes;
   std::deque<int> messageBoxAnswers;  // answers to give, in order; kIdOk when empty
+  // Runs while a box is open, as the events that a real box's own loop handles run.
+  std::function<void()> whileMessageBoxOpen;
   std::optional<int> exitStatus;
   std::vector<std::string> logLines;
   RecordingSoundDevice sound;  // every device the client opens records here

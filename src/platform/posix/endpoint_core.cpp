@@ -20,6 +20,11 @@ namespace {
 
 // Connections a window keeps open at once.
 constexpr size_t kMaxConnections = 32;
+// Beyond the 32, connections whose sent message waits in the window's queue; a new one past
+// this is closed unread.
+constexpr size_t kMaxWithWaitingSenders = 96;
+// Chunks read from one connection to take its lines before room is made.
+constexpr int kDrainChunks = 64;
 constexpr int kBacklog = 16;
 constexpr size_t kReadChunk = 512;
 
@@ -161,7 +166,8 @@ void EndpointCore::Accept() {
         hub_->LogThrottled("accept", std::string("window link: accept: ") + std::strerror(errno));
       break;
     }
-    if (connections_.size() >= kMaxConnections && !MakeRoom()) {
+    const bool full = connections_.size() >= kMaxConnections && !MakeRoom();
+    if (full && connections_.size() >= kMaxWithWaitingSenders) {
       hub_->LogThrottled("refused", "window link: every connection to \"" + caption_ +
                                         "\" waits for an answer; a new one closed");
       close(fd);
@@ -175,6 +181,14 @@ void EndpointCore::Accept() {
     Watch(c);
     // What a lookup or a post wrote before it was accepted is taken now, and its place freed.
     ReadInOrder(c);
+    if (!full || !c->open || c->busy) continue;
+    // No room: it stays only while its sender waits for an answer; what it has said is taken.
+    ReadAll(c);
+    if (c->open && !c->busy) {
+      hub_->LogThrottled("refused", "window link: every connection to \"" + caption_ +
+                                        "\" waits for an answer; a new one closed");
+      Drop(c);
+    }
   }
   ScheduleSweep();
 }
@@ -182,16 +196,22 @@ void EndpointCore::Accept() {
 bool EndpointCore::MakeRoom() {
   // A connection whose line has arrived is not idle: what has come is taken first.
   auto connections = connections_;
-  for (auto& [fd, c] : connections)
-    if (c->open && !c->busy) Read(c);
+  for (auto& [fd, c] : connections) ReadAll(c);
   if (connections_.size() < kMaxConnections) return true;
-  std::shared_ptr<Connection> idlest;
+  // Every line that has come is taken: what is closed now loses nothing complete. A sender
+  // whose first line is still on its way is spared as long as another can go.
+  auto goesFirst = [](const Connection& a, const Connection& b) {
+    if (a.completedLine != b.completedLine) return a.completedLine;
+    return a.lastLine < b.lastLine;
+  };
+  std::shared_ptr<Connection> chosen;
   for (auto& [fd, c] : connections_)
-    if (!c->busy && (!idlest || c->lastLine < idlest->lastLine)) idlest = c;
-  if (!idlest) return false;
+    if (!c->busy && (!chosen || goesFirst(*c, *chosen))) chosen = c;
+  if (!chosen) return false;
   hub_->LogThrottled("room", "window link: all connections to \"" + caption_ +
-                                 "\" taken; the one idle longest closed");
-  Drop(idlest);
+                                 "\" taken; one whose lines were all taken, or else the one idle "
+                                 "longest, closed");
+  Drop(chosen);
   return true;
 }
 
@@ -245,20 +265,26 @@ void EndpointCore::ReadInOrder(const std::shared_ptr<Connection>& c) {
   if (c->open && !c->busy) Read(c);
 }
 
-void EndpointCore::Read(const std::shared_ptr<Connection>& c) {
+bool EndpointCore::Read(const std::shared_ptr<Connection>& c) {
   char chunk[kReadChunk];
   ssize_t n;
   do {
     n = recv(c->fd, chunk, sizeof chunk, 0);
   } while (n < 0 && errno == EINTR);
-  if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+  if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return false;
   const bool ended = n <= 0;  // closed by the sender, or broken
   if (n > 0) c->pending.append(chunk, static_cast<size_t>(n));
 
-  if (!TakeLines(c)) return;
+  if (!TakeLines(c)) return false;
   // What is left of a connection that ended is an unfinished line; a connection that ended
   // without any line was a lookup.
   if (ended) Drop(c);
+  return !ended;
+}
+
+void EndpointCore::ReadAll(const std::shared_ptr<Connection>& c) {
+  for (int i = 0; i < kDrainChunks && c->open && !c->busy; ++i)
+    if (!Read(c)) return;
 }
 
 bool EndpointCore::TakeLines(const std::shared_ptr<Connection>& c) {
@@ -279,6 +305,7 @@ bool EndpointCore::HandleLines(const std::shared_ptr<Connection>& c) {
     const std::string line = c->pending.substr(0, newline);
     c->pending.erase(0, newline + 1);
     c->lastLine = loop_.MonotonicSeconds();
+    c->completedLine = true;
     if (line.size() > kMaxLinkLineLength) {
       hub_->LogThrottled(
           "long", "window link: an over-long line to \"" + caption_ + "\"; connection closed");

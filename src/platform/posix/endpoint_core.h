@@ -22,8 +22,9 @@ struct Connection {
   std::string pending;
   bool open = true;
   bool busy = false;
-  double lastLine = 0;    // when it was accepted, completed its last line or got its answer
-  uint64_t accepted = 0;  // how many connections were accepted before it
+  double lastLine = 0;         // when it was accepted, completed its last line or got its answer
+  uint64_t accepted = 0;       // how many connections were accepted before it
+  bool completedLine = false;  // a line of it has been taken
 };
 
 // A sent message being handled by a window of this program.
@@ -38,8 +39,11 @@ struct SentInHand {
 // order; a sent line's connection waits, unread, for its answer. A sender of this program
 // that waits for its own answer takes the sent messages out of the queue ahead of the posted
 // ones. At most 32 connections stay open: one that completes no line within the idle limit is
-// closed, and when all are taken the one idle longest makes room. Callbacks hold the core
-// weakly: it goes away with its window even while one of its messages is being handled.
+// closed, and when all are taken one makes room: every line that has come is taken first, so
+// a line that is complete is never lost, and a connection whose lines were all taken goes
+// before one whose first line is still on its way (a fresh sender's), the idle longest first.
+// Callbacks hold the core weakly: it goes away with its window even while one of its messages is
+// being handled.
 class EndpointCore : public std::enable_shared_from_this<EndpointCore> {
  public:
   EndpointCore(std::shared_ptr<LinkHub> hub, WindowProc proc);
@@ -63,7 +67,10 @@ class EndpointCore : public std::enable_shared_from_this<EndpointCore> {
   void Accept();
   // Makes room for one more connection; false when every open one is waiting for an answer.
   bool MakeRoom();
-  void Read(const std::shared_ptr<Connection>& c);
+  // Reads what has come, one chunk; false when nothing more was there to read.
+  bool Read(const std::shared_ptr<Connection>& c);
+  // Reads until nothing more has come (within a bound), so that its whole lines are taken.
+  void ReadAll(const std::shared_ptr<Connection>& c);
   // Reads the connection after every open one accepted before it, oldest first. One sender
   // posts each message on a connection of its own, one after the other, so an older
   // connection's line was written first: read in this order the window gets them in turn.

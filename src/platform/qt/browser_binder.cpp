@@ -1,7 +1,8 @@
 #include "platform/qt/browser_binder.h"
 
+#include <QLabel>
+#include <QPixmap>
 #include <QPointer>
-#include <QTextBrowser>
 
 #include "platform/qt/qt_web_banner.h"
 
@@ -11,23 +12,19 @@ BrowserBinder::BrowserBinder(ControlMirror& mirror, Control& control, QtWebBanne
     : ControlBinder(mirror, control), banner_(banner) {}
 
 BrowserBinder::~BrowserBinder() {
-  if (banner_) banner_->SetPageListener(nullptr);
+  if (banner_) banner_->SetPictureListener(nullptr);
 }
 
 QWidget* BrowserBinder::CreateWidget() {
-  auto* view = new QTextBrowser;
-  view->setOpenLinks(false);
-  view->setOpenExternalLinks(false);
-  view->setTextInteractionFlags(Qt::NoTextInteraction);
+  auto* view = new QLabel;
+  view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   view->setFocusPolicy(Qt::NoFocus);
   view->setContextMenuPolicy(Qt::NoContextMenu);
-  view->setFrameShape(QFrame::NoFrame);
-  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view->setTextInteractionFlags(Qt::NoTextInteraction);
   if (!banner_) return view;
-  if (BannerPage* page = banner_->Page()) view->setDocument(page);
-  banner_->SetPageListener([view = QPointer<QTextBrowser>(view)](BannerPage* page) {
-    if (view) view->setDocument(page);
+  if (!banner_->Picture().isNull()) view->setPixmap(QPixmap::fromImage(banner_->Picture()));
+  banner_->SetPictureListener([view = QPointer<QLabel>(view)](const QImage& picture) {
+    if (view) view->setPixmap(QPixmap::fromImage(picture));
   });
   return view;
 }

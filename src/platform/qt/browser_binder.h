@@ -7,9 +7,9 @@
 
 namespace varlemo::qt {
 
-// The web browser control: a rich-text view showing the page the banner loaded last. It takes
-// no focus and no input: links open nothing, text cannot be selected, and there are no
-// scroll bars (the page shows what fits).
+// The web browser control: the picture of the page the banner loaded last, drawn at the size
+// of its place. It takes no focus and no input: links open nothing and nothing scrolls (the
+// page shows what fits).
 class BrowserBinder : public ControlBinder {
  public:
   BrowserBinder(ControlMirror& mirror, Control& control, QtWebBanner* banner);

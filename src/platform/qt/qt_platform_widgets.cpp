@@ -91,6 +91,7 @@ int QtPlatformWidgets::ShowMessageBox(const std::string& text, const std::string
   // The buttons speak the program's language, whatever the desktop's locale.
   box.button(QMessageBox::Ok)->setText(QString::fromUtf8(kOkText));
   if (withCancel) box.button(QMessageBox::Cancel)->setText(QString::fromUtf8(kCancelText));
+  Log("message box: " + text);  // the operator sees what the player was told
   // Closing the box is its escape button: Cancel when it has one, otherwise OK.
   return box.exec() == QMessageBox::Cancel ? kIdCancel : kIdOk;
 }

@@ -16,6 +16,8 @@ constexpr qint64 kReadChunk = 64 * 1024;
 QtVideoComponent::QtVideoComponent(std::function<void(const std::string&)> log,
                                    std::function<void(std::exception_ptr)> onCallbackError)
     : log_(std::move(log)), onCallbackError_(std::move(onCallbackError)), camera_(log_) {
+  clock_.start();
+  socket_.setReadBufferSize(kReadAhead);
   QObject::connect(&socket_, &QAbstractSocket::connected, &context_, [this] {
     if (closing_) return;
     session_.Connected();
@@ -127,9 +129,8 @@ void QtVideoComponent::Flush() {
   if (!out.empty() && socket_.state() == QAbstractSocket::ConnectedState)
     socket_.write(reinterpret_cast<const char*>(out.data()), static_cast<qint64>(out.size()));
   if (session_.Finished()) Abort();
-  std::vector<RelaySession::Event> events = session_.TakeEvents();
-  pending_.insert(pending_.end(), std::make_move_iterator(events.begin()),
-                  std::make_move_iterator(events.end()));
+  for (RelaySession::Event& e : session_.TakeEvents())
+    RelaySession::QueueEvent(pending_, std::move(e));
   if (!pending_.empty() && !dispatchPosted_) {
     dispatchPosted_ = true;
     QTimer::singleShot(0, &context_, [this] { DispatchEvents(); });
@@ -147,12 +148,15 @@ void QtVideoComponent::DispatchEvents() {
         });
         break;
       case RelaySession::Event::Kind::Channel:
+        // A frame kept from the channel's earlier link is not this link's.
+        if (e.channel >= 1 && e.channel <= kRelayChannels)
+          paced_[static_cast<size_t>(e.channel - 1)].waiting.reset();
         Fire([&] {
           if (this->events.ChannelStateChange) this->events.ChannelStateChange(e.channel, e.state);
         });
         break;
       case RelaySession::Event::Kind::Frame:
-        DeliverFrame(e.channel, e.bytes);
+        PaceFrame(e.channel, e.bytes);
         break;
     }
   }
@@ -182,12 +186,49 @@ void QtVideoComponent::Fire(const std::function<void()>& callback) {
   RunGuarded(callback, onCallbackError_, "a video event");
 }
 
+void QtVideoComponent::PaceFrame(int16_t channel, std::vector<uint8_t> jpeg) {
+  if (channel < 1 || channel > kRelayChannels) return;
+  Paced& p = paced_[static_cast<size_t>(channel - 1)];
+  const qint64 now = clock_.elapsed();
+  if (p.lastDecode < 0 || now - p.lastDecode >= kDecodeGapMs) {
+    p.waiting.reset();
+    p.lastDecode = now;
+    DeliverFrame(channel, jpeg);
+    return;
+  }
+  p.waiting = std::move(jpeg);
+  if (p.timerSet) return;
+  p.timerSet = true;
+  QTimer::singleShot(static_cast<int>(kDecodeGapMs - (now - p.lastDecode)), &context_,
+                     [this, channel] { DecodeWaiting(channel); });
+}
+
+void QtVideoComponent::DecodeWaiting(int16_t channel) {
+  Paced& p = paced_[static_cast<size_t>(channel - 1)];
+  p.timerSet = false;
+  if (!p.waiting) return;
+  std::vector<uint8_t> jpeg = std::move(*p.waiting);
+  p.waiting.reset();
+  p.lastDecode = clock_.elapsed();
+  DeliverFrame(channel, jpeg);
+}
+
 void QtVideoComponent::OnReadyRead() {
+  if (closing_ || readPosted_) return;
+  ReadPass();
+}
+
+// One pass takes a bounded part of what has come; the loop runs before the next, so a relay
+// that floods the socket never holds the game's link or the lobby's.
+void QtVideoComponent::ReadPass() {
+  readPosted_ = false;
   if (closing_) return;
   std::vector<uint8_t> chunk(static_cast<size_t>(kReadChunk));
-  while (socket_.bytesAvailable() > 0) {
+  qint64 taken = 0;
+  while (socket_.bytesAvailable() > 0 && taken < kReadPerPass) {
     const qint64 got = socket_.read(reinterpret_cast<char*>(chunk.data()), kReadChunk);
     if (got <= 0) break;
+    taken += got;
     std::string error;
     if (!session_.Receive(chunk.data(), static_cast<size_t>(got), &error)) {
       if (log_) log_("video relay: " + error + "; the link is closed");
@@ -198,6 +239,11 @@ void QtVideoComponent::OnReadyRead() {
     if (session_.Finished()) break;
   }
   Flush();
+  if (socket_.state() == QAbstractSocket::ConnectedState && socket_.bytesAvailable() > 0 &&
+      !readPosted_) {
+    readPosted_ = true;
+    QTimer::singleShot(1, &context_, [this] { ReadPass(); });
+  }
 }
 
 void QtVideoComponent::OnLost() {

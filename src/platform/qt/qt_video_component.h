@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTcpSocket>
+#include <array>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,13 @@ class QtVideoComponent : public VideoComponent {
   // Bytes waiting to go to the relay above which frames are dropped rather than queued.
   static constexpr qint64 kMaxSendBacklog = 1024 * 1024;
   static constexpr char kCaptureInfo[] = "320x240/10";
+  // What one pass takes from the relay before the loop runs again, and what Qt keeps read
+  // ahead of it: a relay that sends faster than this waits in its socket.
+  static constexpr qint64 kReadPerPass = 256 * 1024;
+  static constexpr qint64 kReadAhead = 1024 * 1024;
+  // At most one decode a channel in this time; a newer frame meanwhile replaces the one
+  // waiting, which is decoded when the time is up.
+  static constexpr int kDecodeGapMs = 66;
 
   // log: one line for the operator. onCallbackError: an error that escaped an event handler
   // (nothing may unwind through Qt).
@@ -72,6 +82,10 @@ class QtVideoComponent : public VideoComponent {
   void DeliverFrame(int16_t channel, const std::vector<uint8_t>& jpeg);
   void Fire(const std::function<void()>& callback);
   void OnReadyRead();
+  void ReadPass();
+  // Decodes and shows the frame now, or keeps it for when its channel may decode again.
+  void PaceFrame(int16_t channel, std::vector<uint8_t> jpeg);
+  void DecodeWaiting(int16_t channel);
   void OnLost();
   void Abort();
   const std::vector<uint8_t>* JpegOf(const VideoFrame& frame);
@@ -85,6 +99,14 @@ class QtVideoComponent : public VideoComponent {
   QObject context_;  // owns the posted dispatch, which dies with the component
   bool closing_ = false;
   bool dispatchPosted_ = false;
+  bool readPosted_ = false;
+  struct Paced {
+    std::optional<std::vector<uint8_t>> waiting;
+    qint64 lastDecode = -1;  // ms on clock_
+    bool timerSet = false;
+  };
+  std::array<Paced, kRelayChannels> paced_;
+  QElapsedTimer clock_;
   std::vector<RelaySession::Event> pending_;
   Control* cameraHost_ = nullptr;
   int16_t captureMode_ = 0;

@@ -1,15 +1,21 @@
 #include "platform/qt/qt_web_banner.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPainter>
 #include <QSet>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <QThread>
 #include <algorithm>
 #include <memory>
+
+#include "platform/banner_markup.h"
 
 namespace varlemo::qt {
 namespace {
@@ -42,6 +48,25 @@ QStringList ImageNames(const QTextDocument& page) {
   return names;
 }
 
+// The image, if its header says it fits in what is left of the page's pixels (which it then
+// takes), decoded and made no larger than the view.
+QImage DecodeWithin(const QByteArray& bytes, QSize view, qint64& budget) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  const QSize size = reader.size();
+  if (!size.isValid() || size.isEmpty()) return {};
+  const qint64 pixels = static_cast<qint64>(size.width()) * size.height();
+  if (pixels > budget) return {};
+  budget -= pixels;
+  QImage image = reader.read();
+  if (image.isNull()) return {};
+  if (image.width() > view.width() || image.height() > view.height())
+    image = image.scaled(view, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  return image;
+}
+
 }  // namespace
 
 QVariant BannerPage::loadResource(int /*type*/, const QUrl& /*name*/) {
@@ -55,6 +80,7 @@ bool IsBannerAddress(const QUrl& url) {
 }
 
 QtWebBanner::QtWebBanner(BannerLimits limits) : limits_(limits) {
+  pages_.setMaxThreadCount(1);
   deadline_.setSingleShot(true);
   QObject::connect(&deadline_, &QTimer::timeout, this,
                    [this] { Fail(QStringLiteral("the page took too long")); });
@@ -62,6 +88,7 @@ QtWebBanner::QtWebBanner(BannerLimits limits) : limits_(limits) {
 
 QtWebBanner::~QtWebBanner() {
   DropLoad();
+  pages_.waitForDone();  // a page under way holds this banner
 }
 
 void QtWebBanner::Navigate(const std::string& url) {
@@ -123,57 +150,114 @@ void QtWebBanner::Fetch(const QUrl& url, Done done) {
 }
 
 void QtWebBanner::PageArrived(const Download& page) {
-  loading_ = new BannerPage(this);
-  loading_->setBaseUrl(page.url);
+  source_ = Source{};
+  source_.base = page.url;
+  images_.clear();
   const QString type = page.contentType.toLower();
   if (type.startsWith(QLatin1String("image/"))) {
-    QImage image;
-    if (image.loadFromData(page.body))
-      loading_->addResource(QTextDocument::ImageResource, page.url, image);
-    loading_->setHtml(QStringLiteral("<img src=\"%1\">").arg(page.url.toString().toHtmlEscaped()));
-  } else if (type.startsWith(QLatin1String("text/plain"))) {
-    loading_->setPlainText(PageText(page.body, page.contentType));
-  } else {
-    loading_->setHtml(PageText(page.body, page.contentType));
+    source_.html = QStringLiteral("<img src=\"%1\">").arg(page.url.toString().toHtmlEscaped());
+    images_.emplace_back(page.url, page.body);
+    return Render();
   }
-  FetchImages();
+  if (type.startsWith(QLatin1String("text/plain"))) {
+    source_.plain = PageText(page.body, page.contentType);
+    return Render();
+  }
+  source_.html = PageText(page.body, page.contentType);
+  std::string why;
+  if (!BannerNestingWithinBounds(source_.html.toStdString(), &why))
+    return Fail(QString::fromStdString("the page " + why));
+  // The page's images are named by its layout's own reading of the markup, on the page thread.
+  const unsigned load = generation_;
+  const QString html = source_.html;
+  pages_.start([this, load, html] {
+    BannerPage reading;
+    reading.setHtml(html);
+    const QStringList names = ImageNames(reading);
+    QMetaObject::invokeMethod(
+        this,
+        [this, load, names] {
+          if (load == generation_) FetchImages(names);
+        },
+        Qt::QueuedConnection);
+  });
 }
 
-void QtWebBanner::FetchImages() {
-  BannerPage& page = *loading_;
-  const QUrl base = page.baseUrl();
+void QtWebBanner::FetchImages(const QStringList& names) {
   QList<QUrl> wanted;
-  for (const QString& name : ImageNames(page)) {
-    const QUrl url = base.resolved(QUrl(name));
-    // Every image the page names has a resource, so that nothing ever looks for it in a
-    // file: the ones not fetched stay empty.
-    QImage empty(1, 1, QImage::Format_ARGB32_Premultiplied);
-    empty.fill(Qt::transparent);
-    page.addResource(QTextDocument::ImageResource, QUrl(name), empty);
-    page.addResource(QTextDocument::ImageResource, url, empty);
+  for (const QString& name : names) {
+    const QUrl url = source_.base.resolved(QUrl(name));
     if (IsBannerAddress(url) && wanted.size() < limits_.maxImages && !wanted.contains(url))
       wanted << url;
   }
   imagesPending_ = static_cast<int>(wanted.size());
-  if (imagesPending_ == 0) return Complete();
+  if (imagesPending_ == 0) return Render();
   for (const QUrl& url : wanted)
     Fetch(url, [this, url](std::optional<Download> image) { ImageArrived(url, image); });
 }
 
 void QtWebBanner::ImageArrived(const QUrl& url, const std::optional<Download>& image) {
   // An image that does not come is left out, as a browser leaves it out.
-  QImage picture;
-  if (image && loading_ && picture.loadFromData(image->body))
-    loading_->addResource(QTextDocument::ImageResource, url, picture);
-  if (--imagesPending_ == 0) Complete();
+  if (image) images_.emplace_back(url, image->body);
+  if (--imagesPending_ == 0) Render();
 }
 
-void QtWebBanner::Complete() {
+struct QtWebBanner::Rendered {
+  struct Later {
+    void operator()(BannerPage* page) const { page->deleteLater(); }
+  };
+  std::unique_ptr<BannerPage, Later> page;
+  QImage picture;
+};
+
+void QtWebBanner::Render() {
+  const unsigned load = generation_;
+  QThread* home = thread();
+  pages_.start([this, load, home, source = source_, images = std::move(images_), limits = limits_] {
+    auto rendered = std::make_shared<Rendered>();
+    rendered->page.reset(new BannerPage);
+    BannerPage& page = *rendered->page;
+    page.setBaseUrl(source.base);
+    if (source.html.isEmpty())
+      page.setPlainText(source.plain);
+    else
+      page.setHtml(source.html);
+    // Every image the page names has a resource, so that nothing ever looks for it in a
+    // file: the ones not fetched or not decoded stay empty.
+    QImage empty(1, 1, QImage::Format_ARGB32_Premultiplied);
+    empty.fill(Qt::transparent);
+    for (const QString& name : ImageNames(page)) {
+      page.addResource(QTextDocument::ImageResource, QUrl(name), empty);
+      page.addResource(QTextDocument::ImageResource, source.base.resolved(QUrl(name)), empty);
+    }
+    qint64 budget = limits.maxDecodedPixels;
+    for (const auto& [url, bytes] : images) {
+      const QImage image = DecodeWithin(bytes, limits.viewSize, budget);
+      if (!image.isNull()) page.addResource(QTextDocument::ImageResource, url, image);
+    }
+    page.setTextWidth(limits.viewSize.width());
+    rendered->picture = QImage(limits.viewSize, QImage::Format_ARGB32_Premultiplied);
+    rendered->picture.fill(Qt::white);
+    QPainter painter(&rendered->picture);
+    page.drawContents(&painter, QRectF(QPointF(0, 0), QSizeF(limits.viewSize)));
+    painter.end();
+    page.moveToThread(home);
+    QMetaObject::invokeMethod(
+        this,
+        [this, load, rendered] {
+          if (load == generation_) Complete(*rendered);
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void QtWebBanner::Complete(Rendered& rendered) {
   deadline_.stop();
   BannerPage* old = page_;
-  page_ = loading_;
-  loading_ = nullptr;
-  if (listener_) listener_(page_);
+  page_ = rendered.page.release();
+  page_->setParent(this);
+  picture_ = rendered.picture;
+  if (listener_) listener_(picture_);
   if (old) old->deleteLater();
   if (onDocumentComplete) onDocumentComplete();
 }
@@ -192,8 +276,8 @@ void QtWebBanner::DropLoad() {
   downloads_.clear();
   for (const QPointer<QNetworkReply>& reply : downloads)
     if (reply) reply->abort();
-  if (loading_) loading_->deleteLater();
-  loading_ = nullptr;
+  images_.clear();
+  source_ = Source{};
 }
 
 }  // namespace varlemo::qt

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QImage>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
 #include <QTextDocument>
+#include <QThreadPool>
 #include <QTimer>
 #include <functional>
 #include <optional>
@@ -32,15 +34,23 @@ struct BannerLimits {
   qint64 maxBytes = 256 * 1024;  // per download, the page and each image
   int loadMilliseconds = 15000;  // the page with its images
   int maxImages = 16;
+  // The page is drawn at the size of the banner's place; no image is kept larger.
+  QSize viewSize{82, 80};
+  // Pixels all of a page's images may decode to, by what their headers say; an image past
+  // what is left is left out.
+  qint64 maxDecodedPixels = 4'000'000;
 };
 
 // The web banner on Qt. A navigation fetches the page over http or https with Qt's network
 // access, following at most maxRedirects redirects and only to http or https, then the page's
 // images over http or https; any other address, a failed lookup or connection, an answer
 // other than 2xx, a download over maxBytes or a load over loadMilliseconds is a navigation
-// error. Once the page and its images are in, the page is handed to the browser view and the
-// document is complete. Links open nothing and no script runs: the page is rich text.
-// A new navigation drops the one under way.
+// error. Once the page and its images are in, the page is laid out and drawn, at the size of
+// the banner's place, on a thread of its own, and the picture is handed to the browser view:
+// the document is complete. Nothing of a page's layout or of decoding its images runs on the
+// loop. A page that nests tables or blocks past the bounds of banner_markup.h is a navigation
+// error; its images decode within maxDecodedPixels. Links open nothing and no script runs:
+// the page is rich text. A new navigation drops the one under way.
 class QtWebBanner : public QObject, public WebBanner {
  public:
   explicit QtWebBanner(BannerLimits limits = {});
@@ -48,11 +58,13 @@ class QtWebBanner : public QObject, public WebBanner {
 
   void Navigate(const std::string& url) override;
 
-  // The page that loaded last; none before the first.
+  // The page that loaded last, as it was laid out; none before the first.
   BannerPage* Page() const { return page_; }
-  // Hears each page that has loaded, before the document-complete event; the browser view
-  // shows it. One listener; an empty function removes it.
-  void SetPageListener(std::function<void(BannerPage*)> listener) {
+  // The picture of that page, the size of the banner's place.
+  const QImage& Picture() const { return picture_; }
+  // Hears each page's picture, before the document-complete event; the browser view shows
+  // it. One listener; an empty function removes it.
+  void SetPictureListener(std::function<void(const QImage&)> listener) {
     listener_ = std::move(listener);
   }
   // The reason of the last navigation error, for the operator's log.
@@ -66,11 +78,20 @@ class QtWebBanner : public QObject, public WebBanner {
   };
   using Done = std::function<void(std::optional<Download>)>;
 
+  // What the page thread makes of a page.
+  struct Rendered;
+  struct Source {
+    QString html;  // empty for a plain text page
+    QString plain;
+    QUrl base;
+  };
+
   void Fetch(const QUrl& url, Done done);
   void PageArrived(const Download& page);
-  void FetchImages();
+  void FetchImages(const QStringList& names);
   void ImageArrived(const QUrl& url, const std::optional<Download>& image);
-  void Complete();
+  void Render();
+  void Complete(Rendered& rendered);
   void Fail(const QString& why);
   // Drops the load under way: its downloads stop and report nothing.
   void DropLoad();
@@ -80,10 +101,13 @@ class QtWebBanner : public QObject, public WebBanner {
   QTimer deadline_;
   unsigned generation_ = 0;
   std::vector<QPointer<QNetworkReply>> downloads_;
-  QPointer<BannerPage> loading_;
+  Source source_;
+  std::vector<std::pair<QUrl, QByteArray>> images_;  // those that came, in the page's order
   QPointer<BannerPage> page_;
+  QImage picture_;
   int imagesPending_ = 0;
-  std::function<void(BannerPage*)> listener_;
+  std::function<void(const QImage&)> listener_;
+  QThreadPool pages_;  // one thread: a page's layout and its images' decoding
   QString lastError_;
 };
 
