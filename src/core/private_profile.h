@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace varlemo {
 
@@ -10,6 +11,23 @@ namespace varlemo {
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,
                                     const std::string& defaultValue, size_t bufferSize,
                                     const std::string& path);
+// A private-profile file read once: edits change it in memory exactly as the same calls of
+// WritePrivateProfileString would change the file, and Save writes them all at once.
+class ProfileLines {
+ public:
+  // Empty when the file cannot be read.
+  static ProfileLines Read(const std::string& path);
+  // As WritePrivateProfileString; false when the edit changes nothing.
+  bool Write(const std::string& section, const std::optional<std::string>& key,
+             const std::optional<std::string>& value);
+  // Writes beside the file and renames it over the file. False on failure.
+  bool Save(const std::string& path) const;
+
+ private:
+  void Put(size_t at, const std::string& line);
+  std::vector<std::string> lines_;
+};
+
 // No key deletes the section; a key without a value deletes the key. False on failure.
 bool WritePrivateProfileString(const std::string& section, const std::optional<std::string>& key,
                                const std::optional<std::string>& value, const std::string& path);
