@@ -13,6 +13,9 @@ namespace varlemo::qt {
 
 QWidget* ListBinder::CreateWidget() {
   auto* list = new QListWidget();
+  // Every row is one line of the list's font: a row added costs the same however long the
+  // list has grown, as no row is measured again.
+  list->setUniformItemSizes(true);
   list->setFocusPolicy(Qt::StrongFocus);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   // Rows wider than the list are cut at its edge, as list boxes do; only rows scroll.

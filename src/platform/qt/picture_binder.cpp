@@ -8,7 +8,7 @@ namespace varlemo::qt {
 
 void DrawPicture(QPainter& painter, const QRect& area, const QPixmap& pixmap, bool stretch) {
   if (pixmap.isNull()) return;
-  if (stretch) {
+  if (stretch && pixmap.size() != area.size()) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(area, pixmap);
   } else {
@@ -33,21 +33,28 @@ void PaintedImage::Draw(QPainter& painter, PictureCache& cache) {
       piece.pixmap = cache.Get(p.picture.data);
       if (piece.pixmap.isNull()) continue;
       piece.target = PixelRect(p.left, p.top, p.width, p.height, unitsPerPixel_);
-      piece.source = p.srcWidth > 0 && p.srcHeight > 0
-                         ? PixelRect(p.srcLeft, p.srcTop, p.srcWidth, p.srcHeight, unitsPerPixel_)
-                         : piece.pixmap.rect();
+      const QRect source =
+          p.srcWidth > 0 && p.srcHeight > 0
+              ? PixelRect(p.srcLeft, p.srcTop, p.srcWidth, p.srcHeight, unitsPerPixel_)
+              : piece.pixmap.rect();
+      // Scaled once here, not at every paint. Pixels are copied (and repeated where
+      // stretched), not blended: a stretched slice of the frame keeps its own colours.
+      if (source.isEmpty() || piece.target.isEmpty()) continue;
+      if (source != piece.pixmap.rect()) piece.pixmap = piece.pixmap.copy(source);
+      if (piece.pixmap.size() != piece.target.size())
+        piece.pixmap =
+            piece.pixmap.scaled(piece.target.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
       pieces_.push_back(std::move(piece));
     }
   }
-  // Pixels are copied (and repeated where stretched), not blended: a stretched slice of the
-  // frame keeps its own colours.
-  for (const Piece& piece : pieces_) painter.drawPixmap(piece.target, piece.pixmap, piece.source);
+  for (const Piece& piece : pieces_) painter.drawPixmap(piece.target.topLeft(), piece.pixmap);
 }
 
 bool ShownPicture::Take(const PictureBytes& bytes) {
   if (bytes == bytes_) return false;
   bytes_ = bytes;
   pixmap_ = QPixmap();
+  scaled_ = QPixmap();
   decoded_ = false;
   return true;
 }
@@ -55,9 +62,18 @@ bool ShownPicture::Take(const PictureBytes& bytes) {
 const QPixmap& ShownPicture::Get(PictureCache& cache) {
   if (!decoded_) {
     pixmap_ = cache.Get(bytes_);
+    scaled_ = QPixmap();
     decoded_ = true;
   }
   return pixmap_;
+}
+
+const QPixmap& ShownPicture::GetScaled(PictureCache& cache, const QSize& size) {
+  const QPixmap& natural = Get(cache);
+  if (natural.isNull() || natural.size() == size || size.isEmpty()) return natural;
+  if (scaled_.size() != size)
+    scaled_ = natural.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return scaled_;
 }
 
 QWidget* PictureBinder::CreateWidget() {
@@ -90,7 +106,10 @@ void PictureBinder::Paint(QPainter& painter) {
   const QRect area = Widget()->rect();
   const ControlKind kind = Model().Kind();
   if (kind != ControlKind::Image && !transparent_) painter.fillRect(area, ToQColor(backColor_));
-  DrawPicture(painter, area, picture_.Get(Pictures()), stretch_);
+  // A stretched picture is scaled when it or the control's size changes, not at every paint.
+  DrawPicture(painter, area,
+              stretch_ ? picture_.GetScaled(Pictures(), area.size()) : picture_.Get(Pictures()),
+              stretch_);
   painted_.Draw(painter, Pictures());
   if (kind == ControlKind::Shape) {
     painter.setPen(ToQColor(foreColor_));
