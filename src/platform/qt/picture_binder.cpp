@@ -5,6 +5,21 @@
 #include "platform/qt/model_values.h"
 
 namespace varlemo::qt {
+namespace {
+
+// The part of a picture at another size, drawn the way a painter draws it scaled at every
+// paint, so that the pixels stay those of drawing it there.
+QPixmap ScaledAsPainted(const QPixmap& pixmap, const QRect& source, const QSize& size,
+                        bool smooth) {
+  QPixmap scaled(size);
+  scaled.fill(Qt::transparent);
+  QPainter painter(&scaled);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+  painter.drawPixmap(QRect(QPoint(0, 0), size), pixmap, source);
+  return scaled;
+}
+
+}  // namespace
 
 void DrawPicture(QPainter& painter, const QRect& area, const QPixmap& pixmap, bool stretch) {
   if (pixmap.isNull()) return;
@@ -40,10 +55,10 @@ void PaintedImage::Draw(QPainter& painter, PictureCache& cache) {
       // Scaled once here, not at every paint. Pixels are copied (and repeated where
       // stretched), not blended: a stretched slice of the frame keeps its own colours.
       if (source.isEmpty() || piece.target.isEmpty()) continue;
-      if (source != piece.pixmap.rect()) piece.pixmap = piece.pixmap.copy(source);
-      if (piece.pixmap.size() != piece.target.size())
-        piece.pixmap =
-            piece.pixmap.scaled(piece.target.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+      if (source.size() != piece.target.size())
+        piece.pixmap = ScaledAsPainted(piece.pixmap, source, piece.target.size(), false);
+      else if (source != piece.pixmap.rect())
+        piece.pixmap = piece.pixmap.copy(source);
       pieces_.push_back(std::move(piece));
     }
   }
@@ -71,8 +86,7 @@ const QPixmap& ShownPicture::Get(PictureCache& cache) {
 const QPixmap& ShownPicture::GetScaled(PictureCache& cache, const QSize& size) {
   const QPixmap& natural = Get(cache);
   if (natural.isNull() || natural.size() == size || size.isEmpty()) return natural;
-  if (scaled_.size() != size)
-    scaled_ = natural.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (scaled_.size() != size) scaled_ = ScaledAsPainted(natural, natural.rect(), size, true);
   return scaled_;
 }
 
