@@ -46,7 +46,7 @@ void FillSheet(Client& client) {
 }
 
 // The hand's keys, written one at a time.
-void SaveKeyByKey(Client& client, int16_t n) {
+void SaveKeyByKey(TableCore& client, int16_t n) {
   classIniFile ini;
   ini.INIFileName(client.platform.ProgramFolder() + "/info.qz");
   const std::string section = "juNum:" + std::to_string(n);
@@ -59,7 +59,7 @@ void SaveKeyByKey(Client& client, int16_t n) {
   }
 }
 
-template <void (*Save)(Client&, int16_t)>
+template <void (*Save)(TableCore&, int16_t)>
 void BM_Save(benchmark::State& state) {
   char folder[] = "/tmp/varlemo-bench-XXXXXX";
   if (!mkdtemp(folder)) {

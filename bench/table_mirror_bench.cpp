@@ -121,10 +121,21 @@ struct Table {
   ControlMirror mirror;
 };
 
+// Made on first use and ended before the application object, whose widgets it holds.
+std::unique_ptr<Table> theTable;
+
 Table& TheTable() {
-  static Table table;
-  return table;
+  if (!theTable) theTable = std::make_unique<Table>();
+  return *theTable;
 }
+
+}  // namespace
+
+void EndTheTable() {
+  theTable.reset();
+}
+
+namespace {
 
 void BM_PassWithNothingChanged(benchmark::State& state) {
   Table& table = TheTable();
@@ -197,5 +208,6 @@ int main(int argc, char** argv) {
   varlemo::qt::PrintDecodedPictures();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  varlemo::qt::EndTheTable();
   return 0;
 }
