@@ -158,14 +158,30 @@ ProfileLines ProfileLines::Read(const std::string& path) {
   return profile;
 }
 
+std::optional<std::pair<size_t, size_t>> ProfileLines::Find(const std::string& section) {
+  // Edits insert lines only in or after the section they write, so the section of the last
+  // edit stays where it was found: the keys of one section cost no search of the whole file.
+  if (foundHeader_ >= lines_.size() || !SameName(foundName_, section)) {
+    auto range = FindSection(lines_, section);
+    if (!range) return std::nullopt;
+    foundName_ = section;
+    foundHeader_ = range->first - 1;
+    return range;
+  }
+  size_t end = foundHeader_ + 1;
+  while (end < lines_.size() && !SectionName(lines_[end])) ++end;
+  return std::make_pair(foundHeader_ + 1, end);
+}
+
 bool ProfileLines::Write(const std::string& section, const std::optional<std::string>& key,
                          const std::optional<std::string>& value) {
-  auto range = FindSection(lines_, section);
+  auto range = Find(section);
 
   if (!key) {
     if (!range) return false;
     lines_.erase(lines_.begin() + static_cast<long>(range->first) - 1,
                  lines_.begin() + static_cast<long>(range->second));
+    foundHeader_ = kNotFound;
     return true;
   }
 
@@ -173,6 +189,8 @@ bool ProfileLines::Write(const std::string& section, const std::optional<std::st
     if (!value) return false;
     if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.emplace_back();
     lines_.push_back("[" + section + "]");
+    foundName_ = section;
+    foundHeader_ = lines_.size() - 1;
     Put(lines_.size(), *key + "=" + *value);
     return true;
   }
@@ -182,6 +200,7 @@ bool ProfileLines::Write(const std::string& section, const std::optional<std::st
     if (!kv || !SameName(kv->key, *key)) continue;
     lines_.erase(lines_.begin() + static_cast<long>(i));
     if (value) Put(i, *key + "=" + *value);
+    if (!value) foundHeader_ = kNotFound;
     return true;
   }
   if (!value) return false;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace varlemo {
@@ -24,8 +25,15 @@ class ProfileLines {
   bool Save(const std::string& path) const;
 
  private:
+  // The section's body lines [first, end), or nothing when it is missing.
+  std::optional<std::pair<size_t, size_t>> Find(const std::string& section);
   void Put(size_t at, const std::string& line);
+
+  static constexpr size_t kNotFound = static_cast<size_t>(-1);
   std::vector<std::string> lines_;
+  // The section the last edit found, and its header line.
+  std::string foundName_;
+  size_t foundHeader_ = kNotFound;
 };
 
 // No key deletes the section; a key without a value deletes the key. False on failure.
