@@ -51,6 +51,13 @@ long LinesIn(const std::string& path) {
   return static_cast<long>(std::count(std::istreambuf_iterator<char>(in), {}, '\n'));
 }
 
+std::string ThreadName(pid_t pid, long tid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(tid) + "/comm");
+  std::string name;
+  std::getline(in, name);
+  return name;
+}
+
 struct Pace {
   const char* name;
   std::vector<std::string> serverArgs;
@@ -61,7 +68,7 @@ int Measure(MapWatch& screen, const RuntimeFolder& runtime, const std::string& p
   const std::string record = runtime.Path() + "/frames.txt";
   std::vector<std::string> args = pace.serverArgs;
   args.insert(args.end(), {"--hands", "0", "--seed", "7", "--record", record});
-  TableRun table(runtime, program, args, {"VARLEMO_CAMERA=pattern"});
+  TableRun table(runtime, program, args);
   std::string why;
   if (!table.LoggedIn(60, &why)) return Fail(why);
   const auto tableWindow = screen.WaitForWindowOf(table.ProgramPid(), 30);
@@ -76,7 +83,8 @@ int Measure(MapWatch& screen, const RuntimeFolder& runtime, const std::string& p
   const ThreadCounts tableBefore = CountsOf(table.ProgramPid());
   const ThreadCounts bareBefore = CountsOf(bare.Pid());
   Sleep(seconds);
-  const SchedulerCount played = Between(tableBefore, CountsOf(table.ProgramPid()));
+  const ThreadCounts tableAfter = CountsOf(table.ProgramPid());
+  const SchedulerCount played = Between(tableBefore, tableAfter);
   const SchedulerCount idle = Between(bareBefore, CountsOf(bare.Pid()));
   const long frames = LinesIn(record) - framesBefore;
 
@@ -91,6 +99,15 @@ int Measure(MapWatch& screen, const RuntimeFolder& runtime, const std::string& p
   std::printf("  ratio          %10.2f %12.2f\n",
               idle.cpuSeconds > 0 ? played.cpuSeconds / idle.cpuSeconds : 0.0,
               bareWakeups > 0 ? tableWakeups / bareWakeups : 0.0);
+  // Where the program's time and wake-ups went, thread by thread.
+  for (const auto& [tid, after] : tableAfter) {
+    const auto before = tableBefore.find(tid);
+    const SchedulerCount was = before == tableBefore.end() ? SchedulerCount{} : before->second;
+    const long long runs = after.runs - was.runs;
+    if (runs == 0) continue;
+    std::printf("    thread %-16s %10.3f %12.1f\n", ThreadName(table.ProgramPid(), tid).c_str(),
+                after.cpuSeconds - was.cpuSeconds, static_cast<double>(runs) / seconds);
+  }
   bare.Stop(SIGTERM, 5);
   table.Stop();
   return 0;
