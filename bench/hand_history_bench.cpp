@@ -1,12 +1,16 @@
 // Saving a hand's score sheet into the hand history at the end of a hand, into a history that
 // already holds a number of earlier hands of the stay: the time the table window is held.
+// Beside it, the same keys written one by one through the INI class, each write reading and
+// rewriting the whole file: the yardstick the saving is compared with.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "core/ini_file.h"
 #include "core/picture_store.h"
 #include "link/client.h"
 #include "platform/headless/headless_platform.h"
@@ -41,7 +45,22 @@ void FillSheet(Client& client) {
   }
 }
 
-void BM_SaveHandRecord(benchmark::State& state) {
+// The hand's keys, written one at a time.
+void SaveKeyByKey(TableCore& client, int16_t n) {
+  classIniFile ini;
+  ini.INIFileName(client.platform.ProgramFolder() + "/info.qz");
+  const std::string section = "juNum:" + std::to_string(n);
+  for (long k = 0; k <= 7; ++k) {
+    const std::vector<std::string>& lines = client.boards.Score.State(k).items;
+    const std::string count = "count( " + std::to_string(k) + " )";
+    ini.WriteIniKey(section, count, std::to_string(lines.size()));
+    for (size_t j = 0; j < lines.size(); ++j)
+      ini.WriteIniKey(section, count + "( " + std::to_string(j) + " )", lines[j]);
+  }
+}
+
+template <void (*Save)(TableCore&, int16_t)>
+void BM_Save(benchmark::State& state) {
   char folder[] = "/tmp/varlemo-bench-XXXXXX";
   if (!mkdtemp(folder)) {
     state.SkipWithError("mkdtemp failed");
@@ -53,11 +72,18 @@ void BM_SaveHandRecord(benchmark::State& state) {
   Client client(platform, pictures);
   FillSheet(client);
   const auto earlier = static_cast<int16_t>(state.range(0));
-  for (int16_t n = 1; n <= earlier; ++n) SaveHandRecord(client, n);
-  for (auto _ : state) SaveHandRecord(client, static_cast<int16_t>(earlier + 1));
+  for (int16_t n = 1; n <= earlier; ++n) Save(client, n);
+  for (auto _ : state) Save(client, static_cast<int16_t>(earlier + 1));
   std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_SaveHandRecord)->Arg(0)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond);
+void BM_SaveHandRecord(benchmark::State& state) {
+  BM_Save<SaveHandRecord>(state);
+}
+void BM_SaveKeyByKey(benchmark::State& state) {
+  BM_Save<SaveKeyByKey>(state);
+}
+BENCHMARK(BM_SaveHandRecord)->Arg(0)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveKeyByKey)->Arg(0)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace varlemo

@@ -6,7 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
 #include <array>
+#include <filesystem>
 #include <vector>
 
 #include "core/image_tables.h"
@@ -175,8 +178,18 @@ BENCHMARK(BM_ArrivalTicksToDispatch);
 // through the receive ring and the real dispatcher: the own offers are answered by the
 // time-out play, as the turn countdown would, so the own discards that come back are tiles
 // the hand holds.
+// With the hand history written into a scratch folder at the hand's end (the player-name
+// frames at its start empty it again), or, with the argument 0, a folder that does not exist.
 void BM_StandInWholeHand(benchmark::State& st) {
   Bench b;
+  char folder[] = "/tmp/varlemo-bench-XXXXXX";
+  if (st.range(0) != 0) {
+    if (!mkdtemp(folder)) {
+      st.SkipWithError("mkdtemp failed");
+      return;
+    }
+    b.platform.programFolder = folder;
+  }
   const std::vector<Frame> hand = RecordStandInHand("player", 11, 2);
   ByteRing& ring = b.client.link.RecvRing;
   try {
@@ -195,8 +208,9 @@ void BM_StandInWholeHand(benchmark::State& st) {
     st.SkipWithError("the program ended in the middle of the hand");
   }
   st.SetItemsProcessed(b.dispatched);
+  if (st.range(0) != 0) std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_StandInWholeHand);
+BENCHMARK(BM_StandInWholeHand)->Arg(0)->Arg(1);
 
 }  // namespace
 }  // namespace varlemo

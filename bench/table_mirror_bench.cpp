@@ -94,7 +94,10 @@ struct Table {
     // comes up.
     RunEventsFor(4000);
   }
-  ~Table() { server.kill(); }
+  ~Table() {
+    server.kill();
+    server.waitForFinished(5000);
+  }
 
   QString StartServer() {
     server.setProcessChannelMode(QProcess::MergedChannels);
@@ -121,10 +124,21 @@ struct Table {
   ControlMirror mirror;
 };
 
+// Made on first use and ended before the application object, whose widgets it holds.
+std::unique_ptr<Table> theTable;
+
 Table& TheTable() {
-  static Table table;
-  return table;
+  if (!theTable) theTable = std::make_unique<Table>();
+  return *theTable;
 }
+
+}  // namespace
+
+void EndTheTable() {
+  theTable.reset();
+}
+
+namespace {
 
 void BM_PassWithNothingChanged(benchmark::State& state) {
   Table& table = TheTable();
@@ -163,6 +177,17 @@ void BM_PassWithOneTileMoved(benchmark::State& state) {
 }
 BENCHMARK(BM_PassWithOneTileMoved);
 
+double ResidentMiB() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (!status) return 0;
+  char line[256];
+  long kib = 0;
+  while (std::fgets(line, sizeof line, status))
+    if (std::sscanf(line, "VmRSS: %ld", &kib) == 1) break;
+  std::fclose(status);
+  return static_cast<double>(kib) / 1024.0;
+}
+
 // A chat line more in a log of 16,000 lines, and the pass that shows it in the chat window.
 void BM_ChatLineIntoALongLog(benchmark::State& state) {
   Table& table = TheTable();
@@ -174,6 +199,11 @@ void BM_ChatLineIntoALongLog(benchmark::State& state) {
     log.items.push_back("李四说道: 快点出牌");
     table.mirror.Sync();
   }
+  // The drain the main loop's 20 frames a second would reach, one line a frame, and the
+  // memory of the program with the long log shown.
+  state.counters["lines_per_s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["rss_MiB"] = ResidentMiB();
   log.items.clear();
   table.client.chatWindows.Talk.Visible = false;
   table.mirror.Sync();
@@ -197,5 +227,6 @@ int main(int argc, char** argv) {
   varlemo::qt::PrintDecodedPictures();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  varlemo::qt::EndTheTable();
   return 0;
 }

@@ -1,13 +1,15 @@
 // Start-up of the real table program against a bare Qt window: the time from starting the
-// process to its first top-level window being mapped on the X server, in interleaved pairs
-// (program, bare window, program, ...). The program gets a full lobby command line and a
-// server on loopback that takes the connection and never answers, so each run is the same
-// start-up up to the login; the bare window shows a caption in the table's font. Needs an X
-// server (run it under xvfb-run).
+// process to its first top-level window being mapped on the X server, in interleaved rounds
+// (program started by the lobby, program started directly, bare window, ...). The stand-in
+// lobby starts the program as the demo does: with its scenario and the test pattern for a
+// camera, timed from the lobby's start of the program; started directly, the program gets
+// the same command line and environment. A server on loopback takes the connection and never
+// answers, so each run is the same start-up up to the login; the bare window shows a caption
+// in the table's font. Needs an X server (run it under xvfb-run).
 //
-//   xvfb-run -a -s "-screen 0 1280x1024x24" bench_table_startup [PAIRS [PROGRAM]]
+//   xvfb-run -a -s "-screen 0 1280x1024x24" bench_table_startup [ROUNDS [PROGRAM]]
 //
-// PAIRS is 20 by default; PROGRAM, the table program built beside the benchmark.
+// ROUNDS is 20 by default; PROGRAM, the table program built beside the benchmark.
 
 #include <netinet/in.h>
 #include <signal.h>
@@ -53,6 +55,26 @@ double TimeToWindow(MapWatch& screen, const std::vector<std::string>& argv,
   return window ? (window->seenAt - start) * 1000.0 : -1.0;
 }
 
+// The same, the program started by the stand-in lobby; timed from the moment the lobby says
+// it started the program.
+double TimeToWindowViaLobby(MapWatch& screen, const std::string& program, int port,
+                            const std::vector<std::string>& env) {
+  screen.Drain();
+  ChildProcess lobby({STUB_LOBBY_PATH, "--client", program, "--server-port", std::to_string(port),
+                      "--scenario", DEMO_LOBBY_SCENARIO},
+                     env);
+  const auto started = lobby.WaitForLine("started ", 10);
+  if (!started) return -1;
+  const std::string after = started->substr(started->find("started ") + 8);
+  const auto pid = static_cast<pid_t>(std::atol(after.c_str()));
+  const size_t at = after.find(" at ");
+  if (at == std::string::npos) return -1;
+  const double start = std::atof(after.c_str() + at + 4);
+  const auto window = screen.WaitForWindowOf(pid, 30);
+  lobby.Stop(SIGINT, 20);  // the lobby ends the program
+  return window ? (window->seenAt - start) * 1000.0 : -1.0;
+}
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   const size_t n = values.size();
@@ -72,33 +94,41 @@ int main(int argc, char** argv) {
   const int server = SilentServer(&port);
   if (server < 0) return 1;
   RuntimeFolder runtime;
-  const std::vector<std::string> program = {argc > 2 ? argv[2] : TABLE_PROGRAM_PATH,
-                                            LobbyCommandLine(port)};
+  const std::string programPath = argc > 2 ? argv[2] : TABLE_PROGRAM_PATH;
+  const std::vector<std::string> program = {programPath, LobbyCommandLine(port)};
   const std::vector<std::string> bare = {BARE_WINDOW_PATH, "1040x796", "50"};
+  // As the demo runs it: the window link's folder, and the test pattern for a camera.
+  const std::vector<std::string> env = {runtime.Variable(), "VARLEMO_CAMERA=pattern"};
 
   // One of each first, not counted: the files are in the cache after it.
-  TimeToWindow(screen, program, {runtime.Variable()});
+  TimeToWindowViaLobby(screen, programPath, port, env);
+  TimeToWindow(screen, program, env);
   TimeToWindow(screen, bare, {});
-  std::vector<double> programMs, bareMs, ratios;
+  std::vector<double> lobbyMs, directMs, bareMs, lobbyRatios, directRatios;
   for (int i = 0; i < pairs; ++i) {
-    const double a = TimeToWindow(screen, program, {runtime.Variable()});
+    const double a = TimeToWindowViaLobby(screen, programPath, port, env);
+    const double d = TimeToWindow(screen, program, env);
     const double b = TimeToWindow(screen, bare, {});
-    if (a < 0 || b < 0) {
+    if (a < 0 || d < 0 || b < 0) {
       std::fprintf(stderr, "bench_table_startup: run %d showed no window\n", i);
       return 1;
     }
-    programMs.push_back(a);
+    lobbyMs.push_back(a);
+    directMs.push_back(d);
     bareMs.push_back(b);
-    ratios.push_back(a / b);
+    lobbyRatios.push_back(a / b);
+    directRatios.push_back(d / b);
   }
-  std::printf("exec to first mapped window, %d interleaved pairs (median, min..max)\n", pairs);
+  std::printf("exec to first mapped window, %d interleaved rounds (median, min..max)\n", pairs);
   auto row = [](const char* name, const std::vector<double>& v, const char* unit) {
-    std::printf("  %-14s %8.2f %s  (%.2f..%.2f)\n", name, Median(v), unit,
+    std::printf("  %-22s %8.2f %s  (%.2f..%.2f)\n", name, Median(v), unit,
                 *std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end()));
   };
-  row("table program", programMs, "ms");
+  row("by the lobby", lobbyMs, "ms");
+  row("directly", directMs, "ms");
   row("bare window", bareMs, "ms");
-  row("ratio", ratios, "  ");
+  row("ratio, by the lobby", lobbyRatios, "  ");
+  row("ratio, directly", directRatios, "  ");
   close(server);
   return 0;
 }

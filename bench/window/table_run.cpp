@@ -18,27 +18,33 @@ RuntimeFolder::~RuntimeFolder() {
   if (!path_.empty()) std::filesystem::remove_all(path_, error);
 }
 
-TableRun::TableRun(const RuntimeFolder& runtime, std::string program)
-    : runtime_(runtime), programPath_(std::move(program)) {}
+TableRun::TableRun(const RuntimeFolder& runtime, std::string program,
+                   std::vector<std::string> serverArgs, std::vector<std::string> extraEnv)
+    : runtime_(runtime),
+      programPath_(std::move(program)),
+      serverArgs_(std::move(serverArgs)),
+      extraEnv_(std::move(extraEnv)) {}
 
 TableRun::~TableRun() {
   Stop();
 }
 
 bool TableRun::LoggedIn(double seconds, std::string* why) {
-  server_ = std::make_unique<ChildProcess>(
-      std::vector<std::string>{STUB_SERVER_PATH, "--port", "0", SEATED_TABLE_SCENARIO},
-      std::vector<std::string>{});
+  std::vector<std::string> serverArgv = {STUB_SERVER_PATH, "--port", "0"};
+  serverArgv.insert(serverArgv.end(), serverArgs_.begin(), serverArgs_.end());
+  server_ = std::make_unique<ChildProcess>(serverArgv, std::vector<std::string>{});
   const auto listening = server_->WaitForLine("listening on ", 10);
   if (!listening) {
     *why = "the stand-in server did not start: " + server_->Output();
     return false;
   }
   const std::string port = listening->substr(listening->rfind(' ') + 1);
+  std::vector<std::string> env = {runtime_.Variable()};
+  env.insert(env.end(), extraEnv_.begin(), extraEnv_.end());
   lobby_ = std::make_unique<ChildProcess>(
       std::vector<std::string>{STUB_LOBBY_PATH, "--client", programPath_, "--server-port", port,
                                "--scenario", DEMO_LOBBY_SCENARIO},
-      std::vector<std::string>{runtime_.Variable()});
+      env);
   const auto started = lobby_->WaitForLine("started ", 10);
   if (!started) {
     *why = "the stand-in lobby did not start the program: " + lobby_->Output();

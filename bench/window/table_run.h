@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "window/child_process.h"
 
@@ -25,8 +26,12 @@ class RuntimeFolder {
 // the program with a full command line and bringing its window up after the login.
 class TableRun {
  public:
-  // program: the table program to run (the one built beside the benchmark by default).
-  TableRun(const RuntimeFolder& runtime, std::string program);
+  // program: the table program to run (the one built beside the benchmark by default);
+  // serverArgs: the stand-in server's arguments after its port (the seated table's scenario
+  // by default); extraEnv: NAME=VALUE pairs for the lobby and the program.
+  TableRun(const RuntimeFolder& runtime, std::string program,
+           std::vector<std::string> serverArgs = {SEATED_TABLE_SCENARIO},
+           std::vector<std::string> extraEnv = {});
   ~TableRun();
 
   // Starts the server, the lobby and the program; false (and why) when they do not come up
@@ -39,6 +44,8 @@ class TableRun {
  private:
   const RuntimeFolder& runtime_;
   std::string programPath_;
+  std::vector<std::string> serverArgs_;
+  std::vector<std::string> extraEnv_;
   std::unique_ptr<ChildProcess> server_;
   std::unique_ptr<ChildProcess> lobby_;
   pid_t program_ = -1;

@@ -12,6 +12,14 @@ void classIniFile::WriteIniKey(const std::string& strSection, const std::string&
   WritePrivateProfileString(strSection, strKey, strValue, path_);
 }
 
+void classIniFile::WriteIniKeys(const std::string& strSection,
+                                const std::vector<std::pair<std::string, std::string>>& keys) {
+  if (keys.empty()) return;
+  ProfileLines profile = ProfileLines::Read(path_);
+  for (const auto& [key, value] : keys) profile.Write(strSection, key, value);
+  profile.Save(path_);
+}
+
 std::string classIniFile::GetIniKey(const std::string& strSection,
                                     const std::string& strKey) const {
   std::string value = GetPrivateProfileString(strSection, strKey, "", kValueBuffer, path_);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace varlemo {
 
@@ -15,6 +17,10 @@ class classIniFile {
   // Writes the key; the section and the key are created when missing. Failures are silent.
   void WriteIniKey(const std::string& strSection, const std::string& strKey,
                    const std::string& strValue);
+  // Writes the keys in order into the section, as that many WriteIniKey calls would, with one
+  // read and one write of the file.
+  void WriteIniKeys(const std::string& strSection,
+                    const std::vector<std::pair<std::string, std::string>>& keys);
   // The value, or empty text when the file, section or key is missing.
   std::string GetIniKey(const std::string& strSection, const std::string& strKey) const;
   long DelIniKey(const std::string& SectionName, const std::string& KeyWord);

@@ -1,6 +1,10 @@
 #include "core/private_profile.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -44,14 +48,33 @@ std::vector<std::string> ReadLines(const std::string& path, bool& exists) {
   return lines;
 }
 
+// Writes beside the file and renames over it, so a reader never sees half a file. The file
+// keeps its permissions; one that may not be written stays as it is.
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::file_status target = fs::status(path, error);
+  error.clear();
+  const bool exists = fs::exists(target);
+  if (exists && ::access(path.c_str(), W_OK) != 0) return false;
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
   const std::string bytes = Utf8ToGbk(text);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out);
+
+  static unsigned counter = 0;
+  const std::string beside =
+      path + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+  std::FILE* out = std::fopen(beside.c_str(), "wbx");
+  if (!out) return false;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+  const bool closed = std::fclose(out) == 0;
+  if (exists) fs::permissions(beside, target.permissions(), error);
+  if (written && closed && !error) {
+    fs::rename(beside, path, error);
+    if (!error) return true;
+  }
+  fs::remove(beside, error);
+  return false;
 }
 
 std::optional<std::string> SectionName(const std::string& line) {
@@ -128,43 +151,91 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
   return CutToBuffer(value, bufferSize);
 }
 
-bool WritePrivateProfileString(const std::string& section, const std::optional<std::string>& key,
-                               const std::optional<std::string>& value, const std::string& path) {
+ProfileLines ProfileLines::Read(const std::string& path) {
   bool exists = false;
-  std::vector<std::string> lines = ReadLines(path, exists);
-  auto range = FindSection(lines, section);
+  ProfileLines profile;
+  profile.lines_ = ReadLines(path, exists);
+  return profile;
+}
+
+std::optional<std::pair<size_t, size_t>> ProfileLines::Find(const std::string& section) {
+  // Edits insert lines only in or after the section they write, so the section of the last
+  // edit stays where it was found: the keys of one section cost no search of the whole file.
+  if (foundHeader_ >= lines_.size() || !SameName(foundName_, section)) {
+    auto range = FindSection(lines_, section);
+    if (!range) return std::nullopt;
+    foundName_ = section;
+    foundHeader_ = range->first - 1;
+    return range;
+  }
+  size_t end = foundHeader_ + 1;
+  while (end < lines_.size() && !SectionName(lines_[end])) ++end;
+  return std::make_pair(foundHeader_ + 1, end);
+}
+
+bool ProfileLines::Write(const std::string& section, const std::optional<std::string>& key,
+                         const std::optional<std::string>& value) {
+  auto range = Find(section);
 
   if (!key) {
-    if (!range) return true;
-    lines.erase(lines.begin() + static_cast<long>(range->first) - 1,
-                lines.begin() + static_cast<long>(range->second));
-    return WriteLines(path, lines);
+    if (!range) return false;
+    lines_.erase(lines_.begin() + static_cast<long>(range->first) - 1,
+                 lines_.begin() + static_cast<long>(range->second));
+    foundHeader_ = kNotFound;
+    return true;
   }
 
   if (!range) {
-    if (!value) return true;
-    if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
-    lines.push_back("[" + section + "]");
-    lines.push_back(*key + "=" + *value);
-    return WriteLines(path, lines);
+    if (!value) return false;
+    if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.emplace_back();
+    lines_.push_back("[" + section + "]");
+    foundName_ = section;
+    foundHeader_ = lines_.size() - 1;
+    Put(lines_.size(), *key + "=" + *value);
+    return true;
   }
 
   for (size_t i = range->first; i < range->second; ++i) {
-    auto kv = ParseKey(lines[i]);
+    auto kv = ParseKey(lines_[i]);
     if (!kv || !SameName(kv->key, *key)) continue;
-    if (value) {
-      lines[i] = *key + "=" + *value;
-    } else {
-      lines.erase(lines.begin() + static_cast<long>(i));
-    }
-    return WriteLines(path, lines);
+    lines_.erase(lines_.begin() + static_cast<long>(i));
+    if (value) Put(i, *key + "=" + *value);
+    if (!value) foundHeader_ = kNotFound;
+    return true;
   }
-  if (!value) return true;
+  if (!value) return false;
   // A new key goes after the section's last key, before any blank lines that end it.
   size_t at = range->second;
-  while (at > range->first && Trim(lines[at - 1]).empty()) --at;
-  lines.insert(lines.begin() + static_cast<long>(at), *key + "=" + *value);
-  return WriteLines(path, lines);
+  while (at > range->first && Trim(lines_[at - 1]).empty()) --at;
+  Put(at, *key + "=" + *value);
+  return true;
+}
+
+void ProfileLines::Put(size_t at, const std::string& line) {
+  // A line break inside a value makes more lines once the file is read again, so it makes
+  // them here too: the next edit finds what it would find in the file.
+  std::vector<std::string> pieces;
+  size_t start = 0;
+  for (size_t nl = line.find('\n'); nl != std::string::npos; nl = line.find('\n', start)) {
+    std::string piece = line.substr(start, nl - start);
+    if (!piece.empty() && piece.back() == '\r') piece.pop_back();
+    pieces.push_back(std::move(piece));
+    start = nl + 1;
+  }
+  pieces.push_back(line.substr(start));
+  lines_.insert(lines_.begin() + static_cast<long>(at), std::make_move_iterator(pieces.begin()),
+                std::make_move_iterator(pieces.end()));
+}
+
+bool ProfileLines::Save(const std::string& path) const {
+  return WriteLines(path, lines_);
+}
+
+bool WritePrivateProfileString(const std::string& section, const std::optional<std::string>& key,
+                               const std::optional<std::string>& value, const std::string& path) {
+  ProfileLines profile = ProfileLines::Read(path);
+  if (!profile.Write(section, key, value)) return true;
+  return profile.Save(path);
 }
 
 }  // namespace varlemo

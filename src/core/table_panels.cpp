@@ -102,11 +102,19 @@ void PlaceChatAndBanner(TableCore& client) {
 }  // namespace
 
 void InitTablePanels(TableCore& client) {
+  LayOutTablePanels(client);
+  StartTableCamera(client);
+}
+
+void LayOutTablePanels(TableCore& client) {
   PlaceCompassAndCountdown(client);
   PlaceClaimButtons(client);
   GrowTilesFlowersAndDice(client);
   PlaceStatusLines(client);
   PlaceChatAndBanner(client);
+}
+
+void StartTableCamera(TableCore& client) {
   // The own camera's picture covers the own avatar, a little shorter.
   StartOwnCamera(client, ScaledY(client.state, 7));
 }

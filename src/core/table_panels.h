@@ -8,5 +8,8 @@ class TableCore;
 // flower slots and dice store, status lines, chat box, banner, and the local camera.
 // Runs once, after InitTableLayout.
 void InitTablePanels(TableCore& client);
+// The same in two parts: everything but the local camera, then the camera.
+void LayOutTablePanels(TableCore& client);
+void StartTableCamera(TableCore& client);
 
 }  // namespace varlemo

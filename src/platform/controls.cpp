@@ -48,6 +48,13 @@ void Control::SetContainer(Control* container) {
   if (container_) {
     auto& siblings = container_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    if (!siblings.empty() && (zKey_ == container_->backKey_ || zKey_ == container_->frontKey_)) {
+      auto [back, front] = std::minmax_element(
+          siblings.begin(), siblings.end(),
+          [](const Control* a, const Control* b) { return a->zKey_ < b->zKey_; });
+      container_->backKey_ = (*back)->zKey_;
+      container_->frontKey_ = (*front)->zKey_;
+    }
     container_->MarkChanged(kChangeOrder);
   }
   // The old tree's listener hears that the control left it, the new one that it came.
@@ -56,7 +63,10 @@ void Control::SetContainer(Control* container) {
   ControlListener* listener = container_ ? container_->listener_ : nullptr;
   if (listener != listener_) SetListener(listener);
   if (container_) {
-    container_->children_.push_back(this);
+    auto& siblings = container_->children_;
+    zKey_ = siblings.empty() ? container_->frontKey_ : ++container_->frontKey_;
+    if (siblings.empty()) container_->backKey_ = zKey_;
+    siblings.push_back(this);
     container_->MarkChanged(kChangeOrder);
     MarkChanged(kChangeContainer);
   }
@@ -64,11 +74,20 @@ void Control::SetContainer(Control* container) {
 
 void Control::MoveAmongSiblings(bool toFront) {
   if (!container_) return;
-  auto& siblings = container_->children_;
-  if ((toFront ? siblings.back() : siblings.front()) == this) return;
-  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-  siblings.insert(toFront ? siblings.end() : siblings.begin(), this);
-  container_->MarkChanged(kChangeOrder);
+  Control& c = *container_;
+  if (zKey_ == (toFront ? c.frontKey_ : c.backKey_)) return;
+  zKey_ = toFront ? ++c.frontKey_ : --c.backKey_;
+  c.childrenUnordered_ = true;
+  c.MarkChanged(kChangeOrder);
+}
+
+const std::vector<Control*>& Control::Children() const {
+  if (childrenUnordered_) {
+    std::sort(children_.begin(), children_.end(),
+              [](const Control* a, const Control* b) { return a->zKey_ < b->zKey_; });
+    childrenUnordered_ = false;
+  }
+  return children_;
 }
 
 void Control::BringToFront() {
@@ -81,7 +100,7 @@ void Control::SendToBack() {
 
 int Control::ZIndex() const {
   if (!container_) return 0;
-  const auto& siblings = container_->children_;
+  const auto& siblings = container_->Children();
   return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 

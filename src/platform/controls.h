@@ -100,7 +100,8 @@ class Control {
   const std::string& Name() const { return name_; }
   int Index() const { return index_; }
   Control* Container() const { return container_; }
-  const std::vector<Control*>& Children() const { return children_; }
+  // From the back to the front.
+  const std::vector<Control*>& Children() const;
 
   // Places this control inside another, in front of its siblings.
   void SetContainer(Control* container);
@@ -179,7 +180,14 @@ class Control {
   std::string name_;
   int index_;
   Control* container_ = nullptr;
-  std::vector<Control*> children_;
+  // A z-order move only renumbers the control; the children are put in order when next read.
+  // A control's place is its zKey_; the container's backKey_ and frontKey_ are the least and
+  // the greatest key of its children.
+  mutable std::vector<Control*> children_;
+  mutable bool childrenUnordered_ = false;
+  long long zKey_ = 0;
+  long long backKey_ = 0;
+  long long frontKey_ = 0;
   ControlListener* listener_ = nullptr;
   ControlListener* listedBy_ = nullptr;  // the listener that holds this control on its list
   unsigned pending_ = 0;

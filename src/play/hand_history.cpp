@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/ignore_errors.h"
 #include "core/ini_file.h"
@@ -54,16 +57,18 @@ std::optional<int16_t> StoredCount(const std::string& text) {
 
 void SaveHandRecord(TableCore& client, int16_t n) {
   Platform& p = client.platform;
-  classIniFile ini = HistoryFile(client);
-  const std::string section = Section(n);
+  // The whole hand goes into the file in one write: key by key, each write would read and
+  // rewrite the whole history.
+  std::vector<std::pair<std::string, std::string>> keys;
   for (long k = 0; k < kLists; ++k) {
     IgnoreErrors(p, "hand history", [&] {
       const std::vector<std::string>& lines = client.boards.Score.State(k).items;
-      ini.WriteIniKey(section, CountKey(k), NumberText(static_cast<double>(lines.size())));
+      keys.emplace_back(CountKey(k), NumberText(static_cast<double>(lines.size())));
       for (size_t j = 0; j < lines.size(); ++j)
-        ini.WriteIniKey(section, LineKey(k, static_cast<long>(j)), lines[j]);
+        keys.emplace_back(LineKey(k, static_cast<long>(j)), lines[j]);
     });
   }
+  IgnoreErrors(p, "hand history", [&] { HistoryFile(client).WriteIniKeys(Section(n), keys); });
 }
 
 void LoadHandRecord(TableCore& client, int16_t n) {

@@ -86,7 +86,7 @@ std::string LobbyCaptionOf(const std::string& line) {
   std::terminate();  // a backend's EndProgram never returns
 }
 
-// Steps 2 to 19 of the start-up, in order.
+// Steps 2 to 19 of the start-up, in order, but for the camera.
 void StartUp(Client& client, const std::string& line) {
   TableState& s = client.state;
   TableControls& ui = client.ui;
@@ -126,7 +126,7 @@ void StartUp(Client& client, const std::string& line) {
 
   ui.MainForm.Visible = true;  // still minimised: the dispatcher restores it later
   ApplyCaptionRule(client);
-  InitTablePanels(client);
+  LayOutTablePanels(client);
   s.custom[0].seat = 0;
   s.login.Reconnected = 0;
   s.login.TableClosed = 0;
@@ -149,6 +149,15 @@ void Form_Load(Client& client) {
   } catch (const std::exception& e) {  // ClientError and any other run-time error
     StartUpFailed(client, line, e.what());
   }
+  // The camera's set-up takes tens of milliseconds, found or not: it is the loop's next step,
+  // so that the window shows first. Its failures take the start-up's path.
+  platform.Loop().Post([&client, line] {
+    try {
+      StartTableCamera(client);
+    } catch (const std::exception& e) {
+      StartUpFailed(client, line, e.what());
+    }
+  });
 }
 
 }  // namespace varlemo

@@ -92,6 +92,11 @@ TEST(StartUp, RunsItsStepsInOrderAndLeavesTheWindowMinimisedAndConnecting) {
   EXPECT_EQ(at("RelayPort = 8888"), at("RelayHost = 127.0.0.1") + 1);
   EXPECT_EQ(at("ChannelCount = 3"), at("RelayHost = 127.0.0.1") + 2);
   EXPECT_EQ(at("Login alice"), at("RelayHost = 127.0.0.1") + 3);
+  // The camera comes in the loop's next step, once the window shows and hears the lobby.
+  EXPECT_EQ(at("Initialize vcap1"), static_cast<long>(calls.size()));
+  EXPECT_TRUE(c.ui.MainForm.Visible);
+  EXPECT_TRUE(f.t.platform.Lobby().FindWindow("Table T"));
+  ASSERT_FALSE(f.Run(0));
   EXPECT_LT(at("Login alice"), at("Initialize vcap1"));
   EXPECT_EQ(s.login.CameraOn, -1);
 

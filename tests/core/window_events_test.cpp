@@ -13,6 +13,7 @@ struct WindowEvents : ::testing::Test {
   void SetUp() override {
     f.t.platform.video.startCaptureResult = 0;  // a camera runs
     ASSERT_FALSE(f.Load());
+    ASSERT_FALSE(f.Run(0));  // the camera starts in the loop's next step
     SpeechBubblePorts& bubbles = f.t->bubbles;
     bubbles.hideAll = [this] { calls.push_back("hide bubbles"); };
     bubbles.settleAll = [this] { calls.push_back("settle bubbles"); };

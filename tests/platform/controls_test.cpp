@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/controls.h"
@@ -111,6 +112,49 @@ TEST(Controls, AListFilledAfreshHasNoSelection) {
     list.ListIndex = 1;
     c.apply(list);
     EXPECT_EQ(list.ListIndex, c.listIndex);
+  }
+}
+
+// Moves to the front and to the back mixed with controls leaving and joining the container
+// keep the order that removing and reinserting in a list gives, step by step.
+TEST(Controls, ZOrderFollowsMovesLeavingAndJoining) {
+  Control pic(ControlKind::PictureBox, "Pic1");
+  std::vector<std::unique_ptr<Control>> pool;
+  for (int i = 0; i < 6; ++i) pool.push_back(std::make_unique<Control>(ControlKind::Image, "x", i));
+  std::vector<Control*> order;  // the list the container must match
+  uint32_t seed = 12345;
+  auto next = [&seed](uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int step = 0; step < 400; ++step) {
+    Control* x = pool[next(6)].get();
+    const bool inside = x->Container() == &pic;
+    switch (next(4)) {
+      case 0:
+        x->BringToFront();
+        if (inside) {
+          std::erase(order, x);
+          order.push_back(x);
+        }
+        break;
+      case 1:
+        x->SendToBack();
+        if (inside) {
+          std::erase(order, x);
+          order.insert(order.begin(), x);
+        }
+        break;
+      case 2:
+        x->SetContainer(nullptr);
+        std::erase(order, x);
+        break;
+      default:
+        x->SetContainer(&pic);
+        if (!inside) order.push_back(x);
+    }
+    ASSERT_EQ(pic.Children(), order) << "step " << step;
+    for (size_t i = 0; i < order.size(); ++i) ASSERT_EQ(order[i]->ZIndex(), static_cast<int>(i));
   }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "core/ini_file.h"
 #include "play/end_of_hand_fixture.h"
@@ -145,6 +147,52 @@ TEST(SaveHandRecord, ASecondSaveOfAHandReplacesTheFirst) {
   LoadHandRecord(f.client(), 1);
   EXPECT_EQ(f.List(0), Lines{"short"});
   EXPECT_NE(f.History().find("count( 0 )( 2 )=c"), std::string::npos);
+}
+
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The hand is written in one go, with exactly the bytes that writing its keys one by one
+// produces, over a history of many hands: new hands, hands saved again with fewer lines, a
+// file that holds other sections, comments and blank lines, and lines that are empty, hold
+// spaces, characters GBK lacks or a line break.
+TEST(SaveHandRecord, WritesTheBytesOfKeyByKeyWrites) {
+  HistoryFixture f;
+  const std::string start =
+      "; kept\r\n[Other]\r\nk=v\r\n\r\n[JUNUM:2]\r\nCOUNT( 0 )=9\r\nx=y\r\n\r\n\r\n[tail]";
+  f.Write(start);
+  const std::string reference = f.scratch.path + "/key-by-key.qz";
+  std::ofstream(reference, std::ios::binary) << start;
+  classIniFile keyByKey;
+  keyByKey.INIFileName(reference);
+  const std::vector<Lines> sheets = {
+      {"   房间条数:  10", "", "      ", "最终分：194金币"},
+      {"a\nb", "[juNum:1]", "c\r\nd=e", "café ♠", " x "},
+      {},
+      {"one"},
+  };
+  for (int hand = 0; hand < 24; ++hand) {
+    // Every fourth save is of an earlier hand again.
+    const auto n = static_cast<int16_t>(hand % 4 == 3 ? hand / 2 : hand + 1);
+    for (long k = 0; k <= 7; ++k)
+      f.SetList(k, sheets[static_cast<size_t>(hand + k) % sheets.size()]);
+    SaveHandRecord(f.client(), n);
+    const std::string section = "juNum:" + std::to_string(n);
+    for (long k = 0; k <= 7; ++k) {
+      const Lines& lines = f.client().boards.Score.State(k).items;
+      const std::string count = "count( " + std::to_string(k) + " )";
+      keyByKey.WriteIniKey(section, count, std::to_string(lines.size()));
+      for (size_t j = 0; j < lines.size(); ++j)
+        keyByKey.WriteIniKey(section, count + "( " + std::to_string(j) + " )", lines[j]);
+    }
+    ASSERT_EQ(Bytes(f.scratch.path + "/info.qz"), Bytes(reference)) << "hand " << hand;
+  }
+  EXPECT_EQ(std::filesystem::directory_entry(f.scratch.path + "/info.qz").status().permissions(),
+            std::filesystem::directory_entry(reference).status().permissions());
+  // Nothing is left beside the file.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.scratch.path), {}), 2);
 }
 
 }  // namespace

@@ -129,8 +129,10 @@ TEST(ShowDiscardWatched, TheNinthTileStartsTheNextRow) {
 
 TEST(ShowDiscardWatched, TheRightRiverIsLayeredColumnByColumn) {
   DiscardTable t;
-  const auto& order = t->ui.Pic1.Children();
-  auto last = [&](size_t n) { return std::vector<Control*>(order.end() - n, order.end()); };
+  auto last = [&](size_t n) {
+    const std::vector<Control*>& order = t->ui.Pic1.Children();
+    return std::vector<Control*>(order.end() - n, order.end());
+  };
   for (int16_t n = 0; n < 9; ++n) t.Discard(3, 0x23, static_cast<int16_t>(100 + n));
   EXPECT_EQ(last(2), (std::vector<Control*>{&t.Tile(108), &t.Tile(kFlipped)}));
   for (int16_t n = 9; n < 17; ++n) t.Discard(3, 0x23, static_cast<int16_t>(100 + n));

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 
@@ -107,6 +109,9 @@ bool StubLobby::Start() {
     posix_spawnattr_setsigmask(&attr, &none);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK);
     std::vector<char*> argv = {options_.client.data(), line->data(), nullptr};
+    // The moment on the monotonic clock, for a benchmark timing the program's start-up.
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
     const int rc =
         posix_spawn(&client_, options_.client.c_str(), nullptr, &attr, argv.data(), environ);
     posix_spawnattr_destroy(&attr);
@@ -115,7 +120,10 @@ bool StubLobby::Start() {
       Log("error: cannot start " + options_.client + ": " + std::strerror(rc));
       return false;
     }
-    Log("started " + std::to_string(client_) + ": " + MaskedCommandLine(options_));
+    char at[32];
+    std::snprintf(at, sizeof at, "%lld.%06ld", static_cast<long long>(now.tv_sec),
+                  now.tv_nsec / 1000);
+    Log("started " + std::to_string(client_) + " at " + at + ": " + MaskedCommandLine(options_));
     reaper_ = loop_.CreateTimer();
     reaper_->onTimer = [this] { ReapClient(); };
     reaper_->SetInterval(50);

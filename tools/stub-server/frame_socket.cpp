@@ -10,14 +10,11 @@
 #include <cerrno>
 
 namespace stub {
-namespace {
-
-int MillisUntil(Clock::time_point deadline) {
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-  return static_cast<int>(std::clamp<long long>(left.count(), 0, 60'000));
+int FrameSocket::MillisUntil(Clock::time_point deadline) const {
+  // Rounded up, so that a poll that times out has reached the deadline.
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+  return static_cast<int>(std::clamp<long long>(left.count(), 0, longestPoll_));
 }
-
-}  // namespace
 
 FrameSocket::~FrameSocket() {
   CloseClient();
@@ -46,6 +43,7 @@ bool FrameSocket::Accept(Clock::time_point deadline) {
     pollfd p{listener_, POLLIN, 0};
     const int ready = ::poll(&p, 1, MillisUntil(deadline));
     if (ready < 0 && errno == EINTR) continue;
+    if (ready == 0 && Clock::now() < deadline) continue;
     if (ready <= 0) return false;
     client_ = ::accept(listener_, nullptr, nullptr);
     return client_ >= 0;
@@ -75,6 +73,7 @@ FrameSocket::Read FrameSocket::NextFrame(Clock::time_point deadline, varlemo::Fr
     pollfd p{client_, POLLIN, 0};
     const int ready = ::poll(&p, 1, MillisUntil(deadline));
     if (ready < 0 && errno == EINTR) continue;
+    if (ready == 0 && Clock::now() < deadline) continue;
     if (ready == 0) return Read::Timeout;
     uint8_t buffer[4096];
     const ssize_t n = ready > 0 ? ::recv(client_, buffer, sizeof buffer, 0) : -1;

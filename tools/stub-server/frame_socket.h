@@ -15,7 +15,8 @@ using Clock = std::chrono::steady_clock;
 // A listening socket on loopback with at most one client, read in whole frames.
 class FrameSocket {
  public:
-  FrameSocket() = default;
+  // A wait longer than the longest single poll is made of several polls.
+  explicit FrameSocket(int longestPollMillis = 60'000) : longestPoll_(longestPollMillis) {}
   ~FrameSocket();
   FrameSocket(const FrameSocket&) = delete;
   FrameSocket& operator=(const FrameSocket&) = delete;
@@ -34,6 +35,9 @@ class FrameSocket {
   Read NextFrame(Clock::time_point deadline, varlemo::Frame& frame);
 
  private:
+  int MillisUntil(Clock::time_point deadline) const;
+
+  int longestPoll_;
   int listener_ = -1;
   int client_ = -1;
   std::vector<uint8_t> pending_;

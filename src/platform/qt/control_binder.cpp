@@ -2,6 +2,10 @@
 
 #include <QCursor>
 #include <QPainter>
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/qt/control_mirror.h"
 #include "platform/qt/input_relay.h"
@@ -13,6 +17,30 @@ namespace {
 // Marks the widgets that stand for controls, so that a dying container hands them back
 // instead of deleting them with itself.
 constexpr char kBoundProperty[] = "varlemoBound";
+
+// Marks the longest sequence of widgets whose present places already rise in the wanted order.
+std::vector<bool> LongestRunInOrder(const std::vector<QWidget*>& wanted,
+                                    const std::unordered_map<const QObject*, int>& stacked) {
+  const size_t n = wanted.size();
+  std::vector<int> places(n);
+  for (size_t i = 0; i < n; ++i) places[i] = stacked.at(wanted[i]);
+  // Patience sorting: tails[k] is the index ending the best run of length k + 1.
+  std::vector<size_t> tails;
+  std::vector<size_t> before(n, SIZE_MAX);
+  for (size_t i = 0; i < n; ++i) {
+    auto at = std::lower_bound(tails.begin(), tails.end(), places[i],
+                               [&](size_t t, int p) { return places[t] < p; });
+    if (at != tails.begin()) before[i] = *(at - 1);
+    if (at == tails.end())
+      tails.push_back(i);
+    else
+      *at = i;
+  }
+  std::vector<bool> staying(n, false);
+  for (size_t i = tails.empty() ? SIZE_MAX : tails.back(); i != SIZE_MAX; i = before[i])
+    staying[i] = true;
+  return staying;
+}
 
 }  // namespace
 
@@ -169,17 +197,32 @@ void ControlBinder::SyncVisibility() {
 
 void ControlBinder::RestackChildren() {
   if (!restack_ || !widget_) return;
-  const std::vector<Control*>& children = control_.Children();
-  // raise() puts a widget on top of its siblings, so raising back to front stacks them all.
+  restack_ = false;
+  // The wanted order, from the back: windowless controls behind the windowed ones, each
+  // group in the model's order.
+  std::vector<QWidget*> wanted;
   for (bool windowed : {false, true}) {
-    for (Control* child : children) {
+    for (Control* child : control_.Children()) {
       if (IsWindowedKind(child->Kind()) != windowed) continue;
       auto* binder = dynamic_cast<ControlBinder*>(child->binding.get());
       if (binder && binder->Widget() && binder->Widget()->parentWidget() == widget_)
-        binder->Widget()->raise();
+        wanted.push_back(binder->Widget());
     }
   }
-  restack_ = false;
+  // Only the widgets outside the longest run already in order move, each one just under the
+  // widget that follows it: a control brought to front moves alone, and only what moves is
+  // painted again.
+  std::unordered_map<const QObject*, int> stacked;
+  int place = 0;
+  for (const QObject* sibling : widget_->children()) stacked.emplace(sibling, place++);
+  const std::vector<bool> staying = LongestRunInOrder(wanted, stacked);
+  for (size_t i = wanted.size(); i-- > 0;) {
+    if (staying[i]) continue;
+    if (i + 1 == wanted.size())
+      wanted[i]->raise();
+    else
+      wanted[i]->stackUnder(wanted[i + 1]);
+  }
 }
 
 void ControlBinder::Detach() {

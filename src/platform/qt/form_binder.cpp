@@ -169,7 +169,9 @@ void FormBinder::GeometryReported(const QRect& rect) {
 void FormBinder::Paint(QPainter& painter) {
   const QRect area = Widget()->rect();
   painter.fillRect(area, ToQColor(backColor_));
-  DrawPicture(painter, area, picture_.Get(Pictures()), stretch_);
+  DrawPicture(painter, area,
+              stretch_ ? picture_.GetScaled(Pictures(), area.size()) : picture_.Get(Pictures()),
+              stretch_);
   painted_.Draw(painter, Pictures());
 }
 

@@ -10,6 +10,9 @@
 #include "platform/qt/model_values.h"
 
 namespace varlemo::qt {
+namespace {
+constexpr int kLongList = 500;
+}
 
 QWidget* ListBinder::CreateWidget() {
   auto* list = new QListWidget();
@@ -65,6 +68,11 @@ bool ListBinder::ApplyItems() {
         delete list->takeItem(row);
     }
   }
+  // Each row added measures every row again, unless all rows take the height of the first:
+  // a long list (the chat log) lays its rows out so, and a row then costs the same at any
+  // length; a short one keeps each row's own height.
+  const bool uniform = list->count() > kLongList;
+  if (uniform != list->uniformItemSizes()) list->setUniformItemSizes(uniform);
   return true;
 }
 

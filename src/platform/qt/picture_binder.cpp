@@ -5,10 +5,25 @@
 #include "platform/qt/model_values.h"
 
 namespace varlemo::qt {
+namespace {
+
+// The part of a picture at another size, drawn the way a painter draws it scaled at every
+// paint, so that the pixels stay those of drawing it there.
+QPixmap ScaledAsPainted(const QPixmap& pixmap, const QRect& source, const QSize& size,
+                        bool smooth) {
+  QPixmap scaled(size);
+  scaled.fill(Qt::transparent);
+  QPainter painter(&scaled);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+  painter.drawPixmap(QRect(QPoint(0, 0), size), pixmap, source);
+  return scaled;
+}
+
+}  // namespace
 
 void DrawPicture(QPainter& painter, const QRect& area, const QPixmap& pixmap, bool stretch) {
   if (pixmap.isNull()) return;
-  if (stretch) {
+  if (stretch && pixmap.size() != area.size()) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(area, pixmap);
   } else {
@@ -33,21 +48,28 @@ void PaintedImage::Draw(QPainter& painter, PictureCache& cache) {
       piece.pixmap = cache.Get(p.picture.data);
       if (piece.pixmap.isNull()) continue;
       piece.target = PixelRect(p.left, p.top, p.width, p.height, unitsPerPixel_);
-      piece.source = p.srcWidth > 0 && p.srcHeight > 0
-                         ? PixelRect(p.srcLeft, p.srcTop, p.srcWidth, p.srcHeight, unitsPerPixel_)
-                         : piece.pixmap.rect();
+      const QRect source =
+          p.srcWidth > 0 && p.srcHeight > 0
+              ? PixelRect(p.srcLeft, p.srcTop, p.srcWidth, p.srcHeight, unitsPerPixel_)
+              : piece.pixmap.rect();
+      // Scaled once here, not at every paint. Pixels are copied (and repeated where
+      // stretched), not blended: a stretched slice of the frame keeps its own colours.
+      if (source.isEmpty() || piece.target.isEmpty()) continue;
+      if (source.size() != piece.target.size())
+        piece.pixmap = ScaledAsPainted(piece.pixmap, source, piece.target.size(), false);
+      else if (source != piece.pixmap.rect())
+        piece.pixmap = piece.pixmap.copy(source);
       pieces_.push_back(std::move(piece));
     }
   }
-  // Pixels are copied (and repeated where stretched), not blended: a stretched slice of the
-  // frame keeps its own colours.
-  for (const Piece& piece : pieces_) painter.drawPixmap(piece.target, piece.pixmap, piece.source);
+  for (const Piece& piece : pieces_) painter.drawPixmap(piece.target.topLeft(), piece.pixmap);
 }
 
 bool ShownPicture::Take(const PictureBytes& bytes) {
   if (bytes == bytes_) return false;
   bytes_ = bytes;
   pixmap_ = QPixmap();
+  scaled_ = QPixmap();
   decoded_ = false;
   return true;
 }
@@ -55,9 +77,17 @@ bool ShownPicture::Take(const PictureBytes& bytes) {
 const QPixmap& ShownPicture::Get(PictureCache& cache) {
   if (!decoded_) {
     pixmap_ = cache.Get(bytes_);
+    scaled_ = QPixmap();
     decoded_ = true;
   }
   return pixmap_;
+}
+
+const QPixmap& ShownPicture::GetScaled(PictureCache& cache, const QSize& size) {
+  const QPixmap& natural = Get(cache);
+  if (natural.isNull() || natural.size() == size || size.isEmpty()) return natural;
+  if (scaled_.size() != size) scaled_ = ScaledAsPainted(natural, natural.rect(), size, true);
+  return scaled_;
 }
 
 QWidget* PictureBinder::CreateWidget() {
@@ -90,7 +120,10 @@ void PictureBinder::Paint(QPainter& painter) {
   const QRect area = Widget()->rect();
   const ControlKind kind = Model().Kind();
   if (kind != ControlKind::Image && !transparent_) painter.fillRect(area, ToQColor(backColor_));
-  DrawPicture(painter, area, picture_.Get(Pictures()), stretch_);
+  // A stretched picture is scaled when it or the control's size changes, not at every paint.
+  DrawPicture(painter, area,
+              stretch_ ? picture_.GetScaled(Pictures(), area.size()) : picture_.Get(Pictures()),
+              stretch_);
   painted_.Draw(painter, Pictures());
   if (kind == ControlKind::Shape) {
     painter.setPen(ToQColor(foreColor_));

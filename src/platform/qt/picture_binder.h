@@ -26,8 +26,8 @@ class PaintedImage {
 
  private:
   struct Piece {
-    QRect target, source;
-    QPixmap pixmap;
+    QRect target;
+    QPixmap pixmap;  // the part of the picture that goes there, at the target's size
   };
   std::vector<PaintedPicture> painted_;
   double unitsPerPixel_ = 0;
@@ -41,10 +41,13 @@ class ShownPicture {
   // Takes the picture's bytes; true when they changed since the last call.
   bool Take(const PictureBytes& bytes);
   const QPixmap& Get(PictureCache& cache);
+  // The picture at the given size, scaled smoothly once for each new size.
+  const QPixmap& GetScaled(PictureCache& cache, const QSize& size);
 
  private:
   PictureBytes bytes_;
   QPixmap pixmap_;
+  QPixmap scaled_;
   bool decoded_ = false;
 };
 
