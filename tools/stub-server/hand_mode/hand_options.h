@@ -28,6 +28,9 @@ struct OptionError : std::runtime_error {
 //                        and a robot leaves once the hand is over
 //   --drop-draw N        the link drops before draw N of play of the first hand; the client
 //                        must reconnect, and its table is restored
+//   --rejoins N          the first N times the client leaves the table, the hand is given
+//                        up and the stand-in waits for it to join again, on a new connection
+//                        whose first frame must be the login; then it is seated anew
 struct HandModeOptions {
   TableOptions table;
   std::string recordPath;

@@ -141,8 +141,7 @@ std::string HandTable::OnMove(const ClientMove& m) {
     case Kind::Chat:
       return "";
     case Kind::Leave:
-      Note("the client left the table");
-      return "";
+      return OnLeave();
     case Kind::SideBet:
       return awaiting_ == Awaiting::Bids ? OnSideBet(m.value) : unexpected();
     case Kind::Ready:

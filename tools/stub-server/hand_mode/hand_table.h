@@ -41,6 +41,9 @@ struct TableOptions {
   // Playing: the link is dropped before draw `dropDraw` of play of the first hand (0: never);
   // the client must come back with a reconnect, and the table is restored to it.
   int dropDraw = 0;
+  // Leaving: the first `rejoins` leaves give the hand up, and the client must join again on a
+  // new connection that opens with its login; it is then seated anew.
+  int rejoins = 0;
 };
 
 // A frame for the client, with the pause before it goes out and a guess of how long the
@@ -85,6 +88,9 @@ class HandTable {
   // nothing goes out until it came.
   void LinkDropped() { awaitingReconnect_ = true; }
   bool AwaitingReconnect() const { return awaitingReconnect_; }
+  // The client left and is to join again: the runner takes its next connection.
+  bool AwaitingRejoin() const { return awaitingRejoin_; }
+  void Rejoined() { awaitingRejoin_ = false; }
   // The client watches instead of playing.
   bool Watching() const { return options_.watchSeat >= 0; }
 
@@ -141,6 +147,8 @@ class HandTable {
   void WatcherJoins();
   void DropLink();
   std::string OnReconnect(const std::string& account);
+  // The leave frame: the hand goes on, or is given up for a rejoin.
+  std::string OnLeave();
 
   TableOptions options_;
   Rng rng_;
@@ -175,6 +183,8 @@ class HandTable {
   bool dropped_ = false;
   bool awaitingReconnect_ = false;
   std::vector<varlemo::Frame> restore_;  // what a reconnect is answered with
+  int rejoinsTaken_ = 0;
+  bool awaitingRejoin_ = false;
 
   // The offer open to the client.
   int offerMask_ = 0;
