@@ -52,16 +52,16 @@ size_t Count(const std::string& text, const std::string& what) {
   return n;
 }
 
-// The link drops before the given draw of the first hand; the program comes back with its
-// reconnect, its table is restored from the stand-in's reports and it plays the hand on to
-// the robot's win at the fourteenth draw and the start of the next hand.
+// The link drops before the given draw of the first hand, the robots claiming as players do;
+// the program comes back with its reconnect, its table is restored from the stand-in's
+// reports and it plays the hand on to its result and the start of the next hand.
 class DropAtDraw : public ::testing::TestWithParam<int> {};
 
 TEST_P(DropAtDraw, TheTableIsRestoredAndTheHandPlayedToItsResult) {
   const int draw = GetParam();
   StubServerProcess server({"--hands", "1", "--seed", "5", "--seat", "2", "--turn-seconds", "1",
-                            "--win-draw", "14", "--robot-seconds", "0.2", "--drop-draw",
-                            QString::number(draw)});
+                            "--win-draw", "16", "--robot-seconds", "0.2", "--lively-robots", "1",
+                            "--drop-draw", QString::number(draw)});
   LobbyRun lobby({"--server-port", QString::number(server.Port()), "--password", "secret"}, "",
                  LobbyRun::Display::X);
   lobby.Say("wait-window 30\npost 274 61728 0\n");
@@ -142,6 +142,32 @@ TEST_P(ForcedOffMidHand, TheJoinLogsInFirstAndTheProgramPlaysOn) {
 INSTANTIATE_TEST_SUITE_P(Moments, ForcedOffMidHand,
                          ::testing::Values(ForcedOff{"during the animations", 900},
                                            ForcedOff{"during the side-bet prompt", 5000}));
+
+// A watcher sees the robot opposite the watched player give the seat to a newcomer in the
+// middle of the hand: the newcomer's profile takes that seat and the watcher follows the hand
+// on to its result sheet.
+TEST(WatcherSeesANewcomer, TheNewProfileTakesTheSeatAndWatchingGoesOn) {
+  StubServerProcess server({"--hands", "1", "--watch", "2", "--join-draw", "4", "--replace-draw",
+                            "8", "--win-draw", "20", "--seed", "5", "--robot-seconds", "0.3"});
+  LobbyRun lobby(
+      {"--server-port", QString::number(server.Port()), "--password", "secret", "--watch", "1004"},
+      "", LobbyRun::Display::X);
+  lobby.Say("wait-window 30\n");
+  EXPECT_TRUE(lobby.WaitFor("found", 30000)) << lobby.output;
+  ASSERT_TRUE(server.WaitForOutput("a newcomer", 60000)) << server.Output();
+  QThread::msleep(2000);
+  EXPECT_FALSE(Save(Shot(), "watch_newcomer_seated").empty());
+  ASSERT_TRUE(server.WaitForOutput("send cmd=17", 120000)) << server.Output();
+  EXPECT_FALSE(lobby.Says("client ended")) << lobby.output;
+  // The robot after the watched one leaves once the hand is over, which ends the watching.
+  ASSERT_TRUE(lobby.WaitFor("有用户退出，旁观结束！", 30000)) << lobby.output;
+  lobby.Say("wait-exit 30\n");
+  lobby.EndInput();
+  XDo({"key", "Return"});
+  EXPECT_EQ(lobby.Finish(30000), 0) << lobby.output;
+  ASSERT_TRUE(server.WaitFinished(15000)) << server.Output();
+  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+}
 
 }  // namespace
 }  // namespace varlemo::e2e

@@ -64,6 +64,10 @@ HandModeOptions ParseHandOptions(const std::vector<std::string>& args) {
       o.table.joinDraw = static_cast<int>(Integer(name, value, 1, 200));
     } else if (name == "--drop-draw") {
       o.table.dropDraw = static_cast<int>(Integer(name, value, 1, 200));
+    } else if (name == "--lively-robots") {
+      o.table.livelyRobots = Integer(name, value, 0, 1) == 1;
+    } else if (name == "--replace-draw") {
+      o.table.replaceDraw = static_cast<int>(Integer(name, value, 1, 200));
     } else if (name == "--rejoins") {
       o.table.rejoins = static_cast<int>(Integer(name, value, 0, 20));
     } else if (name == "--record") {

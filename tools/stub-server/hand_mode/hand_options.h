@@ -28,6 +28,10 @@ struct OptionError : std::runtime_error {
 //                        and a robot leaves once the hand is over
 //   --drop-draw N        the link drops before draw N of play of the first hand; the client
 //                        must reconnect, and its table is restored
+//   --lively-robots 1    the robots claim chi, peng and kongs, lay red dragons aside and win
+//                        on a discard from the winning draw on
+//   --replace-draw D     watching: before draw D of the first hand a newcomer takes the seat
+//                        of the robot opposite the watched player
 //   --rejoins N          the first N times the client leaves the table, the hand is given
 //                        up and the stand-in waits for it to join again, on a new connection
 //                        whose first frame must be the login; then it is seated anew

@@ -316,6 +316,9 @@ void HandTable::BeginTurn(int seat, bool draw, bool fromTail) {
   kongDraw_ = fromTail;
   if (draw) {
     if (!joined_ && drawsInPlay_ + 1 >= options_.joinDraw) WatcherJoins();
+    if (joined_ && !replaced_ && options_.replaceDraw > 0 && handNumber_ == 1 &&
+        drawsInPlay_ + 1 >= options_.replaceDraw)
+      NewcomerTakesASeat();
     if (!dropped_ && options_.dropDraw > 0 && handNumber_ == 1 &&
         drawsInPlay_ + 1 == options_.dropDraw)
       DropLink();
@@ -347,6 +350,7 @@ void HandTable::RobotTurn(int seat) {
     Note(Name(seat) + " wins self-drawn at draw " + std::to_string(drawsInPlay_));
     return EndHand(seat, -1);
   }
+  if (options_.livelyRobots && RobotKongsOnTurn(seat)) return;
   DiscardBy(seat, ChooseRobotDiscard(seat), options_.robotSeconds);
 }
 
@@ -398,7 +402,10 @@ bool HandTable::RobotPengs(int discarder, Tile tile) {
 }
 
 void HandTable::RobotClaimsOrNext(int discarder, Tile tile) {
+  const bool lively = options_.livelyRobots;
+  if (lively && RobotWinsOrKongs(discarder, tile)) return;
   if (RobotPengs(discarder, tile)) return;
+  if (lively && RobotChis(discarder, tile)) return;
   BeginTurn((discarder + 1) % 4, true, false);
 }
 
