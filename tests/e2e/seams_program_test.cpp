@@ -52,14 +52,15 @@ size_t Count(const std::string& text, const std::string& what) {
   return n;
 }
 
-// The link drops before the given draw of the first hand, the robots claiming as players do;
+// The link drops before the given draw of the first hand, by which the robots, claiming as
+// players do, have laid out a chi, a peng, a kong and a red dragon;
 // the program comes back with its reconnect, its table is restored from the stand-in's
 // reports and it plays the hand on to its result and the start of the next hand.
 class DropAtDraw : public ::testing::TestWithParam<int> {};
 
 TEST_P(DropAtDraw, TheTableIsRestoredAndTheHandPlayedToItsResult) {
   const int draw = GetParam();
-  StubServerProcess server({"--hands", "1", "--seed", "5", "--seat", "2", "--turn-seconds", "1",
+  StubServerProcess server({"--hands", "1", "--seed", "31", "--seat", "2", "--turn-seconds", "1",
                             "--win-draw", "16", "--robot-seconds", "0.2", "--lively-robots", "1",
                             "--drop-draw", QString::number(draw)});
   LobbyRun lobby({"--server-port", QString::number(server.Port()), "--password", "secret"}, "",
@@ -82,12 +83,16 @@ TEST_P(DropAtDraw, TheTableIsRestoredAndTheHandPlayedToItsResult) {
   EXPECT_EQ(server.ExitCode(), 0) << server.Output();
   const std::string out = server.Output();
   EXPECT_EQ(Count(out, "recv cmd=28 "), 1u) << out;
+  // The restored table held a chi, a peng, a kong and a red dragon laid aside.
+  const std::string before = out.substr(0, out.find("dropped the link"));
+  for (const char* claim : {" chis ", " pengs ", " kongs ", " aside"})
+    EXPECT_GT(Count(before, claim), 0u) << claim << "\n" << out;
   // The hand went on to its result sheet after the restore.
   const std::string after = out.substr(out.find("the client is back"));
   EXPECT_GT(Count(after, "send cmd=17 "), 0u) << out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Draws, DropAtDraw, ::testing::Values(2, 7, 11));
+INSTANTIATE_TEST_SUITE_P(Draws, DropAtDraw, ::testing::Values(7, 11, 15));
 
 // When the lobby forces the player off, after the hand start frame went out.
 struct ForcedOff {
