@@ -168,7 +168,11 @@ TEST(WatcherSeesANewcomer, TheNewProfileTakesTheSeatAndWatchingGoesOn) {
   ASSERT_TRUE(lobby.WaitFor("有用户退出，旁观结束！", 30000)) << lobby.output;
   lobby.Say("wait-exit 30\n");
   lobby.EndInput();
+  // The notice takes the key once it is up; a busy machine may show it late.
+  QThread::msleep(1000);
   XDo({"key", "Return"});
+  for (int i = 0; i < 3 && !lobby.WaitFor("client ended with status", 8000); ++i)
+    XDo({"key", "Return"});
   EXPECT_EQ(lobby.Finish(30000), 0) << lobby.output;
   ASSERT_TRUE(server.WaitFinished(15000)) << server.Output();
   EXPECT_EQ(server.ExitCode(), 0) << server.Output();
