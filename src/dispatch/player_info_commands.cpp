@@ -33,12 +33,15 @@ bool IsSeatBit(uint8_t seat) {
   return seat == 1 || seat == 2 || seat == 4 || seat == 8;
 }
 
-// Watch mode keeps the first four frames; the fourth rebuilds the watched table. False when
-// this frame is only kept.
+// Watch mode keeps the first four frames; the fourth rebuilds the watched table. A later
+// frame is a player who took a seat on the rebuilt table: it goes on to that seat. False
+// when this frame is only kept.
 bool KeepWatchedFrame(Client& client) {
   Checked2<uint8_t, 0, 3, 0, 271>& kept = client.state.seating.WatchInfoPackets;
+  constexpr long kKept = 4;
   long k = 0;
-  while (kept(k, kCommandByte) != 0) ++k;  // a fifth frame finds no room and fails
+  while (k < kKept && kept(k, kCommandByte) != 0) ++k;
+  if (k == kKept) return true;
   kept.Row(k).Raw() = client.link.RawPacket.Raw();
   if (k < 3) return false;
   RebuildWatchedTable(client);

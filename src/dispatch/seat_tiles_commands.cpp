@@ -18,6 +18,7 @@ constexpr long kConcealedMost = 14;
 constexpr uint8_t kKindBits = 0xF0;
 constexpr uint8_t kShownKind = 0x20;
 constexpr uint8_t kConcealedKind = 0x10;
+constexpr int kOwnStandingView = 4;
 constexpr int16_t kReportsPerSeries = 4;
 // SpecialGangImages of a seat: red dragons laid aside in entries 0..3, wild tiles in 4..7.
 constexpr long kLaidAsideSlots = 4;
@@ -167,9 +168,11 @@ void LayMelds(Client& client, long pos, ReportTiles& tiles) {
   TableState& s = client.state;
   SeatHand& seat = s.custom[pos];
   const long c = tiles.shownCount;
-  seat.handStart = ToInt16(seat.handStart + c);
   SortTiles(client, std::span<int16_t>(tiles.shown), static_cast<uint8_t>(c));
   const auto& e = tiles.shown;
+  for (long i = 4; i < c; ++i)
+    if (e[static_cast<size_t>(i)] == e[static_cast<size_t>(i - 4)])
+      throw ClientError("a fifth copy of a tile among one seat's melds");
   const long m0 = seat.meldPos;
   for (long i = 0; i + 2 < c; ++i) {
     const auto at = static_cast<size_t>(i);
@@ -213,19 +216,31 @@ void LayMelds(Client& client, long pos, ReportTiles& tiles) {
     }
     TookImage(s);
   }
+  // The hand starts after the slots the melds took: a kong's fourth tile takes none.
+  seat.handStart = ToInt16(seat.handStart + (seat.meldPos - m0));
 }
 
-// The concealed tiles stand as backs in the seat's hand line, the watched or own seat's too.
-void StandConcealed(Client& client, long pos, const ReportTiles& tiles) {
+// The player's own concealed tiles face him, sorted as after the deal; every other seat's,
+// and the watched seat's, stand as backs.
+bool ShowsFaces(const Client& client, long pos) {
+  return pos == 0 && client.state.login.WatchMode != kTrue;
+}
+
+// The concealed tiles stand in the seat's hand line.
+void StandConcealed(Client& client, long pos, ReportTiles& tiles) {
   TableState& s = client.state;
   SeatHand& seat = s.custom[pos];
+  const bool faces = ShowsFaces(client, pos);
+  if (faces)
+    SortTiles(client, std::span<int16_t>(tiles.concealed),
+              static_cast<uint8_t>(tiles.concealedCount));
   for (long i = 0; i < tiles.concealedCount; ++i) {
     SetTileSizes(s, kStandingTiles);
     seat.handCount = ToInt16(seat.handCount + 1L);
     const long n = seat.handStart + seat.handCount;
     const int16_t g = NextImage(s);
-    seat.mj[n - 1].ind = g;
-    seat.mj[n - 1].value = tiles.concealed[static_cast<size_t>(i)];
+    const int16_t code = tiles.concealed[static_cast<size_t>(i)];
+    seat.mj[n - 1] = {TypHand, code, g};
     const double w = s.hand.TileWidth[pos], ht = s.hand.TileHeight[pos];
     const double k = static_cast<double>(n - 1);
     Control& tile = client.ui.MJ_Image(g);
@@ -244,7 +259,8 @@ void StandConcealed(Client& client, long pos, const ReportTiles& tiles) {
         break;
     }
     tile.Visible = true;
-    ShowTilePicture(client, g, ToInt16(StandingBackFace(pos)));
+    ShowTilePicture(client, g,
+                    faces ? TileFaceOf(code, kOwnStandingView) : ToInt16(StandingBackFace(pos)));
     if (pos == 1) tile.BringToFront();
     if (pos == 3) tile.SendToBack();
     TookImage(s);

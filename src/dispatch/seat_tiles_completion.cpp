@@ -58,6 +58,11 @@ void CompleteSeatTiles(Client& client) {
   h.FlippedTileImage = flipped;
   restore.RestoreWallIndex = ToInt16(restore.RestoreWallIndex + 1L);
   LayFaceDownTiles(client);
+  // The rivers lie as they are: no discard is on offer until the next one, so the next draw
+  // moves nothing into a river.
+  h.LastDiscardImage = -1;
+  h.LastDiscardTile = 0;
+  h.DiscardTaken = kFalse;
   h.MJPOINT = ToInt16(WallStep(h.MJPOINT, restore.RestoreHeadMax));
   restore.TableRestored = kTrue;
 }

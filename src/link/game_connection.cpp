@@ -28,6 +28,10 @@ void OpenGameConnection(Client& client) {
   // be completed by the new one, only shift every frame it brings. Whole frames not yet
   // dispatched stay and are handled as usual.
   client.link.RecvRing.DropPartialFrame();
+  // Frames queued for the last connection carry its session and answer a table that the
+  // new login replaces: the server asks again for whatever it still wants.
+  client.link.SendRing.Clear();
+  client.link.SendPending = false;
   client.link.CloseWhenDrained = false;
   switch (client.config.ProxyType) {
     case kProxyDirect:

@@ -31,9 +31,23 @@ void CloseRemoteSeatVideo(Client& client, long seat) {
   client.state.custom[seat].userName.clear();
 }
 
+// The side-bet prompt closes with its countdown: nothing of the hand left goes on counting,
+// alerting or answering the server.
+void CloseSideBetPrompt(Client& client) {
+  TableControls& ui = client.ui;
+  client.Timer1->SetEnabled(false);
+  for (Control* picture : {&ui.Image1, &ui.Image2, &ui.Image3, &ui.Image4}) {
+    picture->Visible = false;
+    picture->Enabled = false;
+  }
+  ui.Number.Visible = false;
+  ui.Time_Img.Visible = false;
+}
+
 void StopLinkActivity(Client& client) {
   LinkState& link = client.link;
   TableState& s = client.state;
+  CloseSideBetPrompt(client);
   link.SendPending = false;
   link.DataArrived = false;
   link.ConnectPending = false;

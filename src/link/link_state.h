@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "link/byte_ring.h"
 #include "platform/client_error.h"
@@ -57,6 +59,10 @@ struct LinkState {
   // The server closed the connection while bytes that did not fit the receive ring were
   // still in the socket: it is closed once they have been taken.
   bool CloseWhenDrained = false;
+  // Server frame handlers running (one, or more if one pumps into another), and the leaves
+  // that came while they ran, to run once they are done.
+  int HandlerDepth = 0;
+  std::vector<std::function<void()>> HeldLeaves;
 };
 
 }  // namespace varlemo

@@ -5,6 +5,7 @@
 #include "core/lobby_exit.h"
 #include "core/picture_store.h"
 #include "core/table_reset.h"
+#include "link/between_frames.h"
 #include "link/client.h"
 #include "link/game_connection.h"
 #include "link/leave_table.h"
@@ -98,6 +99,18 @@ int32_t TableWindowDefaultProc(Client& client, const WindowMessage& m) {
   return 0;
 }
 
+// Leaving and joining happen between server frames: one that comes while a frame's handler
+// waits runs once the handler is done. Like the window procedure, it traps nothing.
+void BetweenFrames(Client& client, void (*step)(Client&)) {
+  RunBetweenFrames(client, [&client, step] {
+    try {
+      step(client);
+    } catch (const ClientError& e) {
+      EndOnUntrappedError(client, "the table window procedure", e.what());
+    }
+  });
+}
+
 // A message from the link: the window procedure traps nothing, so an error in it ends the
 // program with the error's message.
 int32_t DispatchLinkMessage(Client& client, const WindowMessage& m) {
@@ -128,13 +141,13 @@ int32_t LobbyWindowProc(Client& client, const WindowMessage& message) {
       AnswerStateQuery(client);
       return 0;
     case LM_ONLINE:
-      LeaveOnRequest(client);
+      BetweenFrames(client, LeaveOnRequest);
       return 0;
     case LM_IDLE:
-      LeaveOnForcedOff(client);
+      BetweenFrames(client, LeaveOnForcedOff);
       return 0;
     case LM_JOIN:
-      JoinOnRequest(client);
+      BetweenFrames(client, JoinOnRequest);
       return 0;
     default: {
       auto previous = client.lobby.OldWndProc;  // shutdown may remove it while it runs

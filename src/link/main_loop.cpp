@@ -8,6 +8,7 @@
 #include "core/seat_reset.h"
 #include "core/status_lines.h"
 #include "core/table_reset.h"
+#include "link/between_frames.h"
 #include "link/client.h"
 #include "link/leave_table.h"
 #include "link/lobby_window.h"
@@ -77,9 +78,19 @@ void TimerBong_Timer(Client& client) {
   client.TimerBong->SetEnabled(true);
 }
 
+namespace {
+
+// A new connection carries the login first: frames wait until it has gone out, directly
+// by the connect step or through the proxy once its tunnel is up.
+bool LoginAwaited(const LinkState& link) {
+  return link.ConnectPending || link.ProxyNegotiating;
+}
+
+}  // namespace
+
 void SendStep(Client& client) {
   LinkState& link = client.link;
-  if (link.SendTicks >= 1 && link.SendPending) {
+  if (link.SendTicks >= 1 && link.SendPending && !LoginAwaited(link)) {
     IgnoreErrors(client.platform, "send", [&] {
       ByteRing& ring = link.SendRing;
       if (!ring.HasFrame()) {
@@ -105,7 +116,10 @@ void ReceiveStep(Client& client) {
     if (ring.HasFrame()) {
       IgnoreErrors(p, "ReadServerPacket", [&] { ReadServerPacket(client, ring); });
       if (client.state.login.GameRunning != 0) link.NoDataTicks = 0;
-      IgnoreErrors(p, "server message", [&] { client.linkPorts.serverMessage(link.rinfo); });
+      IgnoreErrors(p, "server message", [&] {
+        ServerHandlerRunning running(client);
+        client.linkPorts.serverMessage(link.rinfo);
+      });
       IgnoreErrors(p, "receive", [&] { PullArrivedBytes(client); });
     }
     // A backlog drains one frame per tick; an idle link is looked at every second tick.

@@ -3,6 +3,7 @@
 #include "core/lobby_exit.h"
 #include "core/picture_store.h"
 #include "core/window_alpha.h"
+#include "link/between_frames.h"
 #include "link/client.h"
 #include "link/leave_table.h"
 #include "media/lobby_return.h"
@@ -71,8 +72,11 @@ void InstallQuitDialog(Client& client) {
   Client* c = &client;
   QuitDialog& dialog = client.dialogs.frmExit;
   dialog.onLoad = [c] { frmExit_Load(*c); };
+  // A click while a server frame's handler waits leaves once the handler is done.
   dialog.pbCloseMe.events.click = [c] {
-    RunUntrapped(*c, "frmExit.pbCloseMe.Click", [c] { frmExit_pbCloseMe_Click(*c); });
+    RunBetweenFrames(*c, [c] {
+      RunUntrapped(*c, "frmExit.pbCloseMe.Click", [c] { frmExit_pbCloseMe_Click(*c); });
+    });
   };
   dialog.pbCancel.events.click = [c] {
     RunUntrapped(*c, "frmExit.pbCancel.Click", [c] { frmExit_pbCancel_Click(*c); });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/tiles.h"
 #include "dispatch/dispatch_fixture.h"
 
 namespace varlemo {
@@ -241,7 +242,7 @@ TEST(PlayerInformation, TheAvatarCodePicksThePicture) {
 }
 
 // Watching, the first three frames are only kept; the fourth is kept and shown; a fifth
-// finds no room and ends the program.
+// is not kept and leaves the kept four as they were.
 TEST(PlayerInformation, WatchingKeepsTheFirstFourFrames) {
   DispatchTable t;
   TableState& s = t.state();
@@ -257,8 +258,39 @@ TEST(PlayerInformation, WatchingKeepsTheFirstFourFrames) {
     EXPECT_EQ(s.seating.WatchInfoPackets(k, 168), 'p');
     EXPECT_EQ(s.seating.WatchInfoPackets(k, 169), '0' + k);
   }
-  EXPECT_TRUE(t.Dispatch(Player(0, "p4").ToFrame()));
-  EXPECT_EQ(t.platform.exitStatus, 1);
+  EXPECT_FALSE(t.Dispatch(Player(0, "p4").ToFrame()));
+  EXPECT_FALSE(t.platform.exitStatus);
+  for (long k = 0; k <= 3; ++k) EXPECT_EQ(s.seating.WatchInfoPackets(k, 169), '0' + k);
+}
+
+// A player who takes a seat of the watched table after it was rebuilt (a fifth frame) sits
+// where his seat is as seen from the watched player, and the others stay.
+TEST(PlayerInformation, AWatchersNewcomerTakesTheSeatHisFrameNames) {
+  for (uint8_t newcomerSeat : {1, 2, 8}) {
+    DispatchTable t;
+    TableState& s = t.state();
+    s.login.WatchMode = -1;
+    s.pinfo[0].playerId = 2002;  // the watched player sits at seat bit 4
+    for (int k = 0; k <= 3; ++k) {
+      Profile p = Player(static_cast<uint8_t>(1 << k), "p" + std::to_string(k));
+      p.playerId = 2000u + static_cast<uint64_t>(k);
+      ASSERT_FALSE(t.Dispatch(p.ToFrame()));
+    }
+    ASSERT_EQ(s.custom[0].seat, 4);
+    const long pos = RelPosOf(4, newcomerSeat);
+    Profile newcomer = Player(newcomerSeat, "q", "新人");
+    newcomer.playerId = 3000;
+    EXPECT_FALSE(t.Dispatch(newcomer.ToFrame())) << int{newcomerSeat};
+    EXPECT_FALSE(t.platform.exitStatus);
+    EXPECT_EQ(s.custom[pos].userName, "q");
+    EXPECT_EQ(s.pinfo[pos].playerId, 3000.0);
+    EXPECT_EQ(t->ui.Nid(pos).Caption, "[VIP] 新人");
+    EXPECT_EQ(s.custom[0].userName, "p2");
+    for (long other = 1; other <= 3; ++other) {
+      if (other == pos) continue;
+      EXPECT_EQ(s.custom[other].userName.substr(0, 1), "p") << other;
+    }
+  }
 }
 
 }  // namespace

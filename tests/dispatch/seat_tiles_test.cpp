@@ -107,7 +107,7 @@ TEST(SeatTiles, FourEqualShownTilesFormOneKong) {
     EXPECT_TRUE(t.Tile(i).Visible);
   }
   EXPECT_EQ(own.meldPos, 6);
-  EXPECT_EQ(own.handStart, 8);
+  EXPECT_EQ(own.handStart, 7) << "the fourth tile takes no slot";
   EXPECT_EQ(own.handCount, 0);
   EXPECT_EQ(t.Series().RestoreWallIndex, 4);
 }
@@ -194,20 +194,21 @@ TEST(SeatTiles, TheFourthReportOfASeriesCompletesTheTable) {
 }
 
 // Tiles leave the wall head in turn, report after report, round the end of the wall: laid
-// aside first, then melds, then the concealed tiles, which stand as backs, the own too. The
-// side columns step 5 pixels unscaled.
+// aside first, then melds, then the concealed tiles, which stand as backs, the watched seat's
+// too. The side columns step 5 pixels unscaled.
 TEST(SeatTiles, TilesLeaveTheWallHeadInTurnAndConcealedOnesStandAsBacks) {
   for (float scale : {1.0f, testing::kReducedScale}) {
     RestoreTable t(142, 20, kEast, scale);
+    t.state().login.WatchMode = -1;
     t.Send({.pos = 0, .concealed = {0x21, 0x45}});
     t.Send({.pos = 1, .shown = {kRed}, .concealed = {0x83}});
     const SeatHand& own = t.Seat(0);
     const SeatHand& left = t.Seat(1);
-    EXPECT_EQ(own.mj[4], (MjCard{TypNone, 0x21, 142}));
-    EXPECT_EQ(own.mj[5], (MjCard{TypNone, 0x45, 143}));
+    EXPECT_EQ(own.mj[4], (MjCard{TypHand, 0x21, 142}));
+    EXPECT_EQ(own.mj[5], (MjCard{TypHand, 0x45, 143}));
     EXPECT_EQ(own.handCount, 2);
     EXPECT_EQ(t.state().hand.SpecialGangImages(1, 0), 0);
-    EXPECT_EQ(left.mj[4], (MjCard{TypNone, 0x83, 1}));
+    EXPECT_EQ(left.mj[4], (MjCard{TypHand, 0x83, 1}));
     const double w0 = t.state().hand.TileWidth[0], w1 = t.state().hand.TileWidth[1];
     EXPECT_EQ(w0, scale == 1.0f ? 48 : 38);
     EXPECT_EQ(w1, scale == 1.0f ? 35 : 27);
@@ -230,11 +231,14 @@ TEST(SeatTiles, ConcealedTilesPastTheFourteenthAreDropped) {
   EXPECT_NE(t.platform.logLines.back().find("fourteenth"), std::string::npos);
 }
 
-// A fifth red dragon has no place on its pile, and melds past the last slot have none in the
-// record: the program ends through the dispatcher, lobby restored.
+// A fifth red dragon has no place on its pile, a fifth copy of a meld tile is in no tile set,
+// and melds past the last slot have none in the record: the program ends through the
+// dispatcher, lobby restored.
 TEST(SeatTiles, TilesPastTheirPlacesEndTheProgram) {
   for (const std::vector<uint8_t>& shown :
-       {std::vector<uint8_t>(5, kRed), std::vector<uint8_t>(18, kFiveDots)}) {
+       {std::vector<uint8_t>(5, kRed), std::vector<uint8_t>(5, kFiveDots),
+        std::vector<uint8_t>{0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88, 0x89, 0x41, 0x42, 0x43,
+                             0x44, 0x45, 0x46, 0x47, 0x48, 0x49}}) {
     RestoreTable t;
     EXPECT_TRUE(t.Send({.pos = 1, .shown = shown}));
     EXPECT_EQ(t.platform.exitStatus, 1);
@@ -308,13 +312,114 @@ TEST(SeatTiles, TheFlippedTileAndTheRiversFollowTheSeatsTiles) {
     EXPECT_EQ(t.Face(38), 8);
     EXPECT_EQ(t.Face(39), 80);
     EXPECT_EQ(t.Face(40), 116);
-    EXPECT_EQ(h.LastDiscardImage, 40);
-    EXPECT_EQ(h.LastDiscardPos, 3);
+    EXPECT_EQ(h.LastDiscardImage, -1) << "no discard is on offer";
+    EXPECT_EQ(h.LastDiscardTile, 0);
     EXPECT_EQ(t.Series().RestoreWallIndex, 11);
     EXPECT_EQ(h.MJPOINT, 70);
     for (long p = 0; p < 144; ++p) shownIn[mode == 0 ? 0 : 1].push_back(t.Tile(p).Visible);
   }
   EXPECT_EQ(shownIn[0], shownIn[1]);
+}
+
+// Every hand the rules allow is rebuilt at every seat: four kongs with two concealed tiles,
+// fourteen concealed tiles, and piles of red dragons and wild tiles beside kongs and a peng.
+// The hand starts after the three slots of each meld.
+TEST(SeatTiles, EveryLegalHandIsRebuilt) {
+  const std::vector<uint8_t> fourKongs = {0x81, 0x81, 0x81, 0x81, 0x42, 0x42, 0x42, 0x42,
+                                          0x27, 0x27, 0x27, 0x27, 0x13, 0x13, 0x13, 0x13};
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> shown, concealed;
+    int16_t melds, laidAside;
+  };
+  const std::vector<Case> cases = {
+      {"four kongs", fourKongs, {0x85, 0x85}, 4, 0},
+      {"fourteen concealed",
+       {},
+       {0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x41, 0x42, 0x43, 0x44, 0x45, 0x12, 0x12},
+       0,
+       0},
+      {"piles, kongs and a peng",
+       {kRed, kRed, kEast, kEast, kEast, 0x81, 0x81, 0x81, 0x81, 0x42, 0x42, 0x42, 0x42, 0x27, 0x27,
+        0x27},
+       {0x85, 0x85, 0x86, 0x87, 0x88},
+       3,
+       5},
+  };
+  for (const Case& c : cases) {
+    for (long pos = 0; pos <= 3; ++pos) {
+      RestoreTable t(60, 20, kEast);
+      ASSERT_FALSE(t.Send({.pos = pos, .shown = c.shown, .concealed = c.concealed}))
+          << c.name << " " << pos;
+      const SeatHand& seat = t.Seat(pos);
+      EXPECT_EQ(seat.handStart, 4 + 3 * c.melds) << c.name << " " << pos;
+      EXPECT_EQ(seat.handCount, static_cast<int16_t>(c.concealed.size()));
+      EXPECT_EQ(seat.redKongCount + seat.quenzKongCount, c.laidAside);
+      for (long k = 0; k < seat.handCount; ++k) {
+        const MjCard& slot = seat.mj[seat.handStart + k];
+        EXPECT_EQ(slot.typ, TypHand) << c.name << " " << pos << " " << k;
+        EXPECT_TRUE(t.Tile(slot.ind).Visible);
+      }
+      EXPECT_EQ(t.Series().RestoreWallIndex,
+                static_cast<int16_t>(c.shown.size() + c.concealed.size()));
+    }
+  }
+}
+
+// Playing, the own concealed tiles stand face up in the standing view, sorted as after the
+// deal; watching, the watched seat's stand as backs in the report's order.
+TEST(SeatTiles, TheOwnHandFacesThePlayerOnlyInPlayMode) {
+  const std::vector<uint8_t> sent = {0x45, 0x11, 0x83, 0x21, 0x83};
+  const std::vector<uint8_t> sorted = {0x83, 0x83, 0x45, 0x21, 0x11};
+  for (int16_t mode : {0, -1}) {
+    RestoreTable t(60);
+    t.state().login.WatchMode = mode;
+    t.Send({.pos = 0, .concealed = sent});
+    const SeatHand& own = t.Seat(0);
+    for (long k = 0; k < 5; ++k) {
+      const MjCard& slot = own.mj[own.handStart + k];
+      EXPECT_EQ(slot.value, mode == 0 ? sorted[k] : sent[k]) << mode << " " << k;
+      EXPECT_EQ(t.Face(slot.ind), mode == 0 ? FaceIn(4, sorted[k]) : 7) << mode << " " << k;
+      EXPECT_DOUBLE_EQ(t.Tile(slot.ind).Left, t.HandX(0) + (own.handStart + k) * 48);
+    }
+  }
+}
+
+// After a restore the next draw, whoever draws, moves no river tile: each river keeps its
+// tiles where they lie, and its next place stays free for the next discard.
+TEST(SeatTiles, ADrawAfterARestoreLeavesTheRiversAsTheyLie) {
+  for (long lastRiver = 0; lastRiver <= 3; ++lastRiver) {
+    for (long drawer = 0; drawer <= 3; ++drawer) {
+      RestoreTable t(30, 100);
+      // The discard on offer when the link dropped.
+      t.state().hand.LastDiscardTile = 0x29;
+      t.state().hand.LastDiscardPos = 2;
+      for (long pos = 0; pos <= 3; ++pos)
+        t.Send({.pos = pos,
+                .aux = static_cast<uint8_t>(pos <= lastRiver ? 2 : 0),
+                .head = 40,
+                .tail = 5,
+                .concealed = {0x21, 0x22, 0x23, 0x24}});
+      // The river tiles lie on the wall positions after the flipped tile.
+      const long first = t.state().hand.FlippedTileImage + 1, count = 2 * (lastRiver + 1);
+      std::vector<std::pair<double, double>> before;
+      for (long p = first; p < first + count; ++p)
+        before.emplace_back(t.Tile(p).Left, t.Tile(p).Top);
+      std::vector<std::pair<int16_t, int16_t>> cursors;
+      for (long pos = 0; pos <= 3; ++pos)
+        cursors.emplace_back(t.Seat(pos).riverX, t.Seat(pos).riverY);
+      ASSERT_FALSE(
+          t.Dispatch(ServerFrame(CmdDraw, RestoreTable::Bit(drawer),
+                                 {0, 0, 0, static_cast<int16_t>(drawer == 0 ? 0x25 : 0)})));
+      for (long p = first; p < first + count; ++p)
+        EXPECT_EQ(std::make_pair(double{t.Tile(p).Left}, double{t.Tile(p).Top}),
+                  before[static_cast<size_t>(p - first)])
+            << "river of " << lastRiver << ", drawn by " << drawer << ", image " << p;
+      for (long pos = 0; pos <= 3; ++pos)
+        EXPECT_EQ(std::make_pair(t.Seat(pos).riverX, t.Seat(pos).riverY),
+                  cursors[static_cast<size_t>(pos)]);
+    }
+  }
 }
 
 }  // namespace

@@ -81,7 +81,8 @@ TEST(Reconnect, ADropMidHandEndsWhenTheServerIsBackAfterTenSeconds) {
   const double t0 = f.Drop();
   EXPECT_EQ(f.window().lbTime.Caption, "1 秒后自动重连");
   EXPECT_FALSE(f.window().Visible);
-  // A keep-alive queued while the link is down goes out after the reconnect packet.
+  // A keep-alive queued for the link that went down is dropped when an attempt opens the new
+  // one: the reconnect packet goes alone.
   MsgInfo keepAlive;
   keepAlive.itype = CmdKeepAlive;
   SendGameMessage(c, keepAlive);
@@ -90,16 +91,15 @@ TEST(Reconnect, ADropMidHandEndsWhenTheServerIsBackAfterTenSeconds) {
   for (double due : {4.0, 7.0, 10.0}) EXPECT_NEAR(f.NextConnect() - t0, due, 1e-6);
   EXPECT_EQ(f.window().ReconnectTries, 3);
   EXPECT_EQ(c.ui.Sysmsg(0).items, std::vector<std::string>{"正在重新连接服务器..."});
-  // Within 200 ms of the connection: the reconnect packet, and the frame that waited.
+  // Within 200 ms of the connection: the reconnect packet alone.
   f.loop().RunFor(0.2);
   const auto& sent = f.peer().SentChunks();
-  ASSERT_EQ(sent.size(), 2u);
-  const Bytes& reconnect = sent[0][3] == CmdReconnect ? sent[0] : sent[1];
+  ASSERT_EQ(sent.size(), 1u);
+  const Bytes& reconnect = sent[0];
   EXPECT_EQ(reconnect[3], CmdReconnect);
   EXPECT_EQ(reconnect[16], 'p');
   EXPECT_EQ(reconnect[260], 0x12);
   EXPECT_EQ(reconnect[261], 0x34);
-  EXPECT_EQ((sent[0][3] == CmdReconnect ? sent[1] : sent[0])[3], CmdKeepAlive);
   EXPECT_EQ(c.link.LoginPacket[3], CmdReconnect);  // the change stays in the login packet
 
   // The window closes at the next three-second tick, whatever the server answers.

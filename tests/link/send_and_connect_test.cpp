@@ -70,13 +70,12 @@ TEST(ConnectStep, LogsInOnceConnectedAndSendsWhatWasQueued) {
   loop.RunFor(0.01);
   peer.AcceptConnect();  // between tick 20 and 21; the next connect step is at tick 24
   loop.RunFor(0.05);
-  ASSERT_EQ(peer.SentChunks().size(), 1u);
-  EXPECT_EQ(peer.SentChunks()[0][9], 7);
+  EXPECT_TRUE(peer.SentChunks().empty()) << "the queued frame waits for the login";
   EXPECT_FALSE(c.link.LinkCheckOn);
 
   loop.RunFor(0.15);
-  ASSERT_EQ(peer.SentChunks().size(), 2u);
-  EXPECT_EQ(peer.SentChunks()[1], login);
+  ASSERT_FALSE(peer.SentChunks().empty());
+  EXPECT_EQ(peer.SentChunks()[0], login);
   EXPECT_EQ(t.ports.LobbyMessages().back(), LM_ONLINE);
   EXPECT_EQ(t.ports.LobbyMessages().size(), 7u);  // six joins, then online
   EXPECT_EQ(c.state.login.LoginPending, -1);
@@ -84,7 +83,8 @@ TEST(ConnectStep, LogsInOnceConnectedAndSendsWhatWasQueued) {
   EXPECT_FALSE(c.link.ConnectPending);
 
   loop.RunFor(1.0);
-  EXPECT_EQ(peer.SentChunks().size(), 2u);  // the login goes out once
+  ASSERT_EQ(peer.SentChunks().size(), 2u);  // the login goes out once, then the queued frame
+  EXPECT_EQ(peer.SentChunks()[1][9], 7);
   EXPECT_EQ(t.ports.LobbyMessages().size(), 7u);
 }
 

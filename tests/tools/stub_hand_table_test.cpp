@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "hand_mode/hand_table.h"
@@ -400,6 +401,54 @@ TEST_F(ChiTable, AFrameTheClientCouldNotSendFailsTheRun) {
     c.before(g);
     const std::string error = g.table.Receive(c.frame(g));
     EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+  }
+}
+
+// Lively robots make every kind of claim a player makes, over a few seeded hands played to
+// their end against the idle client: chi, peng, exposed and concealed kongs, a tile laid
+// aside or added to a peng, and a win on a discard.
+TEST(HandTable, LivelyRobotsClaimAsPlayersDo) {
+  std::set<int> actions;
+  int winsOnADiscard = 0;
+  for (uint64_t seed = 1; seed <= 60; ++seed) {
+    TableOptions o = Options();
+    o.seed = seed;
+    o.winDraw = 40;
+    o.livelyRobots = true;
+    Game g(o);
+    g.Run();
+    EXPECT_TRUE(g.table.Finished()) << seed;
+    const std::vector<Frame> claims = g.Sent(varlemo::CmdClaim);
+    for (const Frame& f : claims)
+      if (Seat(f) != 2) actions.insert(Value(f, 0));
+    for (size_t i = 1; i < g.sent.size(); ++i)
+      winsOnADiscard += Command(g.sent[i]) == varlemo::CmdClaim && Value(g.sent[i], 0) == ActHu &&
+                        Command(g.sent[i - 1]) == varlemo::CmdDiscard;
+  }
+  for (int action : {ActChi, ActPeng, ActMingGang, ActAnGang, ActJiaGang, ActHu})
+    EXPECT_TRUE(actions.count(action)) << action;
+  EXPECT_GT(winsOnADiscard, 0);
+}
+
+// With rejoins, a leave gives the hand up: nothing more goes out, and the next frame must be
+// the login, which seats the client anew; without, the hand goes on.
+TEST(HandTable, ALeaveWithARejoinWaitsForTheLoginFirst) {
+  for (int rejoins : {0, 1}) {
+    TableOptions o = Options();
+    o.rejoins = rejoins;
+    Game g(o);
+    g.Run([](const Frame& f) { return Command(f) == varlemo::CmdHandStart; });
+    const Frame leave = varlemo::BuildLeavePacket(static_cast<uint8_t>(g.client.SeatBit()));
+    ASSERT_EQ(g.table.Receive(leave), "");
+    EXPECT_EQ(g.table.AwaitingRejoin(), rejoins == 1);
+    EXPECT_EQ(g.table.Outbox().empty(), rejoins == 1);
+    if (rejoins == 0) continue;
+    HandTable copy = g.table;
+    EXPECT_NE(copy.Receive(leave), "") << "a frame before the login";
+    g.table.Rejoined();
+    ASSERT_EQ(g.table.Receive(g.client.Login()), "");
+    ASSERT_FALSE(g.table.Outbox().empty());
+    EXPECT_EQ(Command(g.table.Outbox().front().frame), varlemo::CmdLogin);
   }
 }
 

@@ -66,6 +66,12 @@ HandModeOptions ParseHandOptions(const std::vector<std::string>& args) {
       o.table.dropDraw = static_cast<int>(Integer(name, value, 1, 200));
     } else if (name == "--coins-short-hand") {
       o.table.coinsShortHand = static_cast<int>(Integer(name, value, 1, 1000));
+    } else if (name == "--lively-robots") {
+      o.table.livelyRobots = Integer(name, value, 0, 1) == 1;
+    } else if (name == "--replace-draw") {
+      o.table.replaceDraw = static_cast<int>(Integer(name, value, 1, 200));
+    } else if (name == "--rejoins") {
+      o.table.rejoins = static_cast<int>(Integer(name, value, 0, 20));
     } else if (name == "--record") {
       o.recordPath = value;
     } else if (name == "--wall") {

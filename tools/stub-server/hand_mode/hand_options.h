@@ -30,6 +30,13 @@ struct OptionError : std::runtime_error {
 //                        must reconnect, and its table is restored
 //   --coins-short-hand N after hand N the robot after the client lacks coins: the game
 //                        status ends the game and the client leaves
+//   --lively-robots 1    the robots claim chi, peng and kongs, lay red dragons aside and win
+//                        on a discard from the winning draw on
+//   --replace-draw D     watching: before draw D of the first hand a newcomer takes the seat
+//                        of the robot opposite the watched player
+//   --rejoins N          the first N times the client leaves the table, the hand is given
+//                        up and the stand-in waits for it to join again, on a new connection
+//                        whose first frame must be the login; then it is seated anew
 struct HandModeOptions {
   TableOptions table;
   std::string recordPath;

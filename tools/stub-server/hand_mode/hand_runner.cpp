@@ -41,7 +41,16 @@ class Runner {
       }
       varlemo::Frame frame{};
       const FrameSocket::Read read = socket_.NextFrame(until, frame);
-      if (read == FrameSocket::Read::Closed) return Closed();
+      if (read == FrameSocket::Read::Closed) {
+        if (!table_.AwaitingRejoin()) return Closed();
+        if (!socket_.Accept(After(Clock::now(), options_.acceptSeconds)))
+          return Fail("the client did not join again after it left");
+        table_.Rejoined();
+        Print("accepted again after the leave");
+        lastSend_ = busyUntil_ = Clock::now();
+        Rearm();
+        continue;
+      }
       if (read == FrameSocket::Read::Frame) {
         Print("recv " + Describe(frame));
         const Awaiting before = table_.awaiting();

@@ -141,8 +141,7 @@ std::string HandTable::OnMove(const ClientMove& m) {
     case Kind::Chat:
       return "";
     case Kind::Leave:
-      Note("the client left the table");
-      return "";
+      return OnLeave();
     case Kind::SideBet:
       return awaiting_ == Awaiting::Bids ? OnSideBet(m.value) : unexpected();
     case Kind::Ready:
@@ -320,6 +319,9 @@ void HandTable::BeginTurn(int seat, bool draw, bool fromTail) {
   kongDraw_ = fromTail;
   if (draw) {
     if (!joined_ && drawsInPlay_ + 1 >= options_.joinDraw) WatcherJoins();
+    if (joined_ && !replaced_ && options_.replaceDraw > 0 && handNumber_ == 1 &&
+        drawsInPlay_ + 1 >= options_.replaceDraw)
+      NewcomerTakesASeat();
     if (!dropped_ && options_.dropDraw > 0 && handNumber_ == 1 &&
         drawsInPlay_ + 1 == options_.dropDraw)
       DropLink();
@@ -351,6 +353,7 @@ void HandTable::RobotTurn(int seat) {
     Note(Name(seat) + " wins self-drawn at draw " + std::to_string(drawsInPlay_));
     return EndHand(seat, -1);
   }
+  if (options_.livelyRobots && RobotKongsOnTurn(seat)) return;
   DiscardBy(seat, ChooseRobotDiscard(seat), options_.robotSeconds);
 }
 
@@ -402,7 +405,10 @@ bool HandTable::RobotPengs(int discarder, Tile tile) {
 }
 
 void HandTable::RobotClaimsOrNext(int discarder, Tile tile) {
+  const bool lively = options_.livelyRobots;
+  if (lively && RobotWinsOrKongs(discarder, tile)) return;
   if (RobotPengs(discarder, tile)) return;
+  if (lively && RobotChis(discarder, tile)) return;
   BeginTurn((discarder + 1) % 4, true, false);
 }
 

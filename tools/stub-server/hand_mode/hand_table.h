@@ -44,6 +44,16 @@ struct TableOptions {
   // Playing: after hand `coinsShortHand` (0: never) the robot after the client has too few
   // coins to go on, which ends the game at the table.
   int coinsShortHand = 0;
+  // Leaving: the first `rejoins` leaves give the hand up, and the client must join again on a
+  // new connection that opens with its login; it is then seated anew.
+  int rejoins = 0;
+  // The robots claim as players do: chi, peng and exposed kongs on discards, concealed and
+  // added kongs and red dragons laid aside on their turns, and wins on a discard from the
+  // winning draw on (beside the self-drawn win there).
+  bool livelyRobots = false;
+  // Watching: before this draw of play of the first hand (0: never), the robot opposite the
+  // watched player gives its seat to a newcomer, whose profile the watcher gets.
+  int replaceDraw = 0;
 };
 
 // A frame for the client, with the pause before it goes out and a guess of how long the
@@ -88,6 +98,9 @@ class HandTable {
   // nothing goes out until it came.
   void LinkDropped() { awaitingReconnect_ = true; }
   bool AwaitingReconnect() const { return awaitingReconnect_; }
+  // The client left and is to join again: the runner takes its next connection.
+  bool AwaitingRejoin() const { return awaitingRejoin_; }
+  void Rejoined() { awaitingRejoin_ = false; }
   // The client watches instead of playing.
   bool Watching() const { return options_.watchSeat >= 0; }
 
@@ -137,13 +150,21 @@ class HandTable {
   void AfterDiscard(int seat, Tile tile);
   void RobotClaimsOrNext(int discarder, Tile tile);
   bool RobotPengs(int discarder, Tile tile);
+  // The lively robots' claims: a win or an exposed kong on the discard, a chi by the next
+  // seat, and a kong or a red dragon laid aside on the own turn; true when one was made.
+  bool RobotWinsOrKongs(int discarder, Tile tile);
+  bool RobotChis(int discarder, Tile tile);
+  bool RobotKongsOnTurn(int seat);
   void EndHand(int winner, int payer);
   void RevealRobots();
   // Restores: the watcher joins the hand, or the link drops before a draw.
   TableView View() const;
   void WatcherJoins();
+  void NewcomerTakesASeat();
   void DropLink();
   std::string OnReconnect(const std::string& account);
+  // The leave frame: the hand goes on, or is given up for a rejoin.
+  std::string OnLeave();
 
   TableOptions options_;
   Rng rng_;
@@ -178,6 +199,9 @@ class HandTable {
   bool dropped_ = false;
   bool awaitingReconnect_ = false;
   std::vector<varlemo::Frame> restore_;  // what a reconnect is answered with
+  int rejoinsTaken_ = 0;
+  bool replaced_ = false;
+  bool awaitingRejoin_ = false;
 
   // The offer open to the client.
   int offerMask_ = 0;

@@ -1,0 +1,181 @@
+// The real program on an X server of its own (run under xvfb-run) against the stand-in
+// server's hand mode, at the seams of a session: the link drops at a draw and the table is
+// restored, the hand then played to its result; and the lobby forces the player off during
+// the start-of-hand animations or the side-bet prompt and has it join again. Screenshots of
+// the restored tables are saved for people to look at.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QThread>
+
+#include "lobby_run.h"
+#include "stub_server_process.h"
+#include "x_screen.h"
+
+namespace varlemo::e2e {
+namespace {
+
+// The table window at the screen's corner: its table picture at (8, 20), 1024 x 768.
+constexpr int kLeft = 8, kTop = 20;
+// The own hand line, and the middle of the table, where the wall and the rivers lie.
+const QRect kOwnHand(kLeft + 211, kTop + 564, 624, 78);
+const QRect kMiddle(kLeft + 178, kTop + 192, 600, 310);
+
+std::string Save(const QImage& shot, const QString& name) {
+  const QString folder = VARLEMO_SCREENSHOT_DIR;
+  const QString path = folder + "/" + name + ".png";
+  return QDir().mkpath(folder) && shot.save(path) ? path.toStdString() : "";
+}
+
+QImage Shot() {
+  return GrabScreen(QRect(0, 0, 1040, 796));
+}
+
+// The share of the area's pixels far from white and from the felt: tile faces show their ink,
+// backs and the bare felt show almost none.
+double FaceInk(const QImage& shot, const QRect& area) {
+  int ink = 0, n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x, ++n) {
+      const QColor c(shot.pixel(x, y));
+      ink += c.saturation() > 120 && c.value() > 60 && c.value() < 230;
+    }
+  return n == 0 ? 0 : static_cast<double>(ink) / n;
+}
+
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// The link drops before the given draw of the first hand, by which the robots, claiming as
+// players do, have laid out a chi, a peng, a kong and a red dragon;
+// the program comes back with its reconnect, its table is restored from the stand-in's
+// reports and it plays the hand on to its result and the start of the next hand.
+class DropAtDraw : public ::testing::TestWithParam<int> {};
+
+TEST_P(DropAtDraw, TheTableIsRestoredAndTheHandPlayedToItsResult) {
+  const int draw = GetParam();
+  StubServerProcess server({"--hands", "1", "--seed", "31", "--seat", "2", "--turn-seconds", "1",
+                            "--win-draw", "16", "--robot-seconds", "0.2", "--lively-robots", "1",
+                            "--drop-draw", QString::number(draw)});
+  LobbyRun lobby({"--server-port", QString::number(server.Port()), "--password", "secret"}, "",
+                 LobbyRun::Display::X);
+  lobby.Say("wait-window 30\npost 274 61728 0\n");
+  ASSERT_TRUE(server.WaitForOutput("dropped the link", 90000)) << server.Output();
+  ASSERT_TRUE(server.WaitForOutput("the client is back", 40000)) << server.Output();
+  QThread::msleep(2500);
+  const QImage restored = Shot();
+  const std::string path = Save(restored, QString("restored_at_draw_%1").arg(draw));
+  EXPECT_FALSE(path.empty());
+  // The own concealed tiles face the player: their suit inks show.
+  EXPECT_GT(FaceInk(restored, kOwnHand), 0.02) << path;
+  const bool finished = server.WaitForOutput("hand 2 has started", 120000);
+  lobby.Say("quit\n");
+  lobby.EndInput();
+  EXPECT_EQ(lobby.Finish(30000), 0) << lobby.output;
+  ASSERT_TRUE(server.WaitFinished(10000)) << server.Output();
+  ASSERT_TRUE(finished) << server.Output();
+  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+  const std::string out = server.Output();
+  EXPECT_EQ(Count(out, "recv cmd=28 "), 1u) << out;
+  // The restored table held a chi, a peng, a kong and a red dragon laid aside.
+  const std::string before = out.substr(0, out.find("dropped the link"));
+  for (const char* claim : {" chis ", " pengs ", " kongs ", " aside"})
+    EXPECT_GT(Count(before, claim), 0u) << claim << "\n" << out;
+  // The hand went on to its result sheet after the restore.
+  const std::string after = out.substr(out.find("the client is back"));
+  EXPECT_GT(Count(after, "send cmd=17 "), 0u) << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, DropAtDraw, ::testing::Values(7, 11, 15));
+
+// When the lobby forces the player off, after the hand start frame went out.
+struct ForcedOff {
+  const char* name;
+  int afterHandStartMs;
+};
+
+void PrintTo(const ForcedOff& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ForcedOffMidHand : public ::testing::TestWithParam<ForcedOff> {};
+
+// The program leaves (its leave frame), stays up, and on the lobby's join opens a new
+// connection whose first frame is the login; it is seated again and plays a whole hand.
+TEST_P(ForcedOffMidHand, TheJoinLogsInFirstAndTheProgramPlaysOn) {
+  const ForcedOff c = GetParam();
+  StubServerProcess server({"--hands", "1", "--seed", "5", "--seat", "2", "--turn-seconds", "6",
+                            "--win-draw", "6", "--robot-seconds", "0.2", "--rejoins", "1"});
+  LobbyRun lobby({"--server-port", QString::number(server.Port()), "--password", "secret"}, "",
+                 LobbyRun::Display::X);
+  lobby.Say("wait-window 30\npost 274 61728 0\n");
+  ASSERT_TRUE(server.WaitForOutput("send cmd=4 ", 60000)) << server.Output();
+  QThread::msleep(static_cast<unsigned long>(c.afterHandStartMs));
+  lobby.Say("forceoff\n");
+  EXPECT_TRUE(lobby.WaitFor("posted 1024 0 0", 10000)) << lobby.output;
+  ASSERT_TRUE(server.WaitForOutput("the stand-in waits for the client to join again", 20000))
+      << server.Output() << lobby.output;
+  QThread::msleep(1500);
+  lobby.Say("join\n");
+  EXPECT_TRUE(lobby.WaitFor("posted 22 0 0", 10000)) << lobby.output;
+  ASSERT_TRUE(server.WaitForOutput("accepted again after the leave", 30000)) << server.Output();
+  const bool played =
+      server.WaitForOutput("has started", 120000) && server.WaitForOutput("played 1 hands", 120000);
+  QThread::msleep(500);
+  EXPECT_FALSE(Save(Shot(), QString("forced_off_then_joined_%1").arg(c.afterHandStartMs)).empty());
+  EXPECT_FALSE(lobby.Says("client ended")) << lobby.output;
+  lobby.Say("quit\n");
+  lobby.EndInput();
+  EXPECT_EQ(lobby.Finish(30000), 0) << lobby.output;
+  ASSERT_TRUE(server.WaitFinished(10000)) << server.Output();
+  EXPECT_TRUE(played) << server.Output();
+  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+  const std::string out = server.Output();
+  const std::string rejoined = out.substr(out.find("accepted again after the leave"));
+  const size_t firstFrame = rejoined.find("recv ");
+  ASSERT_NE(firstFrame, std::string::npos) << out;
+  EXPECT_EQ(rejoined.substr(firstFrame, 12), "recv cmd=18 ") << out;
+  EXPECT_EQ(out.find("有玩家退出"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, ForcedOffMidHand,
+                         ::testing::Values(ForcedOff{"during the animations", 900},
+                                           ForcedOff{"during the side-bet prompt", 5000}));
+
+// A watcher sees the robot opposite the watched player give the seat to a newcomer in the
+// middle of the hand: the newcomer's profile takes that seat and the watcher follows the hand
+// on to its result sheet.
+TEST(WatcherSeesANewcomer, TheNewProfileTakesTheSeatAndWatchingGoesOn) {
+  StubServerProcess server({"--hands", "1", "--watch", "2", "--join-draw", "4", "--replace-draw",
+                            "8", "--win-draw", "20", "--seed", "5", "--robot-seconds", "0.3"});
+  LobbyRun lobby(
+      {"--server-port", QString::number(server.Port()), "--password", "secret", "--watch", "1004"},
+      "", LobbyRun::Display::X);
+  lobby.Say("wait-window 30\n");
+  EXPECT_TRUE(lobby.WaitFor("found", 30000)) << lobby.output;
+  ASSERT_TRUE(server.WaitForOutput("a newcomer", 60000)) << server.Output();
+  QThread::msleep(2000);
+  EXPECT_FALSE(Save(Shot(), "watch_newcomer_seated").empty());
+  ASSERT_TRUE(server.WaitForOutput("send cmd=17", 120000)) << server.Output();
+  EXPECT_FALSE(lobby.Says("client ended")) << lobby.output;
+  // The robot after the watched one leaves once the hand is over, which ends the watching.
+  ASSERT_TRUE(lobby.WaitFor("有用户退出，旁观结束！", 30000)) << lobby.output;
+  lobby.Say("wait-exit 30\n");
+  lobby.EndInput();
+  // The notice takes the key once it is up; a busy machine may show it late.
+  QThread::msleep(1000);
+  XDo({"key", "Return"});
+  for (int i = 0; i < 3 && !lobby.WaitFor("client ended with status", 8000); ++i)
+    XDo({"key", "Return"});
+  EXPECT_EQ(lobby.Finish(30000), 0) << lobby.output;
+  ASSERT_TRUE(server.WaitFinished(15000)) << server.Output();
+  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+}
+
+}  // namespace
+}  // namespace varlemo::e2e
