@@ -43,10 +43,6 @@ QRect ChiThumbnail(long k) {
   return OnScreen(408 + kWidth * (k % 2) + 4, 461 - kRow * (k / 2) + 4, kWidth - 8, kRow - 8);
 }
 
-QImage Shot() {
-  return GrabScreen(QRect(0, 0, 1040, 796));
-}
-
 // The share of the area's pixels for which `test` holds of their colour.
 double Share(const QImage& image, const QRect& area, const std::function<bool(QColor)>& test) {
   int hits = 0, n = 0;
@@ -90,14 +86,16 @@ TEST(ClaimButtonsProgram, PengAndChiAreAnsweredByClicks) {
   // The peng offer: 碰 and 过 show in their offered looks.
   ASSERT_TRUE(server.WaitForOutput(std::regex("send cmd=6 .*values=9,"), 60000)) << server.Output();
   const QImage pengOffer = ShootUntil(
-      Shot(), Shot, [](const QImage& s) { return Red(s, ClaimButton(kPeng)) > 0.3; }, 10000);
+      GrabTableWindow(), GrabTableWindow,
+      [](const QImage& s) { return Red(s, ClaimButton(kPeng)) > 0.3; }, 10000);
   ASSERT_GT(Red(pengOffer, ClaimButton(kPeng)), 0.3) << Save(pengOffer, "claim_peng_offer");
   Click(ClaimButton(kPeng));
 
   // The server took the peng and offers the chi: 吃 shows beside the others.
   ASSERT_TRUE(server.WaitForOutput(std::regex("send cmd=6 .*values=5,"), 20000)) << server.Output();
   const QImage chiOffer = ShootUntil(
-      Shot(), Shot, [](const QImage& s) { return Red(s, ClaimButton(kChi)) > 0.3; }, 10000);
+      GrabTableWindow(), GrabTableWindow,
+      [](const QImage& s) { return Red(s, ClaimButton(kChi)) > 0.3; }, 10000);
   ASSERT_GT(Red(chiOffer, ClaimButton(kChi)), 0.3) << Save(chiOffer, "claim_chi_offer");
   Click(ClaimButton(kChi));
 
@@ -107,7 +105,7 @@ TEST(ClaimButtonsProgram, PengAndChiAreAnsweredByClicks) {
     return Changed(chiOffer, s, ChiThumbnail(2)) > 0.2 &&
            Changed(chiOffer, s, ChiThumbnail(3)) > 0.2;
   };
-  const QImage choice = ShootUntil(Shot(), Shot, choosing, 5000);
+  const QImage choice = ShootUntil(GrabTableWindow(), GrabTableWindow, choosing, 5000);
   const std::string path = Save(choice, "claim_chi_thumbnails");
   for (long k = 0; k <= 3; ++k)
     EXPECT_GT(Changed(chiOffer, choice, ChiThumbnail(k)), 0.2) << "thumbnail " << k << " " << path;

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
 #include <QThread>
 #include <regex>
@@ -25,24 +24,6 @@ const QRect kWildPanel(kTableLeft + 932, kTableTop + 169, 36, 56);
 // The result board, centred over the table.
 const QRect kResultBoard(kTableLeft + 192, kTableTop + 144, 640, 480);
 
-std::string Save(const QImage& shot, const QString& name) {
-  const QString folder = VARLEMO_SCREENSHOT_DIR;
-  const QString path = folder + "/" + name + ".png";
-  return QDir().mkpath(folder) && shot.save(path) ? path.toStdString() : "";
-}
-
-QImage Shot() {
-  return GrabScreen(QRect(0, 0, 1040, 796));
-}
-
-// The share of pixels that differ between two pictures of the area.
-double Changed(const QImage& a, const QImage& b, const QRect& area) {
-  int differ = 0;
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x) differ += a.pixel(x, y) != b.pixel(x, y);
-  return static_cast<double>(differ) / (area.width() * area.height());
-}
-
 // The client at seat 2 lets every countdown run out: a robot wins at the eighth draw, the
 // sheet shows, the ready countdown sends the ready and the next hand opens its prompt.
 TEST(PlayerSees, TheWildTileTheSheetAndTheNextHandsPromptWithoutTheSheet) {
@@ -54,19 +35,19 @@ TEST(PlayerSees, TheWildTileTheSheetAndTheNextHandsPromptWithoutTheSheet) {
 
   ASSERT_TRUE(server.WaitForOutput("send cmd=4 ", 60000)) << server.Output();
   QThread::msleep(1000);
-  const QImage beforeWild = Shot();
+  const QImage beforeWild = GrabTableWindow();
   // The client is behind the stand-in by the end of the deal (a second face down, then the
   // sort), and the panel stays all hand.
   ASSERT_TRUE(server.WaitForOutput("send cmd=14 ", 60000)) << server.Output();
   QThread::msleep(3500);
-  const QImage wild = Shot();
-  EXPECT_FALSE(Save(wild, "player_wild_tile").empty());
-  EXPECT_GT(Changed(beforeWild, wild, kWildPanel), 0.3);
+  const QImage wild = GrabTableWindow();
+  EXPECT_FALSE(SaveScreenshot(wild, "player_wild_tile").empty());
+  EXPECT_GT(ChangedShare(beforeWild, wild, kWildPanel), 0.3);
 
   ASSERT_TRUE(server.WaitForOutput("send cmd=17 ", 120000)) << server.Output();
   QThread::msleep(3000);
-  const QImage sheet = Shot();
-  EXPECT_FALSE(Save(sheet, "player_result_sheet").empty());
+  const QImage sheet = GrabTableWindow();
+  EXPECT_FALSE(SaveScreenshot(sheet, "player_result_sheet").empty());
 
   // The countdown runs out after 15 s; the next hand starts with its wall and dice, then
   // the prompt waits four seconds for the bet.
@@ -74,9 +55,9 @@ TEST(PlayerSees, TheWildTileTheSheetAndTheNextHandsPromptWithoutTheSheet) {
       << server.Output();
   ASSERT_TRUE(server.WaitForOutput(std::regex(".*hand 2: .*"), 10000)) << server.Output();
   QThread::msleep(4200);
-  const QImage prompt = Shot();
-  EXPECT_FALSE(Save(prompt, "player_next_hand_prompt").empty());
-  EXPECT_GT(Changed(sheet, prompt, kResultBoard), 0.5);
+  const QImage prompt = GrabTableWindow();
+  EXPECT_FALSE(SaveScreenshot(prompt, "player_next_hand_prompt").empty());
+  EXPECT_GT(ChangedShare(sheet, prompt, kResultBoard), 0.5);
 
   lobby.Say("quit\n");
   lobby.EndInput();
@@ -96,7 +77,7 @@ TEST(PlayerSees, ARobotShortOfCoinsEndsTheGameWithItsNotice) {
   ASSERT_TRUE(server.WaitForOutput("lacks coins", 120000)) << server.Output();
   ASSERT_TRUE(server.WaitForOutput("the client closed the connection", 20000)) << server.Output();
   QThread::msleep(3000);
-  EXPECT_FALSE(Save(Shot(), "player_coins_short").empty());
+  EXPECT_FALSE(SaveScreenshot(GrabTableWindow(), "player_coins_short").empty());
   ASSERT_TRUE(server.WaitFinished(15000)) << server.Output();
   EXPECT_EQ(server.ExitCode(), 0) << server.Output();
   lobby.Say("quit\n");
@@ -136,11 +117,11 @@ TEST(PlayerSees, AtTheSmallSizeTheHoverEndsOnTheTableAndThePhrasesShow) {
   }
   QThread::msleep(400);
   EXPECT_EQ(GrabScreen(settingsButton), normal);
-  EXPECT_FALSE(Save(GrabScreen(QRect(0, 0, 800, 600)), "small_after_hover").empty());
+  EXPECT_FALSE(SaveScreenshot(GrabScreen(QRect(0, 0, 800, 600)), "small_after_hover").empty());
 
   ClickAt(Small(624 + 28, 664 + 6));  // 文字短语
   QThread::msleep(600);
-  EXPECT_FALSE(Save(GrabScreen(QRect(0, 0, 800, 600)), "small_text_phrases").empty());
+  EXPECT_FALSE(SaveScreenshot(GrabScreen(QRect(0, 0, 800, 600)), "small_text_phrases").empty());
 
   lobby.Say("quit\n");
   lobby.EndInput();

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
 #include <QThread>
 
@@ -22,16 +21,6 @@ constexpr int kLeft = 8, kTop = 20;
 // The own hand line, and the middle of the table, where the wall and the rivers lie.
 const QRect kOwnHand(kLeft + 211, kTop + 564, 624, 78);
 const QRect kMiddle(kLeft + 178, kTop + 192, 600, 310);
-
-std::string Save(const QImage& shot, const QString& name) {
-  const QString folder = VARLEMO_SCREENSHOT_DIR;
-  const QString path = folder + "/" + name + ".png";
-  return QDir().mkpath(folder) && shot.save(path) ? path.toStdString() : "";
-}
-
-QImage Shot() {
-  return GrabScreen(QRect(0, 0, 1040, 796));
-}
 
 // The share of the area's pixels far from white and from the felt: tile faces show their ink,
 // backs and the bare felt show almost none.
@@ -68,8 +57,8 @@ TEST_P(DropAtDraw, TheTableIsRestoredAndTheHandPlayedToItsResult) {
   ASSERT_TRUE(server.WaitForOutput("dropped the link", 90000)) << server.Output();
   ASSERT_TRUE(server.WaitForOutput("the client is back", 40000)) << server.Output();
   QThread::msleep(2500);
-  const QImage restored = Shot();
-  const std::string path = Save(restored, QString("restored_at_draw_%1").arg(draw));
+  const QImage restored = GrabTableWindow();
+  const std::string path = SaveScreenshot(restored, QString("restored_at_draw_%1").arg(draw));
   EXPECT_FALSE(path.empty());
   // The own concealed tiles face the player: their suit inks show.
   EXPECT_GT(FaceInk(restored, kOwnHand), 0.02) << path;
@@ -127,7 +116,9 @@ TEST_P(ForcedOffMidHand, TheJoinLogsInFirstAndTheProgramPlaysOn) {
   const bool played =
       server.WaitForOutput("has started", 120000) && server.WaitForOutput("played 1 hands", 120000);
   QThread::msleep(500);
-  EXPECT_FALSE(Save(Shot(), QString("forced_off_then_joined_%1").arg(c.afterHandStartMs)).empty());
+  EXPECT_FALSE(SaveScreenshot(GrabTableWindow(),
+                              QString("forced_off_then_joined_%1").arg(c.afterHandStartMs))
+                   .empty());
   EXPECT_FALSE(lobby.Says("client ended")) << lobby.output;
   lobby.Say("quit\n");
   lobby.EndInput();
@@ -160,7 +151,7 @@ TEST(WatcherSeesANewcomer, TheNewProfileTakesTheSeatAndWatchingGoesOn) {
   EXPECT_TRUE(lobby.WaitFor("found", 30000)) << lobby.output;
   ASSERT_TRUE(server.WaitForOutput("a newcomer", 60000)) << server.Output();
   QThread::msleep(2000);
-  EXPECT_FALSE(Save(Shot(), "watch_newcomer_seated").empty());
+  EXPECT_FALSE(SaveScreenshot(GrabTableWindow(), "watch_newcomer_seated").empty());
   ASSERT_TRUE(server.WaitForOutput("send cmd=17", 120000)) << server.Output();
   EXPECT_FALSE(lobby.Says("client ended")) << lobby.output;
   // The robot after the watched one leaves once the hand is over, which ends the watching.

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
 #include <QScreen>
 #include <QThread>
@@ -26,24 +25,6 @@ const QRect kMiddle(8 + 178, 20 + 192, 600, 310);
 // The very centre of the table, where a watched discard shows enlarged.
 const QRect kTableCentre(8 + 512 - 15, 20 + 384 - 25, 30, 50);
 
-std::string Save(const QImage& shot, const QString& name) {
-  const QString folder = VARLEMO_SCREENSHOT_DIR;
-  const QString path = folder + "/" + name + ".png";
-  return QDir().mkpath(folder) && shot.save(path) ? path.toStdString() : "";
-}
-
-QImage Shot() {
-  return GrabScreen(QRect(0, 0, 1040, 796));
-}
-
-// The share of pixels that differ between two pictures of the area.
-double Changed(const QImage& a, const QImage& b, const QRect& area) {
-  int differ = 0;
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x) differ += a.pixel(x, y) != b.pixel(x, y);
-  return static_cast<double>(differ) / (area.width() * area.height());
-}
-
 // How many times the text occurs in the output.
 size_t Count(const std::string& output, const std::string& text) {
   size_t n = 0;
@@ -61,14 +42,14 @@ TEST(WatchProgram, AWatcherFollowsAHandToItsSheetAndEndsWhenARobotLeaves) {
       "", LobbyRun::Display::X);
   lobby.Say("wait-window 30\n");
   ASSERT_TRUE(server.WaitForOutput("player id 1004", 30000)) << server.Output();
-  const QImage before = Shot();
+  const QImage before = GrabTableWindow();
 
   // Rebuilt from the reports: backs in every hand, the wall and the rivers face down.
   ASSERT_TRUE(server.WaitForOutput("send cmd=40", 20000)) << server.Output();
   QThread::msleep(2500);
-  const QImage joined = Shot();
-  EXPECT_FALSE(Save(joined, "watch_joined").empty());
-  EXPECT_GT(Changed(before, joined, kMiddle), 0.05);
+  const QImage joined = GrabTableWindow();
+  EXPECT_FALSE(SaveScreenshot(joined, "watch_joined").empty());
+  EXPECT_GT(ChangedShare(before, joined, kMiddle), 0.05);
 
   // A discard shown enlarged in the middle for a second, then in its river: one of the shots
   // of the second after the stand-in sent it has the tile over the bare middle.
@@ -78,10 +59,10 @@ TEST(WatchProgram, AWatcherFollowsAHandToItsSheetAndEndsWhenARobotLeaves) {
     QThread::msleep(50);
   bool enlarged = false;
   for (int i = 0; i < 12 && !enlarged; ++i) {
-    const QImage shot = Shot();
-    enlarged = Changed(before, shot, kTableCentre) > 0.5;
+    const QImage shot = GrabTableWindow();
+    enlarged = ChangedShare(before, shot, kTableCentre) > 0.5;
     if (enlarged || i == 11) {
-      EXPECT_FALSE(Save(shot, "watch_discard_preview").empty());
+      EXPECT_FALSE(SaveScreenshot(shot, "watch_discard_preview").empty());
     }
     QThread::msleep(150);
   }
@@ -91,7 +72,7 @@ TEST(WatchProgram, AWatcherFollowsAHandToItsSheetAndEndsWhenARobotLeaves) {
   const std::regex claim(".*send cmd=7 \\w* ?seat=(1|2|8) aux=\\d+ values=(4|8|16|32|64),.*");
   if (server.WaitForOutput(claim, 60000)) {
     QThread::msleep(700);
-    EXPECT_FALSE(Save(Shot(), "watch_claim_bubble").empty());
+    EXPECT_FALSE(SaveScreenshot(GrabTableWindow(), "watch_claim_bubble").empty());
   } else {
     ADD_FAILURE() << "no claim of another seat to see:\n" << server.Output();
   }
@@ -99,13 +80,13 @@ TEST(WatchProgram, AWatcherFollowsAHandToItsSheetAndEndsWhenARobotLeaves) {
   // The hand to its result sheet.
   ASSERT_TRUE(server.WaitForOutput("send cmd=17", 120000)) << server.Output();
   QThread::msleep(3000);
-  EXPECT_FALSE(Save(Shot(), "watch_result_sheet").empty());
+  EXPECT_FALSE(SaveScreenshot(GrabTableWindow(), "watch_result_sheet").empty());
 
   // A robot leaves: the watcher is told and ends once the notice is closed.
   ASSERT_TRUE(server.WaitForOutput("send cmd=21", 20000)) << server.Output();
   ASSERT_TRUE(lobby.WaitFor("有用户退出，旁观结束！", 20000)) << lobby.output;
   QThread::msleep(1000);
-  EXPECT_FALSE(Save(Shot(), "watch_ended_notice").empty());
+  EXPECT_FALSE(SaveScreenshot(GrabTableWindow(), "watch_ended_notice").empty());
   lobby.Say("wait-exit 30\n");
   lobby.EndInput();
   XDo({"key", "Return"});
@@ -129,13 +110,13 @@ TEST(ReconnectProgram, AfterADropMidHandTheProgramComesBackAndFinishesTheHand) {
   lobby.Say("wait-window 30\npost 274 61728 0\n");
   ASSERT_TRUE(server.WaitForOutput("dropped the link", 90000)) << server.Output();
   QThread::msleep(1000);
-  EXPECT_FALSE(Save(Shot(), "reconnect_dropped").empty());
+  EXPECT_FALSE(SaveScreenshot(GrabTableWindow(), "reconnect_dropped").empty());
   ASSERT_TRUE(server.WaitForOutput("the client is back", 40000)) << server.Output();
   QThread::msleep(2500);
-  EXPECT_FALSE(Save(Shot(), "reconnect_restored").empty());
+  EXPECT_FALSE(SaveScreenshot(GrabTableWindow(), "reconnect_restored").empty());
   const bool finished = server.WaitForOutput("hand 2 has started", 120000);
   QThread::msleep(500);
-  EXPECT_FALSE(Save(Shot(), "reconnect_hand_over").empty());
+  EXPECT_FALSE(SaveScreenshot(GrabTableWindow(), "reconnect_hand_over").empty());
   lobby.Say("quit\n");
   lobby.EndInput();
   EXPECT_EQ(lobby.Finish(30000), 0) << lobby.output;

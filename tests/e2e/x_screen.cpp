@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QProcess>
@@ -64,6 +65,23 @@ void CloseTableAndCheck(LobbyRun& lobby, StubServerProcess& server) {
   ASSERT_TRUE(lobby.WaitFor("client ended with status 0", 30000)) << lobby.output;
   EXPECT_TRUE(server.WaitFinished(10000)) << server.Output();
   EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+}
+
+QImage GrabTableWindow() {
+  return GrabScreen(QRect(0, 0, 1040, 796));
+}
+
+std::string SaveScreenshot(const QImage& shot, const QString& name) {
+  const QString folder = VARLEMO_SCREENSHOT_DIR;
+  const QString path = folder + "/" + name + ".png";
+  return QDir().mkpath(folder) && shot.save(path) ? path.toStdString() : "";
+}
+
+double ChangedShare(const QImage& a, const QImage& b, const QRect& area) {
+  int differ = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) differ += a.pixel(x, y) != b.pixel(x, y);
+  return static_cast<double>(differ) / (area.width() * area.height());
 }
 
 }  // namespace varlemo::e2e

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QStringList>
+#include <string>
 
 namespace varlemo::e2e {
 
@@ -12,6 +13,12 @@ class StubServerProcess;
 
 // What the X server of the test shows in the area, as RGB pixels.
 QImage GrabScreen(const QRect& area);
+// The table window at the screen's corner, with its frame.
+QImage GrabTableWindow();
+// Saves the picture as <name>.png in the screenshot folder; its path, or "" when it could not.
+std::string SaveScreenshot(const QImage& shot, const QString& name);
+// The share of the area's pixels that differ between two pictures.
+double ChangedShare(const QImage& a, const QImage& b, const QRect& area);
 // Runs xdotool with the arguments; true when it did what it was asked.
 bool XDo(const QStringList& arguments);
 // Types the text into the window that has the keyboard, as a player would, whatever
