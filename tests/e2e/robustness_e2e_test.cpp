@@ -102,7 +102,8 @@ TEST(RobustnessEndToEnd, TheRunningProgramsCommandLineHoldsNoSecret) {
   lobby.Say("wait-window 20\nexpect 771 20\n");
   ASSERT_TRUE(lobby.WaitFor("expected 771 arrived", 30000)) << lobby.output;
   std::smatch m;
-  ASSERT_TRUE(std::regex_search(lobby.output, m, std::regex(R"(started (\d+) at )"))) << lobby.output;
+  ASSERT_TRUE(std::regex_search(lobby.output, m, std::regex(R"(started (\d+) at )")))
+      << lobby.output;
   std::ifstream file("/proc/" + m[1].str() + "/cmdline", std::ios::binary);
   const std::string cmdline((std::istreambuf_iterator<char>(file)),
                             std::istreambuf_iterator<char>());
