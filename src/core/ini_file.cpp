@@ -32,24 +32,4 @@ std::string classIniFile::GetIniKey(const std::string& strSection,
   return result;
 }
 
-long classIniFile::DelIniKey(const std::string& SectionName, const std::string& KeyWord) {
-  WritePrivateProfileString(SectionName, KeyWord, std::nullopt, path_);
-  return 0;
-}
-
-long classIniFile::DelIniSec(const std::string& SectionName) {
-  WritePrivateProfileString(SectionName, std::nullopt, std::string(), path_);
-  return 0;
-}
-
-std::string classIniFile::JoinPath(std::string folder, std::string file) {
-  while (!folder.empty() && folder.back() == '\\') folder.pop_back();
-  while (!file.empty() && file.front() == '\\') file.erase(0, 1);
-  return folder + "\\" + file;
-}
-
-void classIniFile::SetIniFileParts(const std::string& folder, const std::string& file) {
-  path_ = JoinPath(folder, file);
-}
-
 }  // namespace varlemo

@@ -11,7 +11,6 @@ namespace varlemo {
 // cut to 1023 bytes, the file is GBK on disk, and every call goes to the file.
 class classIniFile {
  public:
-  const std::string& INIFileName() const { return path_; }
   void INIFileName(const std::string& New_IniPath) { path_ = New_IniPath; }
 
   // Writes the key; the section and the key are created when missing. Failures are silent.
@@ -23,12 +22,6 @@ class classIniFile {
                     const std::vector<std::pair<std::string, std::string>>& keys);
   // The value, or empty text when the file, section or key is missing.
   std::string GetIniKey(const std::string& strSection, const std::string& strKey) const;
-  long DelIniKey(const std::string& SectionName, const std::string& KeyWord);
-  long DelIniSec(const std::string& SectionName);
-
-  // Joins a folder and a file name with exactly one backslash.
-  static std::string JoinPath(std::string folder, std::string file);
-  void SetIniFileParts(const std::string& folder, const std::string& file);
 
  private:
   std::string path_;

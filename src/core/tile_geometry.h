@@ -17,12 +17,9 @@ constexpr int kTileImages = 4 * kWallImagesPerSide;
 constexpr long WallPos(long side, long column, long row) {
   return kWallImagesPerSide * side + kWallRows * column + row;
 }
-// The side, column and row of a WallPos (truncating division, as everywhere in the client).
+// The side and row of a WallPos (truncating division, as everywhere in the client).
 constexpr long WallSideOf(long pos) {
   return pos / kWallImagesPerSide;
-}
-constexpr long WallColumnOf(long pos) {
-  return pos % kWallImagesPerSide / kWallRows;
 }
 constexpr long WallRowOf(long pos) {
   return pos % kWallRows;

@@ -5,7 +5,7 @@
 #include "core/tiles.h"
 #include "dispatch/command_groups.h"
 #include "input/auto_play.h"
-#include "input/turn_rules.h"
+#include "input/discard_rule.h"
 #include "link/client.h"
 #include "platform/int_math.h"
 #include "play/claim_announcement.h"

@@ -8,8 +8,8 @@
 #include "core/tiles.h"
 #include "core/wild_tile_panel.h"
 #include "dispatch/command_groups.h"
+#include "input/claim_button_looks.h"
 #include "input/side_bet.h"
-#include "input/turn_rules.h"
 #include "link/client.h"
 #include "platform/int_math.h"
 

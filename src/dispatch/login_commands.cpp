@@ -4,6 +4,7 @@
 #include "core/ignore_errors.h"
 #include "core/lobby.h"
 #include "core/lobby_exit.h"
+#include "core/robot_turn.h"
 #include "core/status_lines.h"
 #include "dispatch/command_groups.h"
 #include "link/client.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr int16_t kLoginAccepted = 1;
 constexpr int16_t kGameStartFailed = 2;
 constexpr int16_t kTurnSecondsBits = 15;
-constexpr int16_t kRobotTurnSeconds = 1;
 constexpr size_t kTimeoutLimitByte = 9;
 constexpr size_t kBannerOffset = 16;
 constexpr size_t kBannerBytes = 100;

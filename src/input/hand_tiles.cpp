@@ -6,7 +6,9 @@
 #include "core/lobby_exit.h"
 #include "core/side_windows.h"
 #include "core/tiles.h"
-#include "input/hand_steps.h"
+#include "input/own_discard.h"
+#include "input/right_click_pass.h"
+#include "input/win_reveal.h"
 #include "link/client.h"
 
 namespace varlemo {

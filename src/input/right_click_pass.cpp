@@ -1,5 +1,9 @@
-#include "input/hand_steps.h"
-#include "input/turn_rules.h"
+#include "input/right_click_pass.h"
+
+#include "input/claim_button_looks.h"
+#include "input/discard_rule.h"
+#include "input/offer_pass.h"
+#include "input/turn_countdown.h"
 #include "link/client.h"
 
 namespace varlemo {

@@ -1,9 +1,10 @@
+#include "input/wall_gap.h"
+
 #include <cmath>
 #include <vector>
 
 #include "core/table_scale.h"
 #include "core/tile_geometry.h"
-#include "input/hand_steps.h"
 #include "link/client.h"
 
 namespace varlemo {

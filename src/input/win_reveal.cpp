@@ -1,8 +1,10 @@
+#include "input/win_reveal.h"
+
 #include "core/ignore_errors.h"
 #include "core/table_scale.h"
 #include "core/tiles.h"
-#include "input/hand_steps.h"
-#include "input/turn_rules.h"
+#include "input/lying_face.h"
+#include "input/wall_gap.h"
 #include "link/client.h"
 #include "platform/int_math.h"
 

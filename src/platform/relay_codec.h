@@ -82,7 +82,6 @@ class RelayReader {
   // The next whole message. Bad for a length outside 1..kMaxRelayMessage (seen as soon as
   // the prefix has come) or a malformed body; the stream is then unusable.
   Result Next(RelayMessage& message, std::string* error);
-  size_t Buffered() const { return buffer_.size() - start_; }
 
  private:
   std::vector<uint8_t> buffer_;

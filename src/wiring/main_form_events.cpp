@@ -2,6 +2,7 @@
 
 #include "core/ignore_errors.h"
 #include "core/lobby.h"
+#include "core/robot_turn.h"
 #include "core/side_windows.h"
 #include "core/skin_frame.h"
 #include "core/sound.h"
@@ -12,7 +13,6 @@
 namespace varlemo {
 
 namespace {
-constexpr int16_t kRobotTurnSeconds = 1;
 constexpr int kNormalEnd = 0;
 
 // The windows the table window's shutdown unloads, in this order: frm_Local, frm_Remote1,

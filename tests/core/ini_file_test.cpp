@@ -16,21 +16,21 @@ class IniFileTest : public ::testing::Test {
            ("ini-test-" + std::to_string(::getpid()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
-    ini_.INIFileName((dir_ / "info.qz").string());
+    path_ = (dir_ / "info.qz").string();
+    ini_.INIFileName(path_);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
   std::string FileBytes() {
-    std::ifstream in(ini_.INIFileName(), std::ios::binary);
+    std::ifstream in(path_, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
   }
-  void WriteFile(const std::string& bytes) {
-    std::ofstream(ini_.INIFileName(), std::ios::binary) << bytes;
-  }
+  void WriteFile(const std::string& bytes) { std::ofstream(path_, std::ios::binary) << bytes; }
 
   std::filesystem::path dir_;
+  std::string path_;
   classIniFile ini_;
 };
 
@@ -75,18 +75,16 @@ TEST_F(IniFileTest, ReadsAreCutTo1023Bytes) {
   EXPECT_EQ(ini_.GetIniKey("s", "w").size(), 511u * 3);  // 511 two-byte characters fit
 }
 
-TEST_F(IniFileTest, DeletesKeysAndSectionsAndSharesTheFile) {
+TEST_F(IniFileTest, TwoHoldersOfOneFileSeeEachOthersWrites) {
   classIniFile other;
-  other.INIFileName(ini_.INIFileName());
+  other.INIFileName(path_);
   ini_.WriteIniKey("a", "1", "x");
   ini_.WriteIniKey("a", "2", "y");
   ini_.WriteIniKey("b", "1", "z");
-  EXPECT_EQ(other.GetIniKey("A", "2"), "y");  // nothing is cached
-  EXPECT_EQ(ini_.DelIniKey("a", "1"), 0);
-  EXPECT_EQ(other.GetIniKey("a", "1"), "");
-  EXPECT_EQ(other.GetIniKey("a", "2"), "y");
-  EXPECT_EQ(ini_.DelIniSec("a"), 0);
-  EXPECT_EQ(other.GetIniKey("a", "2"), "");
+  EXPECT_EQ(other.GetIniKey("A", "2"), "y");
+  ini_.WriteIniKey("a", "2", "w");
+  EXPECT_EQ(other.GetIniKey("a", "2"), "w");  // nothing is cached
+  EXPECT_EQ(other.GetIniKey("a", "1"), "x");
   EXPECT_EQ(other.GetIniKey("b", "1"), "z");
 }
 
@@ -95,14 +93,6 @@ TEST_F(IniFileTest, UnwritableFileIsNotReported) {
   bad.INIFileName((dir_ / "no" / "such" / "dir.ini").string());
   EXPECT_NO_THROW(bad.WriteIniKey("s", "k", "v"));
   EXPECT_EQ(bad.GetIniKey("s", "k"), "");
-}
-
-TEST(IniFilePath, JoinsWithExactlyOneBackslash) {
-  EXPECT_EQ(classIniFile::JoinPath("C:\\game\\\\", "\\\\chat.ini"), "C:\\game\\chat.ini");
-  EXPECT_EQ(classIniFile::JoinPath("", "chat.ini"), "\\chat.ini");
-  classIniFile ini;
-  ini.SetIniFileParts("dir\\", "f.ini");
-  EXPECT_EQ(ini.INIFileName(), "dir\\f.ini");
 }
 
 }  // namespace
