@@ -7,7 +7,7 @@
 #include "core/status_lines.h"
 #include "dispatch/command_groups.h"
 #include "link/client.h"
-#include "link/incoming_chat.h"
+#include "media/incoming_chat.h"
 #include "platform/int_math.h"
 #include "protocol/frame_text.h"
 
