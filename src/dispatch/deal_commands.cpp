@@ -116,6 +116,11 @@ void ShowFlower(Client& client, long pos, int16_t code) {
 
 void OnFlowerReplace(Client& client, MsgInfo& rinfo) {
   TableState& s = client.state;
+  // The own seat's replacement with value(3) zero echoes what the own hand shows already.
+  if (rinfo.value[3] == 0 && rinfo.seat == s.custom[0].seat) {
+    rinfo.itype = CmdOwnFlowerEcho;
+    return;
+  }
   const long pos = RelPosOf(s.custom[0].seat, rinfo.seat);
   if (pos != 0) ShowFlowerBubble(client, pos);
   // The flower's code is the low byte of value(1).

@@ -25,6 +25,8 @@ constexpr long kRunBubble = 456;
 constexpr long kSquatBubble = 444;
 constexpr long kPullBubble = 447;
 constexpr int16_t kBidRun = 2;
+// The round wind's pictures follow this one, East first.
+constexpr int16_t kRoundWindBeforeEast = 344;
 
 // The ordinary remainder, 0..m-1.
 long Remainder(long a, long m) {
@@ -67,6 +69,8 @@ bool StartAtTheDealer(Client& client, MsgInfo& rinfo) {
 void OnHandStart(Client& client, MsgInfo& rinfo) {
   TableState& s = client.state;
   TableControls& ui = client.ui;
+  s.hand.RoundWindPic = static_cast<int16_t>(client.link.RawPacket.Raw()[frame_layout::kRoundWind] +
+                                             kRoundWindBeforeEast);
   if (client.dialogs.frmExit.Visible) client.dialogs.frmExit.Unload();
   s.login.TableClosed = kFalse;
   // The draws of the hand start the camera again.

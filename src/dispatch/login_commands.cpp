@@ -8,6 +8,7 @@
 #include "core/status_lines.h"
 #include "dispatch/command_groups.h"
 #include "link/client.h"
+#include "media/incoming_chat.h"
 #include "platform/int_math.h"
 #include "protocol/frame_text.h"
 
@@ -108,8 +109,14 @@ void OnLogin(Client& client, MsgInfo& rinfo) {
   }
 }
 
-// A chat line was shown when its frame was read; nothing is left to do.
-void OnChat(Client& /*client*/, MsgInfo& /*rinfo*/) {}
+// A chat line that cannot be shown is logged and costs the table nothing.
+void OnChat(Client& client, MsgInfo& /*rinfo*/) {
+  try {
+    ShowIncomingChat(client);
+  } catch (const ClientError& e) {
+    client.platform.Log(std::string("chat display failed: ") + e.what());
+  }
+}
 
 }  // namespace
 

@@ -16,8 +16,6 @@ namespace {
 constexpr int16_t kSeatsPerGroup = 4;
 constexpr long kStartButton = 2;
 constexpr long kContinueLook = 6;
-constexpr size_t kNameOffset = 16;
-constexpr size_t kNameBytes = 16;
 constexpr int16_t kReady = 1;
 constexpr uint8_t kSeatBits = 15;
 
@@ -37,11 +35,18 @@ void AssignSeats(TableState& s) {
   }
 }
 
-// A player's name (command 3). Every name clears the boards and the totals of the stay;
-// every fourth assigns the seats.
-void OnPlayerName(Client& client, MsgInfo& /*rinfo*/) {
+// The name in the frame in RawPacket.
+std::string NameInFrame(const Client& client) {
+  return SingleByteText(client.link.RawPacket.Raw(), frame_layout::kName, frame_layout::kNameBytes);
+}
+
+// A player's name (command 3), kept at its server seat: a second name for a seat before the
+// seats are reset is added to the first. Every name clears the boards and the totals of the
+// stay; every fourth assigns the seats.
+void OnPlayerName(Client& client, MsgInfo& rinfo) {
   TableState& s = client.state;
   TableControls& ui = client.ui;
+  s.seating.SeatNames[BitToIndex(rinfo.seat)] += NameInFrame(client);
   if (s.login.WatchMode == 0) client.TimerKeepAlive->SetEnabled(false);
   HeroBoard& hero = client.boards.Hero;
   Loaded(hero);
@@ -69,7 +74,7 @@ void OnPlayerName(Client& client, MsgInfo& /*rinfo*/) {
 void OnReady(Client& client, MsgInfo& rinfo) {
   TableState& s = client.state;
   TableControls& ui = client.ui;
-  const std::string name = SingleByteText(client.link.RawPacket.Raw(), kNameOffset, kNameBytes);
+  const std::string name = NameInFrame(client);
   if (rinfo.value[3] == kReady) {
     for (long j = 0; j <= 3; ++j) {
       if (ui.Nid(j).Caption.empty() || s.custom[j].userName != name) continue;

@@ -20,7 +20,10 @@ constexpr size_t kAux = 7;
 constexpr size_t kValues = 8;      // value(0..3): four words
 constexpr size_t kPayload = 16;    // texts, names and tile bytes start here
 constexpr size_t kDealTiles = 16;  // the twelve tile bytes of a deal
-constexpr size_t kSession = 260;   // the two session bytes every client frame echoes
+constexpr size_t kRoundWind = 16;  // a hand start's round wind, 1..4
+constexpr size_t kName = 16;       // a player's name or ready mark: the account name
+constexpr size_t kNameBytes = 16;
+constexpr size_t kSession = 260;  // the two session bytes every client frame echoes
 // The login frame: the account name and the credential, one byte per character.
 constexpr size_t kAccount = 16;
 constexpr size_t kAccountBytes = 16;

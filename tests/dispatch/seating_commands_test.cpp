@@ -95,6 +95,19 @@ TEST(PlayerNames, EveryNameClearsTheStayAtTheTable) {
   }
 }
 
+// A name is its field's bytes up to a zero, at most sixteen, kept at its server seat; a second
+// name for a seat before the seats are reset is added to the first.
+TEST(PlayerNames, ANameIsItsFieldUpToAZeroAndAddsUpUntilAReset) {
+  DispatchTable t;
+  t.Dispatch(ServerFrame(CmdPlayerName, 4, {}, {{16, {0x61, 0x62, 0x63, 0x00, 0x78, 0x79, 0x7A}}}));
+  EXPECT_EQ(t.state().seating.SeatNames[2], "abc");
+  std::vector<uint8_t> sixteen(16, 'n');
+  t.Dispatch(ServerFrame(CmdPlayerName, 1, {}, {{16, sixteen}, {32, {'x'}}}));
+  EXPECT_EQ(t.state().seating.SeatNames[0], std::string(16, 'n'));
+  t.Dispatch(ServerFrame(CmdPlayerName, 4, {}, {{16, {0xC4, 0xE3}}}));
+  EXPECT_EQ(t.state().seating.SeatNames[2], "abc你");
+}
+
 // The ready mark shows where the named player's information is on the table.
 TEST(ReadyMarks, AReadyPlayerShowsAMarkWhereTheInformationIsShown) {
   DispatchTable t;

@@ -140,33 +140,18 @@ TEST(ReadServerPacket, HeaderSeatAndRawCopy) {
   for (int k = 0; k < PacketSize; ++k) ASSERT_EQ(t->link.RawPacket[k], f[static_cast<size_t>(k)]);
 }
 
-TEST(ReadServerPacket, PlayerNames) {
+// The frame reader only decodes: what a frame means is the dispatcher's.
+TEST(ReadServerPacket, LeavesTheMeaningOfTheFrameToTheDispatcher) {
   TestClient t;
-  Receive(t, ServerFrame(CmdPlayerName, 4, {}, {{16, {0x61, 0x62, 0x63, 0x00, 0x78, 0x79, 0x7A}}}));
-  EXPECT_EQ(t.state().seating.SeatNames[2], "abc");
-  std::vector<uint8_t> sixteen(16, 'n');
-  Receive(t, ServerFrame(CmdPlayerName, 1, {}, {{16, sixteen}, {32, {'x'}}}));
-  EXPECT_EQ(t.state().seating.SeatNames[0], std::string(16, 'n'));
-  Receive(t, ServerFrame(CmdPlayerName, 4, {}, {{16, {0xC4, 0xE3}}}));
-  EXPECT_EQ(t.state().seating.SeatNames[2], "abc你");  // a second frame before a reset appends
-}
-
-TEST(ReadServerPacket, OwnFlowerEchoAndRoundWind) {
-  struct Case {
-    uint8_t seat;
-    int16_t value3;
-    int16_t itype;
-  };
-  for (Case c :
-       {Case{2, 0, CmdOwnFlowerEcho}, {2, 5, CmdFlowerReplace}, {4, 0, CmdFlowerReplace}}) {
-    TestClient t;
-    t.state().custom[0].seat = 2;
-    EXPECT_EQ(Receive(t, ServerFrame(CmdFlowerReplace, c.seat, {0, 0, 0, c.value3})).itype,
-              c.itype);
-  }
-  TestClient t;
+  t.state().custom[0].seat = 2;
+  Receive(t, ServerFrame(CmdPlayerName, 4, {}, {{16, {'a', 'b', 'c'}}}));
+  EXPECT_EQ(t.state().seating.SeatNames[2], "");
+  EXPECT_EQ(Receive(t, ServerFrame(CmdFlowerReplace, 2, {0, 0, 0, 0})).itype, CmdFlowerReplace);
   Receive(t, ServerFrame(CmdHandStart, 1, {}, {{16, {3}}}));
-  EXPECT_EQ(t.state().hand.RoundWindPic, 347);
+  EXPECT_EQ(t.state().hand.RoundWindPic, 0);
+  Receive(t, ServerFrame(CmdChat, 8, {}, {{16, {'h', 'i'}}}));
+  EXPECT_TRUE(t->chatWindows.Talk.Text1.items.empty());
+  EXPECT_EQ(t->link.rinfo.seat, 8);
 }
 
 TEST(ReadServerPacket, ConsumesExactlyOneFrameAcrossTheRingEnd) {

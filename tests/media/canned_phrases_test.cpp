@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "dispatch/dispatcher.h"
 #include "link/packet_codec.h"
 #include "media/canned_phrases.h"
 #include "support/chat_table.h"
@@ -152,6 +153,7 @@ TEST(CannedPhrases, EachReceiverShowsItsOwnRowWhileTheLogShowsTheSendersText) {
                   testing::ServerFrame(CmdChat, kOppositeSeat, {1, 0, 97, 2},
                                        {{16, std::vector<uint8_t>(gbk.begin(), gbk.end())}}));
   ReadServerPacket(*f.t, f.t->link.RecvRing);
+  DispatchServerCommand(*f.t, f.t->link.rinfo);
   EXPECT_EQ(std::vector<std::string>(f.t->chatWindows.Talk.Text1.items),
             std::vector<std::string>{"王五说道: 打得好！"});
   const std::vector<Form*> bubbles = f.t->openWindows.Windows();

@@ -1,6 +1,4 @@
-#include "link/incoming_chat.h"
-
-#include "core/voice_file.h"
+#include "media/incoming_chat.h"
 
 #include <string_view>
 
@@ -9,6 +7,7 @@
 #include "core/status_lines.h"
 #include "core/tiles.h"
 #include "core/utilities.h"
+#include "core/voice_file.h"
 #include "link/client.h"
 #include "platform/gbk.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "dispatch/dispatcher.h"
 #include "link/packet_codec.h"
 #include "platform/gbk.h"
 #include "support/frames.h"
@@ -33,7 +34,7 @@ struct ChatFixture {
     t->chatWindows.huifu.List2.items = {"p1", "p2", "p3"};
   }
 
-  // The frame arrives and is read as the main loop reads it.
+  // The frame arrives and is read and dispatched as the main loop takes it.
   void Receive(uint8_t seatBits, int16_t kind, const std::string& text, int16_t letter = 0,
                int16_t number = 0) {
     const std::string gbk = Utf8ToGbk(text);
@@ -43,6 +44,7 @@ struct ChatFixture {
   void Receive(const Frame& frame) {
     testing::Arrive(t->link.RecvRing, frame);
     ReadServerPacket(*t, t->link.RecvRing);
+    DispatchServerCommand(*t, t->link.rinfo);
   }
   const std::vector<std::string>& Log() { return t->chatWindows.Talk.Text1.items; }
   // The bubbles asked for, then the voices that started playing.
