@@ -22,6 +22,7 @@
 
 #include "lobby_run.h"
 #include "platform/relay_codec.h"
+#include "run_end.h"
 #include "stub_server_process.h"
 #include "support/loopback_http_server.h"
 
@@ -60,17 +61,14 @@ QString WriteScenario(const QTemporaryDir& folder, const std::string& firstBanne
 const char kLobbyScript[] =
     "wait-window 30\nexpect 771 20\nexpect 771 20\nquery\nexpect 0x400 1\n"
     "expect 771 6\nquery\nexpect 0x400 1\n"
-    "expect 771 6\nquery\nexpect 0x400 1\n"
-    "post 16 0 0\nwait-exit 20\n";
+    "expect 771 6\nquery\nexpect 0x400 1\n";
 
 void ExpectEveryAnswerInTime(LobbyRun& lobby, StubServerProcess& server) {
-  lobby.Say(kLobbyScript);
-  lobby.EndInput();
+  lobby.CloseTheTable(kLobbyScript);
   EXPECT_EQ(lobby.Finish(120000), 0) << lobby.output;
   EXPECT_FALSE(lobby.Says("FAIL")) << lobby.output;
   EXPECT_TRUE(lobby.Says("client ended with status 0")) << lobby.output;
-  ASSERT_TRUE(server.WaitFinished(20000)) << server.Output();
-  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+  ExpectTheScenarioHeld(server, 20000);
 }
 
 TEST(BusyPeersEndToEnd, ANestedBannerPageAndImageBombsLeaveTheLinksOnTime) {
@@ -101,7 +99,7 @@ TEST(BusyPeersEndToEnd, ANestedBannerPageAndImageBombsLeaveTheLinksOnTime) {
   QTemporaryDir folder;
   StubServerProcess server(
       QStringList{WriteScenario(folder, web.Url("/nested"), web.Url("/bombs"))});
-  LobbyRun lobby({"--server-port", QString::number(server.Port()), "--password", "secret"});
+  LobbyRun lobby(ServerOptions(server.Port()));
   ExpectEveryAnswerInTime(lobby, server);
   const std::vector<std::string> asked = web.Requests();
   EXPECT_GE(std::count(asked.begin(), asked.end(), "/b0.png"), 1) << lobby.output;
@@ -184,8 +182,8 @@ TEST(BusyPeersEndToEnd, ARelayFloodLeavesTheLinksOnTime) {
   QTemporaryDir folder;
   StubServerProcess server(
       QStringList{"--host", QString::fromStdString(host), WriteScenario(folder, "", "")});
-  LobbyRun lobby({"--server-host", QString::fromStdString(host), "--server-port",
-                  QString::number(server.Port()), "--password", "secret"});
+  LobbyRun lobby(QStringList{"--server-host", QString::fromStdString(host)} +
+                 ServerOptions(server.Port()));
   ExpectEveryAnswerInTime(lobby, server);
   EXPECT_GT(relay.FramesSent(), 1000);
 }

@@ -13,16 +13,13 @@
 #include <QThread>
 
 #include "lobby_run.h"
+#include "run_end.h"
 #include "stub_server_process.h"
 #include "x_screen.h"
 
 namespace varlemo::e2e {
 namespace {
 
-// The table picture starts at (8, 20) in the window at the screen's corner (1280 x 1024).
-QPoint OnTable(double designX, double designY) {
-  return {8 + static_cast<int>(designX), 20 + static_cast<int>(designY)};
-}
 const QPoint kChatBox = OnTable(318 + 100, 729 + 9);
 const QPoint kChatLabel = OnTable(594 + 12, 694 + 16);
 const QPoint kTextPhrases = OnTable(624 + 28, 664 + 6);
@@ -54,7 +51,7 @@ bool DarkBlue(QRgb p) {
 TEST(ChatProgram, TypedLinesGoOutAndTheChatWindowsOpenFromTheChatBar) {
   StubServerProcess server("chat_program.txt");
   LobbyRun lobby({"--server-port", QString::number(server.Port())}, "", LobbyRun::Display::X);
-  lobby.Say("wait-window 30\npost 274 61728 0\n");  // bring the table window up
+  lobby.BringUpTheTable();
   const bool loggedIn = server.WaitForOutput("matched line 5", 30000);
   lobby.WaitFor("the end of what it said", 100);
   ASSERT_TRUE(loggedIn) << server.Output() << lobby.output;

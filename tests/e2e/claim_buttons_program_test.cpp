@@ -16,6 +16,7 @@
 #include <string>
 
 #include "lobby_run.h"
+#include "run_end.h"
 #include "screen_compare.h"
 #include "stub_server_process.h"
 #include "x_screen.h"
@@ -77,8 +78,7 @@ constexpr long kChi = 0, kPeng = 1, kPass = 4;
 
 TEST(ClaimButtonsProgram, PengAndChiAreAnsweredByClicks) {
   StubServerProcess server("claim_buttons.txt");
-  LobbyRun lobby({"--server-port", QString::number(server.Port()), "--password", "secret"}, "",
-                 LobbyRun::Display::X);
+  LobbyRun lobby(ServerOptions(server.Port()), "", LobbyRun::Display::X);
   lobby.Say("wait-window 30\nexpect 771 30\n");
   ASSERT_TRUE(lobby.WaitFor("expected 771 arrived", 40000)) << lobby.output;
   ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);

@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "lobby_run.h"
+#include "run_end.h"
 #include "stub_server_process.h"
 
 namespace varlemo::e2e {
@@ -31,13 +32,9 @@ TEST(WholeHand, TheProgramPlaysASeededHandToItsEndAndStartsTheNext) {
                             "--win-draw", "12", "--robot-seconds", "0.2"});
   LobbyRun lobby({"--server-port", QString::number(server.Port())});
   const bool started = server.WaitForOutput("hand 2 has started", 180000);
-  lobby.Say("quit\n");
-  lobby.EndInput();
-  EXPECT_EQ(lobby.Finish(30000), 0) << lobby.output;
-  ASSERT_TRUE(server.WaitFinished(10000)) << server.Output();
-  ASSERT_TRUE(started) << server.Output();
   // Nothing the stand-in did not expect, in the order it expected it.
-  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+  ASSERT_NO_FATAL_FAILURE(QuitAndCheck(lobby, server));
+  ASSERT_TRUE(started) << server.Output();
   const std::string out = server.Output();
 
   // The side bets of both hands, passed when the prompt ran out.

@@ -15,7 +15,7 @@ namespace {
 TEST(HandFlowEndToEnd, ASeatedTablePlaysIntoAHandAndStaysConnected) {
   LobbySession s("hand_flow.txt", 22);
   s.ExpectACleanRun();
-  s.ExpectTheScenarioHeld();
+  ExpectTheScenarioHeld(s.server);
   EXPECT_TRUE(s.lobby.Says("received post 1109 0 0 (LM_HANDSTART)")) << s.lobby.output;
 }
 
@@ -31,7 +31,7 @@ TEST(HandFlowEndToEnd, TheGameOverPathsLeaveTheTable) {
     SCOPED_TRACE(c.scenario);
     LobbySession s(c.scenario, 6);
     s.ExpectACleanRun();
-    s.ExpectTheScenarioHeld();
+    ExpectTheScenarioHeld(s.server);
     EXPECT_EQ(s.server.Output().find("recv cmd=16") != std::string::npos, c.leaveFrame)
         << s.server.Output();
   }

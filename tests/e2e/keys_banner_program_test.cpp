@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include "lobby_run.h"
+#include "run_end.h"
 #include "stub_server_process.h"
 #include "support/loopback_http_server.h"
 #include "x_screen.h"
@@ -23,10 +24,6 @@ namespace {
 
 using testing::LoopbackHttpServer;
 
-// The table picture starts at (8, 20) in the window at the screen's corner (1280 x 1024).
-QPoint OnTable(double designX, double designY) {
-  return {8 + static_cast<int>(designX), 20 + static_cast<int>(designY)};
-}
 // The banner's place: 82 x 80 at (936, 680), the page 2 pixels inside it.
 const QRect kBannerPage(8 + 938, 20 + 682, 80, 78);
 // The chat log's title strip when it opens over the table.
@@ -98,7 +95,7 @@ TEST(KeysAndBannerProgram, TheBannerShowsAndTheKeysWorkOnTheTable) {
   QTemporaryDir folder;
   StubServerProcess server(QStringList{WriteScenario(folder, web.Url("/banner"))});
   LobbyRun lobby({"--server-port", QString::number(server.Port())}, "", LobbyRun::Display::X);
-  lobby.Say("wait-window 30\npost 274 61728 0\n");  // bring the table window up
+  lobby.BringUpTheTable();
   ASSERT_TRUE(lobby.WaitFor("received send 274 61472", 30000)) << lobby.output << server.Output();
   for (int i = 0; i < 50 && web.Requests().size() < 2; ++i) QThread::msleep(100);
   ASSERT_EQ(web.Requests(), (std::vector<std::string>{"/banner", "/pic.png"})) << lobby.output;

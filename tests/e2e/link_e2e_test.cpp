@@ -16,7 +16,7 @@ using Session = LobbySession;
 TEST(LinkEndToEnd, LogsInWithItsCommandLineAndTakesAChatLine) {
   Session s("login_and_chat.txt", 2);
   s.ExpectACleanRun();
-  s.ExpectTheScenarioHeld();
+  ExpectTheScenarioHeld(s.server);
   EXPECT_TRUE(s.lobby.Says("received post 771 0 0 (LM_ONLINE)")) << s.lobby.output;
 }
 
@@ -24,7 +24,7 @@ TEST(LinkEndToEnd, LogsInWithItsCommandLineAndTakesAChatLine) {
 TEST(LinkEndToEnd, SendsAKeepAliveEveryFiveSeconds) {
   Session s("keep_alive.txt", 12);
   s.ExpectACleanRun();
-  s.ExpectTheScenarioHeld();
+  ExpectTheScenarioHeld(s.server);
 }
 
 // 300 frames in one write, more than the receive ring holds: the program neither ends nor
@@ -33,14 +33,14 @@ TEST(LinkEndToEnd, SendsAKeepAliveEveryFiveSeconds) {
 TEST(LinkEndToEnd, ABurstLargerThanTheRingNeitherEndsNorStallsTheProgram) {
   Session s("burst.txt", 2, "wait 17\nforceoff\n");
   s.ExpectACleanRun();
-  s.ExpectTheScenarioHeld();
+  ExpectTheScenarioHeld(s.server);
 }
 
 // A hand has started, so a game runs when the server drops the client.
 TEST(LinkEndToEnd, AfterADropDuringAGameTheClientReconnectsAndCarriesOn) {
   Session s("reconnect.txt", 30);
   s.ExpectACleanRun();
-  s.ExpectTheScenarioHeld();
+  ExpectTheScenarioHeld(s.server);
 }
 
 TEST(LinkEndToEnd, TheStandInServerReportsTheFirstMismatch) {

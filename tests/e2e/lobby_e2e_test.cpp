@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lobby_run.h"
+#include "run_end.h"
 #include "stub_server_process.h"
 
 namespace varlemo::e2e {
@@ -30,18 +31,14 @@ std::vector<std::string> LinesAfterEach(const std::string& output, const std::st
 
 struct LobbySession {
   LobbySession(const std::string& serverScenario, const std::string& lobbyScenario)
-      : server(serverScenario),
-        lobby({"--server-port", QString::number(server.Port()), "--password", "secret"},
-              lobbyScenario) {}
+      : server(serverScenario), lobby(ServerOptions(server.Port()), lobbyScenario) {}
   void ExpectBothScenariosHeld() {
-    ASSERT_EQ(lobby.Finish(60000), 0) << lobby.output;
-    EXPECT_TRUE(lobby.Says("client ended with status 0")) << lobby.output;
+    ASSERT_NO_FATAL_FAILURE(ExpectACleanExit(lobby, 60000));
     EXPECT_FALSE(lobby.Says("varlemo-table: error")) << lobby.output;
     // Forced off, the client leaves without a word.
     for (const std::string& line : LinesAfterEach(lobby.output, "posted 1024"))
       EXPECT_EQ(line.find("received"), std::string::npos) << line;
-    ASSERT_TRUE(server.WaitFinished(10000)) << server.Output();
-    EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+    ExpectTheScenarioHeld(server);
   }
   StubServerProcess server;
   LobbyRun lobby;

@@ -6,6 +6,16 @@
 
 namespace varlemo::e2e {
 
+size_t Occurrences(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+QStringList ServerOptions(int port, const QString& password) {
+  return {"--server-port", QString::number(port), "--password", password};
+}
+
 LobbyRun::LobbyRun(const QStringList& arguments, const std::string& scenario, Display display,
                    const std::map<QString, QString>& variables, const QString& program) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -39,6 +49,20 @@ void LobbyRun::EndInput() {
   process_.closeWriteChannel();
 }
 
+void LobbyRun::BringUpTheTable() {
+  Say("wait-window 30\npost 274 61728 0\n");
+}
+
+void LobbyRun::CloseTheTable(const std::string& before) {
+  Say(before + "post 16 0 0\nwait-exit 20\n");
+  EndInput();
+}
+
+void LobbyRun::Quit() {
+  Say("quit\n");
+  EndInput();
+}
+
 void LobbyRun::Read() {
   output += process_.readAll().toStdString();
 }
@@ -47,13 +71,7 @@ bool LobbyRun::WaitFor(const std::string& text, int milliseconds, size_t times) 
   QElapsedTimer clock;
   clock.start();
   Read();
-  auto count = [&] {
-    size_t n = 0;
-    for (size_t at = output.find(text); at != std::string::npos; at = output.find(text, at + 1))
-      ++n;
-    return n;
-  };
-  while (count() < times) {
+  while (Occurrences(output, text) < times) {
     if (clock.elapsed() > milliseconds) return false;
     process_.waitForReadyRead(100);
     Read();

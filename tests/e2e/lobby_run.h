@@ -4,10 +4,17 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <cstddef>
 #include <map>
 #include <string>
 
 namespace varlemo::e2e {
+
+// How many times the text holds `what`.
+size_t Occurrences(const std::string& text, const std::string& what);
+
+// The lobby's options that log the program in to the stand-in server on the port.
+QStringList ServerOptions(int port, const QString& password = "secret");
 
 // The real table program, started by the stand-in lobby with a full lobby command line. Each
 // run has a runtime folder of its own, so runs side by side share neither windows nor the
@@ -33,6 +40,14 @@ class LobbyRun {
   // Commands for the lobby, one a line; EndInput when no more come.
   void Say(const std::string& commands);
   void EndInput();
+  // Once the table window is there, the lobby brings it up (its restore), as a player's
+  // click in the lobby does.
+  void BringUpTheTable();
+  // The lobby's last commands: `before`, then it closes the table window (a posted quit) and
+  // waits for the program to end.
+  void CloseTheTable(const std::string& before = "");
+  // The lobby's last command: it asks the program to quit (a termination request).
+  void Quit();
   // Reads the output until it holds the text (`times` times); false when the time is up first.
   bool WaitFor(const std::string& text, int milliseconds, size_t times = 1);
   // Waits for the lobby to end: its exit status, or -1 when it did not end in time.

@@ -10,6 +10,7 @@
 #include <regex>
 
 #include "lobby_run.h"
+#include "run_end.h"
 #include "stub_server_process.h"
 #include "x_screen.h"
 
@@ -29,9 +30,8 @@ const QRect kResultBoard(kTableLeft + 192, kTableTop + 144, 640, 480);
 TEST(PlayerSees, TheWildTileTheSheetAndTheNextHandsPromptWithoutTheSheet) {
   StubServerProcess server({"--hands", "1", "--seed", "5", "--seat", "2", "--turn-seconds", "4",
                             "--win-draw", "8", "--robot-seconds", "0.2"});
-  LobbyRun lobby({"--server-port", QString::number(server.Port()), "--password", "secret"}, "",
-                 LobbyRun::Display::X);
-  lobby.Say("wait-window 30\npost 274 61728 0\n");
+  LobbyRun lobby(ServerOptions(server.Port()), "", LobbyRun::Display::X);
+  lobby.BringUpTheTable();
 
   ASSERT_TRUE(server.WaitForOutput("send cmd=4 ", 60000)) << server.Output();
   QThread::msleep(1000);
@@ -59,8 +59,7 @@ TEST(PlayerSees, TheWildTileTheSheetAndTheNextHandsPromptWithoutTheSheet) {
   EXPECT_FALSE(SaveScreenshot(prompt, "player_next_hand_prompt").empty());
   EXPECT_GT(ChangedShare(sheet, prompt, kResultBoard), 0.5);
 
-  lobby.Say("quit\n");
-  lobby.EndInput();
+  lobby.Quit();
   EXPECT_EQ(lobby.Finish(30000), 0) << lobby.output;
   ASSERT_TRUE(server.WaitFinished(15000)) << server.Output();
 }
@@ -71,17 +70,14 @@ TEST(PlayerSees, ARobotShortOfCoinsEndsTheGameWithItsNotice) {
   StubServerProcess server({"--hands", "1", "--seed", "5", "--seat", "2", "--turn-seconds", "1",
                             "--win-draw", "6", "--robot-seconds", "0.2", "--coins-short-hand",
                             "1"});
-  LobbyRun lobby({"--server-port", QString::number(server.Port()), "--password", "secret"}, "",
-                 LobbyRun::Display::X);
-  lobby.Say("wait-window 30\npost 274 61728 0\n");
+  LobbyRun lobby(ServerOptions(server.Port()), "", LobbyRun::Display::X);
+  lobby.BringUpTheTable();
   ASSERT_TRUE(server.WaitForOutput("lacks coins", 120000)) << server.Output();
   ASSERT_TRUE(server.WaitForOutput("the client closed the connection", 20000)) << server.Output();
   QThread::msleep(3000);
   EXPECT_FALSE(SaveScreenshot(GrabTableWindow(), "player_coins_short").empty());
-  ASSERT_TRUE(server.WaitFinished(15000)) << server.Output();
-  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
-  lobby.Say("quit\n");
-  lobby.EndInput();
+  ASSERT_NO_FATAL_FAILURE(ExpectTheScenarioHeld(server, 15000));
+  lobby.Quit();
   EXPECT_EQ(lobby.Finish(30000), 0) << lobby.output;
 }
 
@@ -96,9 +92,9 @@ QPoint Small(double designX, double designY) {
 TEST(PlayerSees, AtTheSmallSizeTheHoverEndsOnTheTableAndThePhrasesShow) {
   StubServerProcess server({"--hands", "1", "--seed", "5", "--seat", "2", "--turn-seconds", "8",
                             "--robot-seconds", "0.6"});
-  LobbyRun lobby({"--server-port", QString::number(server.Port()), "--password", "secret"}, "",
-                 LobbyRun::Display::X, {{"VARLEMO_SCREEN", "800x600"}});
-  lobby.Say("wait-window 30\npost 274 61728 0\n");
+  LobbyRun lobby(ServerOptions(server.Port()), "", LobbyRun::Display::X,
+                 {{"VARLEMO_SCREEN", "800x600"}});
+  lobby.BringUpTheTable();
   ASSERT_TRUE(server.WaitForOutput("send cmd=4 ", 60000)) << server.Output();
   QThread::msleep(3000);
 
@@ -123,8 +119,7 @@ TEST(PlayerSees, AtTheSmallSizeTheHoverEndsOnTheTableAndThePhrasesShow) {
   QThread::msleep(600);
   EXPECT_FALSE(SaveScreenshot(GrabScreen(QRect(0, 0, 800, 600)), "small_text_phrases").empty());
 
-  lobby.Say("quit\n");
-  lobby.EndInput();
+  lobby.Quit();
   EXPECT_EQ(lobby.Finish(30000), 0) << lobby.output;
   server.WaitFinished(15000);
 }

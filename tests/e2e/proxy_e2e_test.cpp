@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lobby_run.h"
+#include "run_end.h"
 #include "socks_proxy_process.h"
 #include "stub_server_process.h"
 
@@ -12,30 +13,26 @@ namespace {
 // The lobby's command line for the program: the game server through the proxy.
 QStringList ThroughProxy(const StubServerProcess& server, const SocksProxyProcess& proxy,
                          const char* proxyPassword) {
-  return {"--server-port",    QString::number(server.Port()),
-          "--password",       "secret",
-          "--proxy-type",     "5",
-          "--proxy-host",     "127.0.0.1",
-          "--proxy-port",     QString::number(proxy.Port()),
-          "--proxy-user",     "varlemo",
-          "--proxy-password", proxyPassword};
+  return ServerOptions(server.Port()) +
+         QStringList{"--proxy-type",     "5",
+                     "--proxy-host",     "127.0.0.1",
+                     "--proxy-port",     QString::number(proxy.Port()),
+                     "--proxy-user",     "varlemo",
+                     "--proxy-password", proxyPassword};
 }
 
 TEST(ProxyEndToEnd, TheClientLogsInThroughARealSocks5Proxy) {
   SocksProxyProcess proxy("varlemo", "pa55word");
   StubServerProcess server("proxy_login.txt");
   LobbyRun lobby(ThroughProxy(server, proxy, "pa55word"));
-  lobby.Say("wait-window 20\nexpect 771 20\nwait 2\npost 16 0 0\nwait-exit 20\n");
-  lobby.EndInput();
-  ASSERT_EQ(lobby.Finish(60000), 0) << lobby.output;
-  EXPECT_TRUE(lobby.Says("client ended with status 0")) << lobby.output;
+  lobby.CloseTheTable("wait-window 20\nexpect 771 20\nwait 2\n");
+  ASSERT_NO_FATAL_FAILURE(ExpectACleanExit(lobby, 60000));
   EXPECT_FALSE(lobby.Says("proxy:")) << lobby.output;  // no failure on the way
   EXPECT_FALSE(lobby.Says("varlemo-table: error")) << lobby.output;
   // Neither secret reaches the program's output.
   EXPECT_FALSE(lobby.Says("pa55word")) << lobby.output;
   EXPECT_FALSE(lobby.Says("secret")) << lobby.output;
-  ASSERT_TRUE(server.WaitFinished(10000)) << server.Output();
-  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+  ExpectTheScenarioHeld(server);
 }
 
 // The proxy refuses the password: the player is told (a message box, which the program also
@@ -46,10 +43,8 @@ TEST(ProxyEndToEnd, AWrongProxyPasswordFailsCleanly) {
   LobbyRun lobby(ThroughProxy(server, proxy, "wrong"));
   lobby.Say("wait-window 20\n");
   ASSERT_TRUE(lobby.WaitFor("proxy: 代理服务器用户验证失败！", 20000)) << lobby.output;
-  lobby.Say("post 16 0 0\nwait-exit 20\n");
-  lobby.EndInput();
-  ASSERT_EQ(lobby.Finish(60000), 0) << lobby.output;
-  EXPECT_TRUE(lobby.Says("client ended with status 0")) << lobby.output;
+  lobby.CloseTheTable();
+  ASSERT_NO_FATAL_FAILURE(ExpectACleanExit(lobby, 60000));
   EXPECT_FALSE(lobby.Says("wrong")) << lobby.output;
 
   ASSERT_TRUE(server.WaitFinished(15000)) << server.Output();

@@ -14,6 +14,7 @@
 #include <regex>
 
 #include "lobby_run.h"
+#include "run_end.h"
 #include "socks_proxy_process.h"
 #include "stub_server_process.h"
 
@@ -22,16 +23,12 @@ namespace {
 
 struct StayingTable {
   explicit StayingTable(const std::string& lobbyCommands)
-      : server("stay_logged_in.txt"),
-        lobby({"--server-port", QString::number(server.Port()), "--password", "secret"}) {
-    lobby.Say("wait-window 20\nexpect 771 20\n" + lobbyCommands + "post 16 0 0\nwait-exit 20\n");
-    lobby.EndInput();
+      : server("stay_logged_in.txt"), lobby(ServerOptions(server.Port())) {
+    lobby.CloseTheTable("wait-window 20\nexpect 771 20\n" + lobbyCommands);
   }
   void ExpectACleanEnd() {
-    ASSERT_EQ(lobby.Finish(60000), 0) << lobby.output;
-    EXPECT_TRUE(lobby.Says("client ended with status 0")) << lobby.output;
-    ASSERT_TRUE(server.WaitFinished(10000)) << server.Output();
-    EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+    ASSERT_NO_FATAL_FAILURE(ExpectACleanExit(lobby, 60000));
+    ExpectTheScenarioHeld(server);
   }
   StubServerProcess server;
   LobbyRun lobby;
@@ -78,18 +75,10 @@ TEST(RobustnessEndToEnd, FiftyJoinsAgainstARefusingProxyShowOneBox) {
   for (int i = 0; i < 50; ++i) joins += "join\n";
   lobby.Say(joins + "wait 3\nquery\nexpect 0x400 1\n");
   ASSERT_TRUE(lobby.WaitFor("expected 1024 arrived", 30000)) << lobby.output;
-  auto count = [&](const std::string& text) {
-    size_t n = 0;
-    for (size_t at = lobby.output.find(text); at != std::string::npos;
-         at = lobby.output.find(text, at + 1))
-      ++n;
-    return n;
-  };
-  EXPECT_EQ(count("message box: "), 1u) << lobby.output;
-  EXPECT_EQ(count("proxy: "), 1u) << lobby.output;
+  EXPECT_EQ(Occurrences(lobby.output, "message box: "), 1u) << lobby.output;
+  EXPECT_EQ(Occurrences(lobby.output, "proxy: "), 1u) << lobby.output;
   EXPECT_FALSE(lobby.Says("socket is not closed")) << lobby.output;
-  lobby.Say("post 16 0 0\nwait-exit 20\n");
-  lobby.EndInput();
+  lobby.CloseTheTable();
   EXPECT_EQ(lobby.Finish(60000), 0) << lobby.output;
 }
 
@@ -97,8 +86,7 @@ TEST(RobustnessEndToEnd, FiftyJoinsAgainstARefusingProxyShowOneBox) {
 // credential or the proxy password.
 TEST(RobustnessEndToEnd, TheRunningProgramsCommandLineHoldsNoSecret) {
   StubServerProcess server("stay_logged_in.txt");
-  LobbyRun lobby({"--server-port", QString::number(server.Port()), "--password", "secret",
-                  "--proxy-password", "pr0xypass"});
+  LobbyRun lobby(ServerOptions(server.Port()) + QStringList{"--proxy-password", "pr0xypass"});
   lobby.Say("wait-window 20\nexpect 771 20\n");
   ASSERT_TRUE(lobby.WaitFor("expected 771 arrived", 30000)) << lobby.output;
   std::smatch m;
@@ -110,8 +98,7 @@ TEST(RobustnessEndToEnd, TheRunningProgramsCommandLineHoldsNoSecret) {
   EXPECT_NE(cmdline.find("player1$"), std::string::npos) << cmdline;
   EXPECT_EQ(cmdline.find("secret"), std::string::npos) << cmdline;
   EXPECT_EQ(cmdline.find("pr0xypass"), std::string::npos) << cmdline;
-  lobby.Say("post 16 0 0\nwait-exit 20\n");
-  lobby.EndInput();
+  lobby.CloseTheTable();
   ASSERT_EQ(lobby.Finish(60000), 0) << lobby.output;
   ASSERT_TRUE(server.WaitFinished(10000)) << server.Output();
 }
@@ -141,15 +128,12 @@ TEST(RobustnessEndToEnd, BrokenPictureFilesNeitherCrashNorHangStartUp) {
   StubServerProcess server("stay_logged_in.txt");
   LobbyRun lobby({"--client", QString::fromStdString((bin / "varlemo-table").string()),
                   "--server-port", QString::number(server.Port()), "--password", "secret"});
-  lobby.Say("wait-window 10\nexpect 771 10\npost 16 0 0\nwait-exit 20\n");
-  lobby.EndInput();
-  ASSERT_EQ(lobby.Finish(60000), 0) << lobby.output;
-  EXPECT_TRUE(lobby.Says("client ended with status 0")) << lobby.output;
+  lobby.CloseTheTable("wait-window 10\nexpect 771 10\n");
+  ASSERT_NO_FATAL_FAILURE(ExpectACleanExit(lobby, 60000));
   EXPECT_TRUE(lobby.Says("picture " + table.string() + " not used: a FIFO")) << lobby.output;
   EXPECT_TRUE(lobby.Says("picture " + button.string() + " not used: a directory")) << lobby.output;
   EXPECT_TRUE(lobby.Says("picture " + tile.string() + " not used: larger than")) << lobby.output;
-  ASSERT_TRUE(server.WaitFinished(10000)) << server.Output();
-  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+  ExpectTheScenarioHeld(server);
 }
 
 }  // namespace

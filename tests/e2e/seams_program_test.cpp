@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include "lobby_run.h"
+#include "run_end.h"
 #include "stub_server_process.h"
 #include "x_screen.h"
 
@@ -34,12 +35,6 @@ double FaceInk(const QImage& shot, const QRect& area) {
   return n == 0 ? 0 : static_cast<double>(ink) / n;
 }
 
-size_t Count(const std::string& text, const std::string& what) {
-  size_t n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
-
 // The link drops before the given draw of the first hand, by which the robots, claiming as
 // players do, have laid out a chi, a peng, a kong and a red dragon;
 // the program comes back with its reconnect, its table is restored from the stand-in's
@@ -51,9 +46,8 @@ TEST_P(DropAtDraw, TheTableIsRestoredAndTheHandPlayedToItsResult) {
   StubServerProcess server({"--hands", "1", "--seed", "31", "--seat", "2", "--turn-seconds", "1",
                             "--win-draw", "16", "--robot-seconds", "0.2", "--lively-robots", "1",
                             "--drop-draw", QString::number(draw)});
-  LobbyRun lobby({"--server-port", QString::number(server.Port()), "--password", "secret"}, "",
-                 LobbyRun::Display::X);
-  lobby.Say("wait-window 30\npost 274 61728 0\n");
+  LobbyRun lobby(ServerOptions(server.Port()), "", LobbyRun::Display::X);
+  lobby.BringUpTheTable();
   ASSERT_TRUE(server.WaitForOutput("dropped the link", 90000)) << server.Output();
   ASSERT_TRUE(server.WaitForOutput("the client is back", 40000)) << server.Output();
   QThread::msleep(2500);
@@ -63,21 +57,17 @@ TEST_P(DropAtDraw, TheTableIsRestoredAndTheHandPlayedToItsResult) {
   // The own concealed tiles face the player: their suit inks show.
   EXPECT_GT(FaceInk(restored, kOwnHand), 0.02) << path;
   const bool finished = server.WaitForOutput("hand 2 has started", 120000);
-  lobby.Say("quit\n");
-  lobby.EndInput();
-  EXPECT_EQ(lobby.Finish(30000), 0) << lobby.output;
-  ASSERT_TRUE(server.WaitFinished(10000)) << server.Output();
+  ASSERT_NO_FATAL_FAILURE(QuitAndCheck(lobby, server));
   ASSERT_TRUE(finished) << server.Output();
-  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
   const std::string out = server.Output();
-  EXPECT_EQ(Count(out, "recv cmd=28 "), 1u) << out;
+  EXPECT_EQ(Occurrences(out, "recv cmd=28 "), 1u) << out;
   // The restored table held a chi, a peng, a kong and a red dragon laid aside.
   const std::string before = out.substr(0, out.find("dropped the link"));
   for (const char* claim : {" chis ", " pengs ", " kongs ", " aside"})
-    EXPECT_GT(Count(before, claim), 0u) << claim << "\n" << out;
+    EXPECT_GT(Occurrences(before, claim), 0u) << claim << "\n" << out;
   // The hand went on to its result sheet after the restore.
   const std::string after = out.substr(out.find("the client is back"));
-  EXPECT_GT(Count(after, "send cmd=17 "), 0u) << out;
+  EXPECT_GT(Occurrences(after, "send cmd=17 "), 0u) << out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Draws, DropAtDraw, ::testing::Values(7, 11, 15));
@@ -100,9 +90,8 @@ TEST_P(ForcedOffMidHand, TheJoinLogsInFirstAndTheProgramPlaysOn) {
   const ForcedOff c = GetParam();
   StubServerProcess server({"--hands", "1", "--seed", "5", "--seat", "2", "--turn-seconds", "6",
                             "--win-draw", "6", "--robot-seconds", "0.2", "--rejoins", "1"});
-  LobbyRun lobby({"--server-port", QString::number(server.Port()), "--password", "secret"}, "",
-                 LobbyRun::Display::X);
-  lobby.Say("wait-window 30\npost 274 61728 0\n");
+  LobbyRun lobby(ServerOptions(server.Port()), "", LobbyRun::Display::X);
+  lobby.BringUpTheTable();
   ASSERT_TRUE(server.WaitForOutput("send cmd=4 ", 60000)) << server.Output();
   QThread::msleep(static_cast<unsigned long>(c.afterHandStartMs));
   lobby.Say("forceoff\n");
@@ -120,12 +109,8 @@ TEST_P(ForcedOffMidHand, TheJoinLogsInFirstAndTheProgramPlaysOn) {
                               QString("forced_off_then_joined_%1").arg(c.afterHandStartMs))
                    .empty());
   EXPECT_FALSE(lobby.Says("client ended")) << lobby.output;
-  lobby.Say("quit\n");
-  lobby.EndInput();
-  EXPECT_EQ(lobby.Finish(30000), 0) << lobby.output;
-  ASSERT_TRUE(server.WaitFinished(10000)) << server.Output();
+  ASSERT_NO_FATAL_FAILURE(QuitAndCheck(lobby, server));
   EXPECT_TRUE(played) << server.Output();
-  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
   const std::string out = server.Output();
   const std::string rejoined = out.substr(out.find("accepted again after the leave"));
   const size_t firstFrame = rejoined.find("recv ");
@@ -144,9 +129,8 @@ INSTANTIATE_TEST_SUITE_P(Moments, ForcedOffMidHand,
 TEST(WatcherSeesANewcomer, TheNewProfileTakesTheSeatAndWatchingGoesOn) {
   StubServerProcess server({"--hands", "1", "--watch", "2", "--join-draw", "4", "--replace-draw",
                             "8", "--win-draw", "20", "--seed", "5", "--robot-seconds", "0.3"});
-  LobbyRun lobby(
-      {"--server-port", QString::number(server.Port()), "--password", "secret", "--watch", "1004"},
-      "", LobbyRun::Display::X);
+  LobbyRun lobby(ServerOptions(server.Port()) + QStringList{"--watch", "1004"}, "",
+                 LobbyRun::Display::X);
   lobby.Say("wait-window 30\n");
   EXPECT_TRUE(lobby.WaitFor("found", 30000)) << lobby.output;
   ASSERT_TRUE(server.WaitForOutput("a newcomer", 60000)) << server.Output();
@@ -164,8 +148,7 @@ TEST(WatcherSeesANewcomer, TheNewProfileTakesTheSeatAndWatchingGoesOn) {
   for (int i = 0; i < 3 && !lobby.WaitFor("client ended with status", 8000); ++i)
     XDo({"key", "Return"});
   EXPECT_EQ(lobby.Finish(30000), 0) << lobby.output;
-  ASSERT_TRUE(server.WaitFinished(15000)) << server.Output();
-  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+  ExpectTheScenarioHeld(server, 15000);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "lobby_run.h"
+#include "run_end.h"
 #include "stub_server_process.h"
 
 namespace varlemo::e2e {
@@ -14,14 +15,11 @@ namespace {
 // carries seat bit 2. The keep-alive runs from the login result and stops at the first name.
 TEST(SeatingEndToEnd, ThreeNewcomersBringTheWindowUpAndTheNamesSeatTheTable) {
   StubServerProcess server("seating_server.txt");
-  LobbyRun lobby({"--server-port", QString::number(server.Port()), "--password", "secret"},
-                 "seating_lobby.txt");
-  ASSERT_EQ(lobby.Finish(60000), 0) << lobby.output;
+  LobbyRun lobby(ServerOptions(server.Port()), "seating_lobby.txt");
+  ASSERT_NO_FATAL_FAILURE(ExpectACleanExit(lobby, 60000));
   EXPECT_TRUE(lobby.Says("received send 274 61472 0 (minimise)")) << lobby.output;
-  EXPECT_TRUE(lobby.Says("client ended with status 0")) << lobby.output;
   EXPECT_FALSE(lobby.Says("ending:")) << lobby.output;
-  ASSERT_TRUE(server.WaitFinished(10000)) << server.Output();
-  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+  ExpectTheScenarioHeld(server);
 }
 
 }  // namespace

@@ -7,27 +7,26 @@
 #include <filesystem>
 
 #include "lobby_run.h"
+#include "run_end.h"
 #include "stub_server_process.h"
 
 namespace varlemo::e2e {
 namespace {
 
 QStringList ServerPort(const StubServerProcess& server) {
-  return {"--server-port", QString::number(server.Port()), "--password", "pa55-word"};
+  return ServerOptions(server.Port(), "pa55-word");
 }
 
 TEST(TableProgram, LogsInAnswersTheLobbyAndEndsCleanlyWhenItsWindowIsClosed) {
   StubServerProcess server("table_program.txt");
   LobbyRun lobby(ServerPort(server), "lobby_closes_table.txt");
-  ASSERT_EQ(lobby.Finish(60000), 0) << lobby.output;
+  ASSERT_NO_FATAL_FAILURE(ExpectACleanExit(lobby, 60000));
   EXPECT_TRUE(lobby.Says("received post 771 0 0 (LM_ONLINE)")) << lobby.output;
   EXPECT_TRUE(lobby.Says("received post 1024 0 0 (LM_IDLE)")) << lobby.output;
-  EXPECT_TRUE(lobby.Says("client ended with status 0")) << lobby.output;
   // The client's own output goes through the lobby's: the credential is never in it.
   EXPECT_FALSE(lobby.Says("pa55-word")) << lobby.output;
 
-  ASSERT_TRUE(server.WaitFinished(10000)) << server.Output();
-  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+  ASSERT_NO_FATAL_FAILURE(ExpectTheScenarioHeld(server));
   // The table window left the window link with the program.
   EXPECT_TRUE(std::filesystem::is_empty(lobby.WindowsFolder()));
 }
@@ -36,12 +35,10 @@ TEST(TableProgram, ATerminationRequestClosesTheWindowAndEndsCleanly) {
   StubServerProcess server("table_program.txt");
   LobbyRun lobby(ServerPort(server));
   // The second LM_ONLINE comes with the server's login result: the login is through.
-  lobby.Say("wait-window 20\nexpect 771 20\nexpect 771 20\nquit\n");
-  lobby.EndInput();
-  ASSERT_EQ(lobby.Finish(60000), 0) << lobby.output;
-  EXPECT_TRUE(lobby.Says("client ended with status 0")) << lobby.output;  // not by a signal
-  ASSERT_TRUE(server.WaitFinished(10000)) << server.Output();
-  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+  lobby.Say("wait-window 20\nexpect 771 20\nexpect 771 20\n");
+  lobby.Quit();
+  ASSERT_NO_FATAL_FAILURE(ExpectACleanExit(lobby, 60000));  // status 0: not by a signal
+  ExpectTheScenarioHeld(server);
 }
 
 // Fifteen seconds after a hand's results the ready countdown has run out: the client tells the
@@ -52,11 +49,9 @@ TEST(TableProgram, FifteenSecondsAfterAHandsResultsTheClientIsReady) {
   lobby.Say("wait-window 20\nexpect 771 20\n");
   ASSERT_TRUE(lobby.WaitFor("771 arrived", 20000)) << lobby.output;
   EXPECT_TRUE(server.WaitForOutput("matched line 21", 40000)) << server.Output();
-  lobby.Say("post 16 0 0\nwait-exit 20\n");
-  lobby.EndInput();
+  lobby.CloseTheTable();
   ASSERT_EQ(lobby.Finish(60000), 0) << lobby.output;
-  ASSERT_TRUE(server.WaitFinished(10000)) << server.Output();
-  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+  ExpectTheScenarioHeld(server);
 }
 
 // While the program runs, a second copy for the same user refuses to start.
@@ -80,8 +75,7 @@ TEST(TableProgram, ASecondCopyForTheSameUserRefusesToStart) {
       << output;
   second.kill();
   second.waitForFinished(2000);
-  lobby.Say("quit\n");
-  lobby.EndInput();
+  lobby.Quit();
   EXPECT_EQ(lobby.Finish(30000), 0) << lobby.output;
 }
 

@@ -24,8 +24,10 @@
 #include <utility>
 
 #include "lobby_run.h"
+#include "run_end.h"
 #include "screen_compare.h"
 #include "stub_server_process.h"
+#include "x_screen.h"
 
 namespace varlemo::e2e {
 namespace {
@@ -104,24 +106,12 @@ void PrintTo(const Screen& screen, std::ostream* out) {
   *out << screen.name;
 }
 
-// After the lobby's commands, closes the table window; the program and the server's scenario
-// end cleanly.
-void CloseAndFinish(LobbyRun& lobby, StubServerProcess& server, const std::string& first = "") {
-  lobby.Say(first + "post 16 0 0\nwait-exit 20\n");
-  lobby.EndInput();
-  ASSERT_TRUE(lobby.WaitFor("client ended with status 0", 30000)) << lobby.output;
-  EXPECT_TRUE(server.WaitFinished(10000)) << server.Output();
-  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
-}
-
 // The program at full size on the X server, started against the scenario's server; `up` once
 // its table window is there.
 struct FullSizeRun {
   explicit FullSizeRun(const std::string& scenario, const QStringList& moreOptions = {})
       : server(scenario),
-        lobby(QStringList{"--server-port", QString::number(server.Port()), "--password", "secret"} +
-                  moreOptions,
-              "", LobbyRun::Display::X) {
+        lobby(ServerOptions(server.Port()) + moreOptions, "", LobbyRun::Display::X) {
     lobby.Say("wait-window 30\nexpect 771 30\n");
     up = lobby.WaitFor("expected 771 arrived", 40000) && QGuiApplication::primaryScreen();
   }
@@ -129,12 +119,6 @@ struct FullSizeRun {
     return QGuiApplication::primaryScreen()
         ->grabWindow(0, 0, 0, screen.window.width(), screen.window.height())
         .toImage();
-  }
-  // Saves the picture under the name for people to look at; its path, empty when it failed.
-  static std::string Save(const QImage& shot, const QString& name) {
-    const QString folder = VARLEMO_SCREENSHOT_DIR;
-    const QString path = folder + "/" + name + ".png";
-    return QDir().mkpath(folder) && shot.save(path) ? path.toStdString() : "";
   }
 
   const Screen screen{"full size", "", {1040, 796}, {8, 20}, 1.0};
@@ -158,9 +142,8 @@ class TableScreenshot : public ::testing::TestWithParam<Screen> {
     const Screen& screen = GetParam();
     std::map<QString, QString> pretend;
     if (*screen.pretend) pretend["VARLEMO_SCREEN"] = screen.pretend;
-    auto lobby = std::make_unique<LobbyRun>(
-        QStringList{"--server-port", QString::number(server.Port()), "--password", "pa55-word"}, "",
-        LobbyRun::Display::X, pretend);
+    auto lobby = std::make_unique<LobbyRun>(ServerOptions(server.Port(), "pa55-word"), "",
+                                            LobbyRun::Display::X, pretend);
     lobby->Say("wait-window 30\nexpect 771 30\n");
     EXPECT_TRUE(lobby->WaitFor("expected 771 arrived", 40000)) << lobby->output;
     EXPECT_NE(QGuiApplication::primaryScreen(), nullptr);
@@ -237,7 +220,7 @@ TEST_P(TableScreenshot, TheTableIsDrawnAndTheStatusLinesShowTheChat) {
 
   const QImage after = ChatShown(before);
   ExpectNewStatusLines(before, after, Save(after, "table"));
-  CloseAndFinish(*lobby, server);
+  CloseTableAndCheck(*lobby, server);
 }
 
 // The end of a hand on the table: after the settlements and the result rows, the status lines
@@ -268,7 +251,7 @@ TEST_P(TableScreenshot, TheEndOfAHandAsksToContinueAndCountsDown) {
   EXPECT_GE(Changed(before, shot, plate), 0.05) << "countdown plate (" << path << ")";
   EXPECT_FALSE(LookOf(shot, plate).Blank()) << "countdown plate (" << path << ")";
   ExpectNewStatusLines(before, shot, path);
-  CloseAndFinish(*lobby, server);
+  CloseTableAndCheck(*lobby, server);
 }
 
 // The server closes in the middle of a frame and the lobby asks the table to join again: the
@@ -288,7 +271,7 @@ TEST_P(TableAfterRejoin, TheFramesOfTheNewConnectionAreReadAsSent) {
   ASSERT_EQ(before.size(), GetParam().window);
   const QImage after = ChatShown(before);
   ExpectNewStatusLines(before, after, Save(after, "table_after_rejoin"));
-  CloseAndFinish(*lobby, server);
+  CloseTableAndCheck(*lobby, server);
 }
 
 // The table filled by the server: the three other players' avatars and names at the top, the
@@ -319,11 +302,11 @@ TEST(SeatedTableScreenshot, ThePlayersAppearOnTheTable) {
   };
   const QImage seated = ShootUntil(
       empty, [&run] { return run.Shot(); }, allChanged, 15000);
-  const std::string path = FullSizeRun::Save(seated, "table_seated");
+  const std::string path = SaveScreenshot(seated, "table_seated");
   ASSERT_FALSE(path.empty());
   for (const DesignRect& r : kPlayers)
     EXPECT_GE(Changed(empty, seated, screen.Area(r)), 0.05) << r.name << " (" << path << ")";
-  CloseAndFinish(lobby, run.server, "forceoff\nwait 1.5\n");
+  CloseTableAndCheck(lobby, run.server, "forceoff\nwait 1.5\n");
 }
 
 // A hand on the table: the own fourteen tiles face up along the bottom after the deal and the
@@ -340,7 +323,7 @@ TEST(HandScreenshot, TheOwnTilesFaceUpAndAnotherSeatsPeng) {
       << run.server.Output();
   QThread::msleep(1500);
   const QImage hand = run.Shot();
-  const std::string path = FullSizeRun::Save(hand, "table_hand");
+  const std::string path = SaveScreenshot(hand, "table_hand");
   ASSERT_FALSE(path.empty());
   constexpr DesignRect kHand[] = {
       {"own tiles", 215, 570, 615, 65},
@@ -351,7 +334,7 @@ TEST(HandScreenshot, TheOwnTilesFaceUpAndAnotherSeatsPeng) {
     EXPECT_GE(Changed(seated, hand, area), 0.2) << r.name << " (" << path << ")";
     EXPECT_GE(LookOf(hand, area).ink, 0.05) << r.name << " (" << path << ")";
   }
-  CloseAndFinish(run.lobby, run.server);
+  CloseTableAndCheck(run.lobby, run.server);
 }
 
 // A table in play rebuilt from the server's reports: every seat's concealed tiles stand as
@@ -369,7 +352,7 @@ QImage RebuiltTable(const FullSizeRun& run, const QImage& before, const QString&
       before, [&run] { return run.Shot(); }, rebuilt, 30000);
   QThread::msleep(1000);
   const QImage shot = run.Shot();
-  const std::string path = FullSizeRun::Save(shot, name);
+  const std::string path = SaveScreenshot(shot, name);
   EXPECT_FALSE(path.empty());
   for (const DesignRect& r : {kOwnHand, kMiddle})
     EXPECT_GE(LookOf(shot, run.screen.Area(r)).ink, 0.05) << r.name << " (" << path << ")";
@@ -389,7 +372,7 @@ TEST(RestoredTableScreenshot, AWatcherSeesTheTableRebuiltAndStaysConnected) {
   QThread::msleep(1500);
   RebuiltTable(run, run.Shot(), "restored_watched_table");
   ASSERT_TRUE(run.server.WaitForOutput("matched line 24", 20000)) << run.server.Output();
-  CloseAndFinish(run.lobby, run.server);
+  CloseTableAndCheck(run.lobby, run.server);
 }
 
 // The link drops while a hand runs: the program reconnects with command 28 and its session
@@ -403,7 +386,7 @@ TEST(RestoredTableScreenshot, AfterADropMidHandTheTableIsRebuiltAndTheProgramSta
   const QImage before = run.Shot();
   ASSERT_TRUE(run.server.WaitForOutput("send cmd=29", 30000)) << run.server.Output();
   RebuiltTable(run, before, "restored_after_reconnect");
-  CloseAndFinish(run.lobby, run.server, "forceoff\nwait 1.5\n");
+  CloseTableAndCheck(run.lobby, run.server, "forceoff\nwait 1.5\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TableScreenshot,

@@ -29,7 +29,7 @@ TEST(VideoProgram, LogsInToTheRelayShowsTheOwnCameraAndLogsOutAtTheEnd) {
       {"--user", "player1", "--server-host", QString::fromStdString(host), "--server-port", "1"},
       "", LobbyRun::Display::X, {{"VARLEMO_CAMERA", "pattern"}});
   ASSERT_TRUE(WaitForRelay(relay, "login player1", 30000)) << relay.Output() << lobby.output;
-  lobby.Say("wait-window 30\npost 274 61728 0\n");  // bring the table window up
+  lobby.BringUpTheTable();
 
   // The camera picture moves.
   QElapsedTimer clock;
@@ -45,8 +45,7 @@ TEST(VideoProgram, LogsInToTheRelayShowsTheOwnCameraAndLogsOutAtTheEnd) {
   GrabScreen(QRect(0, 0, 1040, 796)).save(path);
   EXPECT_TRUE(moving) << "no moving camera picture at the own avatar; see " << path.toStdString();
 
-  lobby.Say("post 16 0 0\nwait-exit 20\n");
-  lobby.EndInput();
+  lobby.CloseTheTable();
   ASSERT_TRUE(lobby.WaitFor("client ended with status 0", 30000)) << lobby.output;
   EXPECT_TRUE(WaitForRelay(relay, "logout player1", 5000)) << relay.Output();
 }

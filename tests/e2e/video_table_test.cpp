@@ -13,6 +13,7 @@
 #include <string>
 
 #include "lobby_run.h"
+#include "run_end.h"
 #include "stub_server_process.h"
 #include "video_screen.h"
 
@@ -161,11 +162,7 @@ TEST(VideoTable, SeatedPlayersSeeEachOtherAndNobodyElse) {
   EXPECT_FALSE(Moving(SeatView(3)));
   Save(GrabScreen(QRect(0, 0, 1040, 796)), "video_table_after_leave.png");
 
-  lobby.Say("forceoff\nwait 1.5\npost 16 0 0\nwait-exit 20\n");
-  lobby.EndInput();
-  EXPECT_TRUE(lobby.WaitFor("client ended with status 0", 30000)) << lobby.output;
-  EXPECT_TRUE(server.WaitFinished(20000)) << server.Output();
-  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+  CloseTableAndCheck(lobby, server, "forceoff\nwait 1.5\n", 20000);
 }
 
 }  // namespace

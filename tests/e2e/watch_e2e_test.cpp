@@ -12,6 +12,7 @@
 #include <regex>
 
 #include "lobby_run.h"
+#include "run_end.h"
 #include "stub_server_process.h"
 #include "x_screen.h"
 
@@ -25,21 +26,13 @@ const QRect kMiddle(8 + 178, 20 + 192, 600, 310);
 // The very centre of the table, where a watched discard shows enlarged.
 const QRect kTableCentre(8 + 512 - 15, 20 + 384 - 25, 30, 50);
 
-// How many times the text occurs in the output.
-size_t Count(const std::string& output, const std::string& text) {
-  size_t n = 0;
-  for (size_t at = output.find(text); at != std::string::npos; at = output.find(text, at + 1)) ++n;
-  return n;
-}
-
 // The watched player sits at server seat 2: the stand-in's third robot, player id 1004. The
 // watcher joins before the twentieth draw of play, and a robot wins at the thirtieth.
 TEST(WatchProgram, AWatcherFollowsAHandToItsSheetAndEndsWhenARobotLeaves) {
   StubServerProcess server({"--hands", "1", "--watch", "2", "--join-draw", "20", "--win-draw", "30",
                             "--seed", "5", "--robot-seconds", "0.3"});
-  LobbyRun lobby(
-      {"--server-port", QString::number(server.Port()), "--password", "secret", "--watch", "1004"},
-      "", LobbyRun::Display::X);
+  LobbyRun lobby(ServerOptions(server.Port()) + QStringList{"--watch", "1004"}, "",
+                 LobbyRun::Display::X);
   lobby.Say("wait-window 30\n");
   ASSERT_TRUE(server.WaitForOutput("player id 1004", 30000)) << server.Output();
   const QImage before = GrabTableWindow();
@@ -53,9 +46,9 @@ TEST(WatchProgram, AWatcherFollowsAHandToItsSheetAndEndsWhenARobotLeaves) {
 
   // A discard shown enlarged in the middle for a second, then in its river: one of the shots
   // of the second after the stand-in sent it has the tile over the bare middle.
-  const size_t discards = Count(server.Output(), "send cmd=2 ");
+  const size_t discards = Occurrences(server.Output(), "send cmd=2 ");
   ASSERT_TRUE(server.WaitForOutput("send cmd=2 ", 20000));
-  for (int i = 0; i < 100 && Count(server.Output(), "send cmd=2 ") == discards; ++i)
+  for (int i = 0; i < 100 && Occurrences(server.Output(), "send cmd=2 ") == discards; ++i)
     QThread::msleep(50);
   bool enlarged = false;
   for (int i = 0; i < 12 && !enlarged; ++i) {
@@ -92,8 +85,7 @@ TEST(WatchProgram, AWatcherFollowsAHandToItsSheetAndEndsWhenARobotLeaves) {
   XDo({"key", "Return"});
   ASSERT_TRUE(lobby.WaitFor("client ended with status", 30000)) << lobby.output;
   EXPECT_EQ(lobby.Finish(30000), 0) << lobby.output;
-  ASSERT_TRUE(server.WaitFinished(15000)) << server.Output();
-  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
+  ASSERT_NO_FATAL_FAILURE(ExpectTheScenarioHeld(server, 15000));
   // Nothing the watcher sent surprised the stand-in, and it never sat down to play.
   EXPECT_EQ(server.Output().find("recv cmd=7 "), std::string::npos);
   EXPECT_EQ(server.Output().find("recv cmd=2 "), std::string::npos);
@@ -105,9 +97,8 @@ TEST(WatchProgram, AWatcherFollowsAHandToItsSheetAndEndsWhenARobotLeaves) {
 TEST(ReconnectProgram, AfterADropMidHandTheProgramComesBackAndFinishesTheHand) {
   StubServerProcess server({"--hands", "1", "--seed", "5", "--seat", "2", "--turn-seconds", "1",
                             "--win-draw", "12", "--robot-seconds", "0.2", "--drop-draw", "6"});
-  LobbyRun lobby({"--server-port", QString::number(server.Port()), "--password", "secret"}, "",
-                 LobbyRun::Display::X);
-  lobby.Say("wait-window 30\npost 274 61728 0\n");
+  LobbyRun lobby(ServerOptions(server.Port()), "", LobbyRun::Display::X);
+  lobby.BringUpTheTable();
   ASSERT_TRUE(server.WaitForOutput("dropped the link", 90000)) << server.Output();
   QThread::msleep(1000);
   EXPECT_FALSE(SaveScreenshot(GrabTableWindow(), "reconnect_dropped").empty());
@@ -117,17 +108,13 @@ TEST(ReconnectProgram, AfterADropMidHandTheProgramComesBackAndFinishesTheHand) {
   const bool finished = server.WaitForOutput("hand 2 has started", 120000);
   QThread::msleep(500);
   EXPECT_FALSE(SaveScreenshot(GrabTableWindow(), "reconnect_hand_over").empty());
-  lobby.Say("quit\n");
-  lobby.EndInput();
-  EXPECT_EQ(lobby.Finish(30000), 0) << lobby.output;
-  ASSERT_TRUE(server.WaitFinished(10000)) << server.Output();
+  ASSERT_NO_FATAL_FAILURE(QuitAndCheck(lobby, server));
   ASSERT_TRUE(finished) << server.Output();
-  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
   const std::string out = server.Output();
   // The reconnect came once, on the new link, and the hand went on with the client's
   // discards, each of a tile it held (the stand-in checks them as they come).
-  EXPECT_EQ(Count(out, "recv cmd=28 "), 1u) << out;
-  EXPECT_GT(Count(out.substr(out.find("the client is back")), "recv cmd=2 "), 0u) << out;
+  EXPECT_EQ(Occurrences(out, "recv cmd=28 "), 1u) << out;
+  EXPECT_GT(Occurrences(out.substr(out.find("the client is back")), "recv cmd=2 "), 0u) << out;
 }
 
 }  // namespace

@@ -20,16 +20,13 @@
 #include <string>
 
 #include "lobby_run.h"
+#include "run_end.h"
 #include "stub_server_process.h"
 #include "x_screen.h"
 
 namespace varlemo::e2e {
 namespace {
 
-// The table picture starts at (8, 20) in the window at the screen's corner (1280 x 1024).
-QPoint OnTable(double designX, double designY) {
-  return {8 + static_cast<int>(designX), 20 + static_cast<int>(designY)};
-}
 // The middle of command button i: 0 left of the rows, 1..4 the upper row, 5..8 the lower.
 QPoint Button(int i) {
   if (i == 0) return OnTable(573 + 25, 730 + 15);

@@ -1,7 +1,5 @@
 #include "x_screen.h"
 
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -9,10 +7,11 @@
 #include <QScreen>
 #include <QThread>
 
-#include "lobby_run.h"
-#include "stub_server_process.h"
-
 namespace varlemo::e2e {
+
+QPoint OnTable(double designX, double designY) {
+  return {8 + static_cast<int>(designX), 20 + static_cast<int>(designY)};
+}
 
 QImage GrabScreen(const QRect& area) {
   return QGuiApplication::primaryScreen()
@@ -57,14 +56,6 @@ void DoubleClickAt(QPoint at) {
   XDo({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "--repeat", "2",
        "--delay", "80", "1"});
   QThread::msleep(400);
-}
-
-void CloseTableAndCheck(LobbyRun& lobby, StubServerProcess& server) {
-  lobby.Say("post 16 0 0\nwait-exit 20\n");
-  lobby.EndInput();
-  ASSERT_TRUE(lobby.WaitFor("client ended with status 0", 30000)) << lobby.output;
-  EXPECT_TRUE(server.WaitFinished(10000)) << server.Output();
-  EXPECT_EQ(server.ExitCode(), 0) << server.Output();
 }
 
 QImage GrabTableWindow() {

@@ -8,9 +8,9 @@
 
 namespace varlemo::e2e {
 
-class LobbyRun;
-class StubServerProcess;
-
+// A point of the table design on the screen: the table picture starts at (8, 20) in the
+// window at the screen's corner (1280 x 1024).
+QPoint OnTable(double designX, double designY);
 // What the X server of the test shows in the area, as RGB pixels.
 QImage GrabScreen(const QRect& area);
 // The table window at the screen's corner, with its frame.
@@ -29,8 +29,5 @@ bool TypeText(const QString& text);
 void ClickAt(QPoint at);
 // The same with a double click.
 void DoubleClickAt(QPoint at);
-// Closes the table window as the lobby does (a posted quit), and checks that the program ends
-// cleanly and the stand-in server's scenario held.
-void CloseTableAndCheck(LobbyRun& lobby, StubServerProcess& server);
 
 }  // namespace varlemo::e2e
