@@ -57,7 +57,7 @@ QString WriteScenario(const QTemporaryDir& folder, const std::string& firstBanne
 
 // The lobby's side: the program is online once connected and again at each login result;
 // after each login result a state query, answered within a second; the login results after
-// the chats within 6 s of the chats' start.
+// the chats within 6 s of the chats' start. Then the lobby closes the table.
 const char kLobbyScript[] =
     "wait-window 30\nexpect 771 20\nexpect 771 20\nquery\nexpect 0x400 1\n"
     "expect 771 6\nquery\nexpect 0x400 1\n"
