@@ -100,7 +100,9 @@ void QtPlatformWidgets::EndProgram(int status) {
   std::cout.flush();
   std::cerr.flush();
   std::fflush(nullptr);
-  std::exit(status);
+  // The program ends here and now, as from any handler: Qt's worker threads (a banner still
+  // loading its pictures) may be running, so no static destructor may run under them.
+  std::_Exit(status);
 }
 
 void QtPlatformWidgets::Log(const std::string& line) {
