@@ -42,6 +42,25 @@ TEST(Blink, TheChatButtonAlternatesAfterAChat) {
   EXPECT_EQ(looks, (std::vector<int>{103, 104, 103, 104, 103, 104, 103, 104, 103, 103}));
 }
 
+TEST(Blink, StartedByAFrameItStepsEightTicksAfterThatTick) {
+  LinkFixture f;
+  Client& c = f.client();
+  c.state.hand.LastDiscardImage = 5;
+  c.ui.MJ_Image(5).Visible = true;
+  c.state.hand.BlinkCount = 3;
+  // As the hand start does: the blink starts with its counter at zero.
+  c.linkPorts.serverMessage = [&](MsgInfo&) {
+    c.link.BlinkOn = true;
+    c.link.BlinkTicks = 0;
+  };
+  f.peer().Deliver(LinkFixture::NumberedFrames(0, 1), 0.025);
+  f.Ticks(2);  // the frame comes in on the second tick
+  f.Ticks(7);
+  EXPECT_TRUE(c.ui.MJ_Image(5).Visible);
+  f.Ticks(1);
+  EXPECT_FALSE(c.ui.MJ_Image(5).Visible);
+}
+
 TEST(Blink, NothingBlinksWhileOff) {
   LinkFixture f;
   f.client().ui.MJ_Image(5).Visible = true;

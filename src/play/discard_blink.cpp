@@ -1,14 +1,12 @@
-#include <string>
+#include "play/discard_blink.h"
 
 #include "core/ignore_errors.h"
 #include "link/client.h"
-#include "link/main_loop_steps.h"
 
 namespace varlemo {
 namespace {
 
-constexpr int32_t kBlinkTicks = 8;    // 400 ms
-constexpr int32_t kBubbleTicks = 40;  // 2 s
+constexpr int32_t kBlinkTicks = 8;  // 400 ms
 
 // The last discard blinks a few times after it has moved into a river, then stays shown.
 void BlinkLastDiscard(Client& client) {
@@ -60,17 +58,8 @@ void BlinkStep(Client& client) {
   if (link.BlinkTicks >= kBlinkTicks) link.BlinkTicks = 0;
 }
 
-void BubbleStep(Client& client) {
-  LinkState& link = client.link;
-  TableState& s = client.state;
-  if (link.BubbleTicks >= kBubbleTicks && s.claim.BubbleShown != 0) {
-    Platform& p = client.platform;
-    IgnoreErrors(p, "bubble", [&] { client.ui.Speak(s.claim.BubblePos).Visible = false; });
-    IgnoreErrors(p, "bubble", [&] { client.ui.tsSpeak(s.claim.BubblePos).Visible = false; });
-    client.ui.Words.Visible = false;
-    link.BubbleTicks = 0;
-  }
-  if (link.BubbleTicks >= kBubbleTicks) link.BubbleTicks = 0;
+void CountBlinkTick(Client& client) {
+  ++client.link.BlinkTicks;  // the step sets it back at kBlinkTicks
 }
 
 }  // namespace varlemo

@@ -1,3 +1,5 @@
+#include "play/countdowns.h"
+
 #include <string>
 
 #include "core/ignore_errors.h"
@@ -7,7 +9,6 @@
 #include "core/table_reset.h"
 #include "link/buffer_reset.h"
 #include "link/client.h"
-#include "link/main_loop_steps.h"
 #include "link/packet_codec.h"
 #include "protocol/client_frames.h"
 
@@ -49,13 +50,13 @@ void TurnTimedOut(Client& client) {
     IgnoreErrors(p, "time-out count",
                  [&] { s.countdown.TimeoutCount = ToInt16(s.countdown.TimeoutCount + 1L); });
     if (s.countdown.TimeoutLimit > 0 && s.countdown.TimeoutCount >= s.countdown.TimeoutLimit)
-      IgnoreErrors(p, "boss key", [&] { client.linkPorts.bossKey(); });
+      IgnoreErrors(p, "boss key", [&] { client.tablePorts.bossKey(); });
   }
   HideCountdown(client);
   s.countdown.CountdownSeconds = s.countdown.TurnSeconds;
   s.countdown.TurnCountdownOn = false;
   if (s.custom[0].handCount > 0)
-    IgnoreErrors(p, "turn time-out", [&] { client.linkPorts.turnTimedOut(); });
+    IgnoreErrors(p, "turn time-out", [&] { client.tablePorts.turnTimedOut(); });
 }
 
 // The next hand is due: reset the table unless the player already did, then send ready.
