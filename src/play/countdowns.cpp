@@ -88,9 +88,9 @@ void TurnCountdownStep(Client& client) {
   TableState& s = client.state;
   const float now = TimeOfDay(client);
   if (s.login.LoginOK == 0 || !s.countdown.TurnCountdownOn ||
-      !SecondPassed(now, client.link.TurnStepTime))
+      !SecondPassed(now, s.countdown.TurnStepTime))
     return;
-  client.link.TurnStepTime = now;
+  s.countdown.TurnStepTime = now;
   if (s.countdown.CountdownSeconds > 0) {
     --s.countdown.CountdownSeconds;
     ShowSeconds(client);
@@ -108,9 +108,9 @@ void ReadyCountdownStep(Client& client) {
   TableState& s = client.state;
   const float now = TimeOfDay(client);
   if (s.login.LoginOK == 0 || !s.countdown.ReadyCountdownOn ||
-      !SecondPassed(now, client.link.ReadyStepTime))
+      !SecondPassed(now, s.countdown.ReadyStepTime))
     return;
-  client.link.ReadyStepTime = now;
+  s.countdown.ReadyStepTime = now;
   if (s.countdown.CountdownSeconds > 0) {
     --s.countdown.CountdownSeconds;
     ShowSeconds(client);

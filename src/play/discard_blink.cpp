@@ -49,17 +49,17 @@ void FlashChatButton(Client& client) {
 }  // namespace
 
 void BlinkStep(Client& client) {
-  LinkState& link = client.link;
-  if (link.BlinkTicks >= kBlinkTicks && link.BlinkOn) {
+  HandState& hand = client.state.hand;
+  if (hand.BlinkTicks >= kBlinkTicks && hand.BlinkOn) {
     BlinkLastDiscard(client);
     FlashChatButton(client);
-    link.BlinkTicks = 0;
+    hand.BlinkTicks = 0;
   }
-  if (link.BlinkTicks >= kBlinkTicks) link.BlinkTicks = 0;
+  if (hand.BlinkTicks >= kBlinkTicks) hand.BlinkTicks = 0;
 }
 
 void CountBlinkTick(Client& client) {
-  ++client.link.BlinkTicks;  // the step sets it back at kBlinkTicks
+  ++client.state.hand.BlinkTicks;  // the step sets it back at kBlinkTicks
 }
 
 }  // namespace varlemo
