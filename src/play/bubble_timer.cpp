@@ -22,8 +22,8 @@ void BubbleStep(Client& client) {
   if (s.claim.BubbleTicks >= kBubbleTicks) s.claim.BubbleTicks = 0;
 }
 
-void CountBubbleTick(Client& client) {
-  ++client.state.claim.BubbleTicks;  // the step sets it back at kBubbleTicks
+void CountBubbleTick(ClaimOffer& claim) {
+  ++claim.BubbleTicks;  // the step sets it back at kBubbleTicks
 }
 
 }  // namespace varlemo

@@ -58,8 +58,8 @@ void BlinkStep(Client& client) {
   if (hand.BlinkTicks >= kBlinkTicks) hand.BlinkTicks = 0;
 }
 
-void CountBlinkTick(Client& client) {
-  ++client.state.hand.BlinkTicks;  // the step sets it back at kBlinkTicks
+void CountBlinkTick(HandState& hand) {
+  ++hand.BlinkTicks;  // the step sets it back at kBlinkTicks
 }
 
 }  // namespace varlemo

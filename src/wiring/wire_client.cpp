@@ -47,8 +47,8 @@ void WireTickPorts(Client& client) {
   Client* c = &client;
   TickPorts& ticks = client.tickPorts;
   ticks.count = [c] {
-    CountBlinkTick(*c);
-    CountBubbleTick(*c);
+    CountBlinkTick(c->state.hand);
+    CountBubbleTick(c->state.claim);
   };
   ticks.blink = [c] { BlinkStep(*c); };
   ticks.turnCountdown = [c] { TurnCountdownStep(*c); };
