@@ -4,9 +4,9 @@
 
 namespace varlemo {
 
-// What the table core hands to the layers above it. Each port is a typed call that
-// WireClient (wiring/wire_client.cpp) fills once; a test overrides single ports. An unfilled
-// port does nothing.
+// What the table core and the table's own steps (play/) hand to the layers above them. Each port is
+// a typed call that WireClient (wiring/wire_client.cpp) fills once; a test overrides single ports.
+// An unfilled port does nothing.
 //
 // To add a port: declare it here with a line saying what it hands upward and a default that
 // does nothing, call it where the table core needs it, and fill it in WireClient. The other
@@ -14,6 +14,10 @@ namespace varlemo {
 struct TablePorts {
   // The close box of the window frame was clicked: the command bar's quit button takes it.
   std::function<void()> closeRequest = [] {};
+  // The turn countdown ran out while the own seat holds tiles: the automatic play answers.
+  std::function<void()> turnTimedOut = [] {};
+  // Too many turns ran out in a row: the boss key (F1) is pressed on the table.
+  std::function<void()> bossKey = [] {};
 };
 
 }  // namespace varlemo

@@ -106,6 +106,10 @@ struct HandState {
   int16_t DiscardTaken = 0;
   int16_t BlinkCount = 0;
   int16_t BlinkImage = -1;
+  // The 400 ms blink of the last discard and the chat button runs, from a hand's start until
+  // the table is left; BlinkTicks counts the main loop's ticks since its last step.
+  bool BlinkOn = false;
+  int32_t BlinkTicks = 0;
   int16_t WinnerPos = 0;
   Checked<int16_t, 0, 23> RightDiscards;
   int16_t RightDiscardCount = 0;
@@ -136,6 +140,8 @@ struct ClaimOffer {
   int16_t ActionPhase = 0;
   int16_t BubbleShown = 0;
   int16_t BubblePos = 0;
+  // The main loop's ticks since a bubble was shown; it goes at 40 (2 s).
+  int32_t BubbleTicks = 0;
 };
 
 // The turn and ready countdowns, the time-outs and the boss mode they lead to.
@@ -150,6 +156,9 @@ struct Countdowns {
   int16_t TimeoutCount = 0;
   int16_t TimeoutLimit = 0;
   int16_t BossMode = 0;
+  // Time of day (seconds since midnight) of the last turn and ready countdown steps.
+  float TurnStepTime = 0;
+  float ReadyStepTime = 0;
 };
 
 // Scores and the server's results.

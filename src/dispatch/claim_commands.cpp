@@ -6,6 +6,7 @@
 #include "dispatch/command_groups.h"
 #include "input/auto_play.h"
 #include "input/discard_rule.h"
+#include "input/turn_countdown.h"
 #include "link/client.h"
 #include "platform/int_math.h"
 #include "play/claim_announcement.h"
@@ -49,7 +50,7 @@ void ShowSpeechMark(Client& client, long pos) {
   mark.BringToFront();
   mark.Visible = true;
   client.state.claim.BubbleShown = kTrue;
-  client.link.BubbleTicks = 0;
+  client.state.claim.BubbleTicks = 0;
   client.state.claim.BubblePos = static_cast<int16_t>(pos - 1);
 }
 
@@ -100,7 +101,7 @@ void OpenOffer(Client& client, int16_t offer) {
   if (holdsTiles) {
     ShowCountdownPlate(client, s.countdown.TurnSeconds);
     s.countdown.TurnCountdownOn = true;
-    client.link.TurnStepTime = static_cast<float>(client.Loop().TimeOfDaySeconds());
+    RestartTurnStep(client);
   }
 }
 

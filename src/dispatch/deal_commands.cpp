@@ -72,7 +72,7 @@ void ShowFlowerBubble(Client& client, long pos) {
   ui.Words.Visible = false;
   LoadResPicture(client.pictures, bubble, kFlowerBubbleBeforeSeat + pos);
   client.state.claim.BubbleShown = kTrue;
-  client.link.BubbleTicks = 0;
+  client.state.claim.BubbleTicks = 0;
   client.state.claim.BubblePos = static_cast<int16_t>(pos - 1);
   for (long i = 1; i <= 3; ++i)
     if (i != pos) ui.Speak(i - 1).Visible = false;

@@ -10,6 +10,7 @@
 #include "dispatch/table_exit.h"
 #include "link/client.h"
 #include "link/leave_table.h"
+#include "link/link_check.h"
 #include "platform/int_math.h"
 
 namespace varlemo {
@@ -117,7 +118,7 @@ void CoinsShort(Client& client, uint8_t staying) {
     client.boards.Score.Load();
     client.boards.Score.Visible = true;
   }
-  client.link.LinkCheckOn = false;
+  StopLinkCheck(client);
   client.Winsock1->Close();
   SleepSeconds(client.Loop(), kPauseBeforeNotice);
   std::string notice;

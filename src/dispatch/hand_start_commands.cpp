@@ -81,8 +81,8 @@ void OnHandStart(Client& client, MsgInfo& rinfo) {
     ResetSeats(client);
     s.login.NewHandReady = kTrue;
   }
-  client.link.BlinkOn = true;
-  client.link.BlinkTicks = 0;
+  s.hand.BlinkOn = true;
+  s.hand.BlinkTicks = 0;
   s.login.GameStarted = 1;
   s.login.GameRunning = kTrue;
   for (long i = 0; i <= 3; ++i) ui.OK(i).Visible = false;

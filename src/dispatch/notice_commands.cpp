@@ -7,6 +7,7 @@
 #include "dispatch/table_exit.h"
 #include "link/client.h"
 #include "link/leave_table.h"
+#include "link/link_check.h"
 #include "platform/gbk.h"
 #include "platform/int_math.h"
 
@@ -42,7 +43,7 @@ std::string NoticeText(const LinkState& link) {
 // notice shows its text and the client leaves the table.
 void OnServerNotice(Client& client, MsgInfo& /*rinfo*/) {
   TableState& s = client.state;
-  client.link.LinkCheckOn = false;
+  StopLinkCheck(client);
   s.countdown.ReadyCountdownOn = false;
   s.login.GameRunning = kFalse;
   SleepSeconds(client.Loop(), kPauseBeforeNotice);

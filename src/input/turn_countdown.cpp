@@ -13,7 +13,7 @@ void StopTurnCountdown(Client& client) {
 }
 
 void RestartTurnStep(Client& client) {
-  client.link.TurnStepTime = static_cast<float>(client.Loop().TimeOfDaySeconds());
+  client.state.countdown.TurnStepTime = static_cast<float>(client.Loop().TimeOfDaySeconds());
 }
 
 }  // namespace varlemo

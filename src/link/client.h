@@ -13,7 +13,8 @@ namespace varlemo {
 
 // The whole client: the table core's part and the server link's (the rings and the last
 // frame, the game socket, the main loop, keep-alive and proxy timers, the lobby link, the reconnect
-// window and the link's ports). Every layer above the link takes it whole.
+// window, the link's ports and the main loop's tick ports). Every layer above the link takes it
+// whole.
 class Client : public TableCore {
  public:
   Client(Platform& platform, const PictureStore& pictures);
@@ -29,6 +30,7 @@ class Client : public TableCore {
   // Ends a SOCKS5 negotiation that has not brought the tunnel up in time.
   std::unique_ptr<Timer> TimerProxyLimit;
   LinkPorts linkPorts;
+  TickPorts tickPorts;
   SpeechBubblePorts bubbles;
 };
 

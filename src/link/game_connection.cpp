@@ -2,6 +2,7 @@
 
 #include "link/client.h"
 #include "link/socks_proxy.h"
+#include "platform/int_math.h"
 
 namespace varlemo {
 namespace {
@@ -22,6 +23,18 @@ void ConnectDirect(Client& client) {
 }
 
 }  // namespace
+
+void ResetGameLink(Client& client) {
+  LinkState& link = client.link;
+  link.SendPending = link.DataArrived = link.ConnectPending = link.LinkCheckOn = false;
+  link.LinkCheckTicks = 0;
+  link.NoDataTicks = 0;
+}
+
+void PrepareLogin(Client& client, const Frame& loginPacket) {
+  client.link.GameLinkReady = kTrue;
+  client.link.LoginPacket = loginPacket;
+}
 
 void OpenGameConnection(Client& client) {
   // The stream has no frame marks: the unfinished frame of an earlier connection would never

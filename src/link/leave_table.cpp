@@ -51,7 +51,7 @@ void StopLinkActivity(Client& client) {
   link.SendPending = false;
   link.DataArrived = false;
   link.ConnectPending = false;
-  link.BlinkOn = false;
+  s.hand.BlinkOn = false;
   s.countdown.TurnCountdownOn = false;
   s.countdown.ReadyCountdownOn = false;
   link.LinkCheckTicks = 0;

@@ -18,14 +18,26 @@ struct LinkPorts {
   // The main loop took a frame off the receive ring and decoded it into rinfo: the dispatcher
   // applies it.
   std::function<void(MsgInfo& rinfo)> serverMessage = [](MsgInfo&) {};
-  // The turn countdown ran out while the own seat holds tiles: the automatic play answers.
-  std::function<void()> turnTimedOut = [] {};
-  // Too many turns ran out in a row: the boss key (F1) is pressed on the table.
-  std::function<void()> bossKey = [] {};
   // An incoming chat line with the banned words taken out.
   std::function<std::string(const std::string& line)> filterChat = [](const std::string& line) {
     return line;
   };
+};
+
+// The table's own steps of the 50 ms main loop, which the link runs at their fixed places in
+// each tick: the count before every step, the blink after the connect step, the countdowns
+// after it, and the bubble last, after the link check.
+struct TickPorts {
+  // The tick begins: the table's tick counters count with the link's own.
+  std::function<void()> count = [] {};
+  // The last discard blinks and the chat button flashes.
+  std::function<void()> blink = [] {};
+  // The turn countdown steps once a second.
+  std::function<void()> turnCountdown = [] {};
+  // The countdown to the next hand steps once a second.
+  std::function<void()> readyCountdown = [] {};
+  // The claim or flower bubble goes after its time.
+  std::function<void()> bubble = [] {};
 };
 
 // The speech-bubble windows beside the seats (a seat is a RelPos), which the incoming chat

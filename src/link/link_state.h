@@ -26,13 +26,10 @@ struct LinkState {
   bool DataArrived = false;
   bool ConnectPending = false;
   bool LinkCheckOn = false;
-  bool BlinkOn = false;
   int32_t SendTicks = 0;
   int32_t RecvTicks = 0;
   int32_t ConnectTicks = 0;
-  int32_t BlinkTicks = 0;
   int32_t LinkCheckTicks = 0;
-  int32_t BubbleTicks = 0;
   int32_t NoDataTicks = 0;
 
   MsgInfo rinfo;  // the last message received, decoded
@@ -53,9 +50,6 @@ struct LinkState {
   bool JoinHeld = false;
   // Sent directly on the socket once it is connected: command 18, or 28 to reconnect.
   std::array<uint8_t, PacketSize> LoginPacket{};
-  // Time of day (seconds since midnight) of the last turn and ready countdown steps.
-  float TurnStepTime = 0;
-  float ReadyStepTime = 0;
   // The server closed the connection while bytes that did not fit the receive ring were
   // still in the socket: it is closed once they have been taken.
   bool CloseWhenDrained = false;

@@ -9,6 +9,7 @@
 #include "link/client.h"
 #include "link/game_connection.h"
 #include "link/leave_table.h"
+#include "link/link_check.h"
 #include "platform/client_error.h"
 #include "protocol/commands.h"
 
@@ -18,11 +19,6 @@ namespace {
 
 bool SocketConnected(Client& client) {
   return client.Winsock1 && client.Winsock1->State() == kTcpConnected;
-}
-
-void StopLinkCheck(Client& client) {
-  client.link.LinkCheckOn = false;
-  client.link.LinkCheckTicks = 0;
 }
 
 // The lobby asks for the state: playing or not.

@@ -61,20 +61,22 @@ void TimerBong_Timer(Client& client) {
   // Off while the tick runs, so event pumping inside it cannot start another tick.
   client.TimerBong->SetEnabled(false);
   LinkState& link = client.link;
-  for (int32_t* counter : {&link.SendTicks, &link.RecvTicks, &link.ConnectTicks, &link.BlinkTicks,
-                           &link.LinkCheckTicks, &link.BubbleTicks})
+  for (int32_t* counter :
+       {&link.SendTicks, &link.RecvTicks, &link.ConnectTicks, &link.LinkCheckTicks})
     CountTick(*counter);
   // Each step ignores its own errors; these guards only make sure the tick always ends by
   // switching the timer on again.
   Platform& p = client.platform;
+  TickPorts& table = client.tickPorts;
+  IgnoreErrors(p, "tick count", [&] { table.count(); });
   IgnoreErrors(p, "send step", [&] { SendStep(client); });
   IgnoreErrors(p, "receive step", [&] { ReceiveStep(client); });
   IgnoreErrors(p, "connect step", [&] { ConnectStep(client); });
-  IgnoreErrors(p, "blink step", [&] { BlinkStep(client); });
-  IgnoreErrors(p, "turn countdown", [&] { TurnCountdownStep(client); });
-  IgnoreErrors(p, "ready countdown", [&] { ReadyCountdownStep(client); });
+  IgnoreErrors(p, "blink step", [&] { table.blink(); });
+  IgnoreErrors(p, "turn countdown", [&] { table.turnCountdown(); });
+  IgnoreErrors(p, "ready countdown", [&] { table.readyCountdown(); });
   IgnoreErrors(p, "link check", [&] { LinkCheckStep(client); });
-  IgnoreErrors(p, "bubble step", [&] { BubbleStep(client); });
+  IgnoreErrors(p, "bubble step", [&] { table.bubble(); });
   client.TimerBong->SetEnabled(true);
 }
 

@@ -1,5 +1,7 @@
 #include "link/packet_codec.h"
 
+#include <utility>
+
 #include "link/client.h"
 
 namespace varlemo {
@@ -21,6 +23,10 @@ void SendGameMessage(Client& client, const MsgInfo& info) {
   ring.Push(frame);
   link.SendPending = true;
   link.SendTicks = 0;
+}
+
+void SetNextChatText(Client& client, std::string text) {
+  client.link.ChatText = std::move(text);
 }
 
 void ReadServerPacket(Client& client, ByteRing& ring) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "link/link_state.h"
 #include "protocol/frame_codec.h"
@@ -13,6 +14,9 @@ class Client;
 // Queues one frame built from the record on the send ring. A chat takes ChatText and
 // empties it. A frame that finds the ring full is refused and logged.
 void SendGameMessage(Client& client, const MsgInfo& info);
+
+// The text (UTF-8) the next chat frame carries, in GBK.
+void SetNextChatText(Client& client, std::string text);
 
 // Takes one frame off the receive ring into RawPacket and rinfo; what the frame means is the
 // dispatcher's. Always consumes one frame.

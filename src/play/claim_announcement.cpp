@@ -78,7 +78,7 @@ void Announce(Client& client, int16_t action, long v, const ClaimTiles& tiles) {
     SetWaveVolume(client, kWaveVolume);
   });
   IgnoreErrors(platform, "bubble state", [&] { client.state.claim.BubbleShown = kTrue; });
-  IgnoreErrors(platform, "bubble ticks", [&] { client.link.BubbleTicks = 0; });
+  IgnoreErrors(platform, "bubble ticks", [&] { client.state.claim.BubbleTicks = 0; });
   IgnoreErrors(platform, "bubble place",
                [&] { client.state.claim.BubblePos = static_cast<int16_t>(v - 1); });
   for (long i = 1; i <= 3; ++i) {

@@ -35,7 +35,7 @@ void StartReadyCountdown(Client& client) {
   TableState& s = client.state;
   if (s.login.WatchMode != 0) return;
   s.countdown.ReadyCountdownOn = true;
-  client.link.ReadyStepTime = static_cast<float>(client.Loop().TimeOfDaySeconds());
+  s.countdown.ReadyStepTime = static_cast<float>(client.Loop().TimeOfDaySeconds());
   ShowCountdownPlate(client, s.robot.RobotMode == kTrue ? kRobotReadySeconds : kReadySeconds);
 }
 

@@ -29,12 +29,10 @@ constexpr int kFailureStatus = 1;
 
 void SetStartValues(Client& client) {
   TableState& s = client.state;
-  LinkState& link = client.link;
   s.login.BannerFailed = 0;
-  link.SendPending = link.DataArrived = link.ConnectPending = link.BlinkOn = link.LinkCheckOn =
-      false;
+  ResetGameLink(client);
+  s.hand.BlinkOn = false;
   s.countdown.TurnCountdownOn = s.countdown.ReadyCountdownOn = false;
-  link.LinkCheckTicks = 0;
   s.claim.BubbleShown = 0;
   s.chat.ChatAllowed = kTrue;
   s.login.LoginPending = 0;
@@ -99,7 +97,6 @@ void StartUp(Client& client, const std::string& line) {
   SetStartValues(client);
   StartSound(client, ui.MainForm);
   s.login.NewHandReady = 0;
-  client.link.NoDataTicks = 0;
   s.chat.ChatFlashCount = 0;
   s.seating.PlayerCount = 0;
   s.login.GameStarted = 0;
@@ -120,8 +117,7 @@ void StartUp(Client& client, const std::string& line) {
   LogInToVideoRelay(client);
   SetStatusLine(client, 0, "正在连接服务器...");
   client.TimerBong->SetEnabled(false);
-  client.link.GameLinkReady = kTrue;
-  client.link.LoginPacket = BuildLoginPacket(s.custom[0].userName, client.config.Password.Reveal());
+  PrepareLogin(client, BuildLoginPacket(s.custom[0].userName, client.config.Password.Reveal()));
   OpenGameConnection(client);
 
   ui.MainForm.Visible = true;  // still minimised: the dispatcher restores it later

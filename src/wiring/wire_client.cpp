@@ -25,6 +25,9 @@
 #include "media/video_relay.h"
 #include "media/video_toolbar.h"
 #include "media/video_windows.h"
+#include "play/bubble_timer.h"
+#include "play/countdowns.h"
+#include "play/discard_blink.h"
 #include "wiring/main_form.h"
 
 namespace varlemo {
@@ -34,15 +37,29 @@ constexpr int kQuitButton = 8;
 
 void WireTablePorts(Client& client) {
   Client* c = &client;
-  client.tablePorts.closeRequest = [c] { AnNiu_Click(*c, kQuitButton); };
+  TablePorts& ports = client.tablePorts;
+  ports.closeRequest = [c] { AnNiu_Click(*c, kQuitButton); };
+  ports.turnTimedOut = [c] { PlayTimedOutTurn(*c); };
+  ports.bossKey = [c] { Pic1_KeyDown(*c, kKeyF1, 0); };
+}
+
+void WireTickPorts(Client& client) {
+  Client* c = &client;
+  TickPorts& ticks = client.tickPorts;
+  ticks.count = [c] {
+    CountBlinkTick(c->state.hand);
+    CountBubbleTick(c->state.claim);
+  };
+  ticks.blink = [c] { BlinkStep(*c); };
+  ticks.turnCountdown = [c] { TurnCountdownStep(*c); };
+  ticks.readyCountdown = [c] { ReadyCountdownStep(*c); };
+  ticks.bubble = [c] { BubbleStep(*c); };
 }
 
 void WireLinkPorts(Client& client) {
   Client* c = &client;
   LinkPorts& ports = client.linkPorts;
   ports.serverMessage = [c](MsgInfo& rinfo) { DispatchServerCommand(*c, rinfo); };
-  ports.turnTimedOut = [c] { PlayTimedOutTurn(*c); };
-  ports.bossKey = [c] { Pic1_KeyDown(*c, kKeyF1, 0); };
   ports.filterChat = [c](const std::string& line) { return FilterChat(*c, line); };
 
   SpeechBubblePorts& bubbles = client.bubbles;
@@ -61,6 +78,7 @@ void WireLinkPorts(Client& client) {
 void WireClient(Client& client) {
   WireTablePorts(client);
   WireLinkPorts(client);
+  WireTickPorts(client);
   InstallMainFormEvents(client);
   InstallQuitDialog(client);
   InstallOtherExitDialog(client);

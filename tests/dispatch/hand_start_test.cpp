@@ -59,7 +59,7 @@ TEST(HandStart, OpensTheHandAndTheSideBetPrompt) {
     EXPECT_EQ(s.hand.HandInProgress, -1);
     EXPECT_EQ(s.login.TableClosed, 0);
     EXPECT_EQ(s.hand.juNum, 5);
-    EXPECT_TRUE(t->link.BlinkOn);
+    EXPECT_TRUE(t->state.hand.BlinkOn);
     EXPECT_EQ(s.robot.SeenCount(2, 5), 0);
     for (long i = 0; i <= 3; ++i) EXPECT_FALSE(ui.OK(i).Visible) << i;
     const int grey[5] = {141, 144, 147, 153, 156};

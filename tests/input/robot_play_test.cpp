@@ -62,7 +62,7 @@ TEST(RobotPlay, TheSwitchAndTheHandLockChooseWhoPlaysATimedOutTurn) {
     t.state().claim.HandLocked = c.handLocked;
     t.Hand14();
     t.Offer({kPass});
-    t->linkPorts.turnTimedOut();
+    t->tablePorts.turnTimedOut();
     const std::vector<MsgInfo> sent = t.Sent();
     ASSERT_EQ(Commands(sent), (std::vector<int16_t>{CmdClaim, CmdDiscard}));
     EXPECT_EQ(sent[1].value[3], 0x4000 | c.discarded);

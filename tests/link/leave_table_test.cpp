@@ -77,7 +77,7 @@ TEST(SendLeaveTable, DropsTheRemoteSeatsVideoAndNamesAlsoWhenNotConnected) {
     f.t.platform.video.calls.clear();  // the windows' loading set up their views
     c.state.countdown.TurnCountdownOn = c.state.countdown.ReadyCountdownOn = true;
     c.state.claim.BubbleShown = -1;
-    c.link.SendPending = c.link.DataArrived = c.link.ConnectPending = c.link.BlinkOn = true;
+    c.link.SendPending = c.link.DataArrived = c.link.ConnectPending = c.state.hand.BlinkOn = true;
 
     SendLeaveTable(c);
 
@@ -98,7 +98,7 @@ TEST(SendLeaveTable, DropsTheRemoteSeatsVideoAndNamesAlsoWhenNotConnected) {
     EXPECT_TRUE(video.LastFrame2.empty());
     EXPECT_FALSE(c.state.countdown.TurnCountdownOn || c.state.countdown.ReadyCountdownOn);
     EXPECT_FALSE(c.link.SendPending || c.link.DataArrived || c.link.ConnectPending ||
-                 c.link.BlinkOn);
+                 c.state.hand.BlinkOn);
     EXPECT_EQ(c.state.claim.BubbleShown, 0);
   }
 }

@@ -57,7 +57,7 @@ TEST(SendGameMessage, ChatText) {
   for (const Case& c :
        {Case{"ab", {0x61, 0x62}}, {"你好", {0xC4, 0xE3, 0xBA, 0xC3}}, {hundredAndOne, hundred}}) {
     TestClient t;
-    t->link.ChatText = c.text;
+    SetNextChatText(*t, c.text);
     MsgInfo info;
     info.itype = CmdChat;
     Frame f = Sent(t, info);

@@ -48,13 +48,13 @@ TEST(ShowClaim, OwnClaimIsNotAnnounced) {
   ClaimTable t;
   t.state().claim.BubbleShown = 0;
   t.state().claim.BubblePos = 2;
-  t->link.BubbleTicks = 17;
+  t->state.claim.BubbleTicks = 17;
   SendPeng(*t, 0x83);
   ShowClaim(*t, ActPeng, t.Bit(0), kPengTiles);
   EXPECT_TRUE(PlayedSounds(t).empty());
   EXPECT_EQ(t.state().claim.BubbleShown, 0);
   EXPECT_EQ(t.state().claim.BubblePos, 2);
-  EXPECT_EQ(t->link.BubbleTicks, 17);
+  EXPECT_EQ(t->state.claim.BubbleTicks, 17);
   for (long v = 1; v <= 3; ++v) EXPECT_FALSE(t.Bubble(v).Visible);
   // The lying sizes are set for the result step; the own layout leaves the standing one.
   EXPECT_EQ(t.Hand().TileWidth[0], 48);
@@ -89,7 +89,7 @@ TEST(ShowClaim, AnotherSeatsClaimShowsItsBubbleAndSpeaks) {
     ClaimTable t;
     t.Hand().WildTile = 0x27;
     for (long v = 1; v <= 3; ++v) t.Bubble(v).Visible = true;  // an earlier announcement
-    t->link.BubbleTicks = 25;
+    t->state.claim.BubbleTicks = 25;
     const SeatHand before = t.Seat(c.v);
     ShowClaim(*t, c.action, t.Bit(c.v), {0, 0, c.laid});
 
@@ -112,7 +112,7 @@ TEST(ShowClaim, AnotherSeatsClaimShowsItsBubbleAndSpeaks) {
     EXPECT_DOUBLE_EQ(t->ui.Words.Top, bubble.Top + 0.24 * bubble.Height) << c.name;
     EXPECT_EQ(t.state().claim.BubbleShown, -1);
     EXPECT_EQ(t.state().claim.BubblePos, c.v - 1);
-    EXPECT_EQ(t->link.BubbleTicks, 0);
+    EXPECT_EQ(t->state.claim.BubbleTicks, 0);
     // The discard sound, then the voice, which cuts it; without a voice nothing is heard.
     std::vector<std::string> played{"dapai.wav"};
     if (!c.voice.empty()) played.push_back(c.voice);
@@ -160,12 +160,12 @@ TEST(ShowClaim, PassIsNotShownButClearsTheOtherBubbles) {
 TEST(ShowClaim, ASecondSeatsClaimLeavesOnlyItsBubble) {
   ClaimTable t;
   ShowClaim(*t, ActPeng, t.Bit(1), kPengTiles);
-  t->link.BubbleTicks = 30;
+  t->state.claim.BubbleTicks = 30;
   ShowClaim(*t, ActHu, t.Bit(3), {});
   EXPECT_FALSE(t.Bubble(1).Visible);
   EXPECT_TRUE(t.Bubble(3).Visible);
   EXPECT_EQ(t.state().claim.BubblePos, 2);
-  EXPECT_EQ(t->link.BubbleTicks, 0);
+  EXPECT_EQ(t->state.claim.BubbleTicks, 0);
 }
 
 TEST(ShowClaim, WithSoundOffTheBubbleIsTheSame) {

@@ -19,8 +19,9 @@ void PortRecorder::Install(Client& client) {
     record("DispatchServerCommand " + std::to_string(info.itype));
     dispatch(info);
   };
-  ports.turnTimedOut = [record] { record("AutoPassAndDiscard"); };
-  ports.bossKey = [record] { record("Pic1_KeyDown 112 0"); };
+  TablePorts& table = client.tablePorts;
+  table.turnTimedOut = [record] { record("AutoPassAndDiscard"); };
+  table.bossKey = [record] { record("Pic1_KeyDown 112 0"); };
   SpeechBubblePorts& bubbles = client.bubbles;
   bubbles.create = [record](int16_t seat) { record("CreateSpeakBox " + std::to_string(seat)); };
   bubbles.show = [record](int16_t seat, const std::string& phrase, int16_t perc, int16_t fadeIn,

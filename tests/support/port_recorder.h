@@ -8,11 +8,11 @@
 
 namespace varlemo::testing {
 
-// Takes over the ports through which the link reaches the layers above it, recording each
-// call in order under the name of the procedure WireClient connects the port to
-// ("DispatchServerCommand 17", "AutoPassAndDiscard", "ShowSpeakBox 1 ...") and keeping every
-// dispatched message. Server messages still reach the real dispatcher after they are
-// recorded; the other ports stop at the recorder.
+// Takes over the ports through which the link and the turn countdown reach the layers above
+// them (the tick ports stay as wired), recording each call in order under the name of the
+// procedure WireClient connects the port to ("DispatchServerCommand 17", "AutoPassAndDiscard",
+// "ShowSpeakBox 1 ...") and keeping every dispatched message. Server messages still reach the
+// real dispatcher after they are recorded; the other ports stop at the recorder.
 struct PortRecorder {
   std::vector<std::string> calls;
   std::vector<MsgInfo> dispatched;

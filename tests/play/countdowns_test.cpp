@@ -89,7 +89,7 @@ TEST(TurnCountdown, TimeOutsPressTheBossKeyOnlyAtTheLimit) {
     f.state().countdown.TimeoutLimit = c.limit;
     f.state().custom[0].handCount = 13;
     std::vector<int> pressed;
-    f.client().linkPorts.bossKey = [&] {
+    f.client().tablePorts.bossKey = [&] {
       Client& cl = f.client();
       pressed.push_back(cl.state.countdown.TimeoutCount);
       cl.state.countdown.BossMode = -1;  // what the boss key does

@@ -1,14 +1,12 @@
-#include <string>
+#include "play/discard_blink.h"
 
 #include "core/ignore_errors.h"
 #include "link/client.h"
-#include "link/main_loop_steps.h"
 
 namespace varlemo {
 namespace {
 
-constexpr int32_t kBlinkTicks = 8;    // 400 ms
-constexpr int32_t kBubbleTicks = 40;  // 2 s
+constexpr int32_t kBlinkTicks = 8;  // 400 ms
 
 // The last discard blinks a few times after it has moved into a river, then stays shown.
 void BlinkLastDiscard(Client& client) {
@@ -51,26 +49,17 @@ void FlashChatButton(Client& client) {
 }  // namespace
 
 void BlinkStep(Client& client) {
-  LinkState& link = client.link;
-  if (link.BlinkTicks >= kBlinkTicks && link.BlinkOn) {
+  HandState& hand = client.state.hand;
+  if (hand.BlinkTicks >= kBlinkTicks && hand.BlinkOn) {
     BlinkLastDiscard(client);
     FlashChatButton(client);
-    link.BlinkTicks = 0;
+    hand.BlinkTicks = 0;
   }
-  if (link.BlinkTicks >= kBlinkTicks) link.BlinkTicks = 0;
+  if (hand.BlinkTicks >= kBlinkTicks) hand.BlinkTicks = 0;
 }
 
-void BubbleStep(Client& client) {
-  LinkState& link = client.link;
-  TableState& s = client.state;
-  if (link.BubbleTicks >= kBubbleTicks && s.claim.BubbleShown != 0) {
-    Platform& p = client.platform;
-    IgnoreErrors(p, "bubble", [&] { client.ui.Speak(s.claim.BubblePos).Visible = false; });
-    IgnoreErrors(p, "bubble", [&] { client.ui.tsSpeak(s.claim.BubblePos).Visible = false; });
-    client.ui.Words.Visible = false;
-    link.BubbleTicks = 0;
-  }
-  if (link.BubbleTicks >= kBubbleTicks) link.BubbleTicks = 0;
+void CountBlinkTick(HandState& hand) {
+  ++hand.BlinkTicks;  // the step sets it back at kBlinkTicks
 }
 
 }  // namespace varlemo

@@ -1,3 +1,5 @@
+#include "play/countdowns.h"
+
 #include <string>
 
 #include "core/ignore_errors.h"
@@ -7,7 +9,6 @@
 #include "core/table_reset.h"
 #include "link/buffer_reset.h"
 #include "link/client.h"
-#include "link/main_loop_steps.h"
 #include "link/packet_codec.h"
 #include "protocol/client_frames.h"
 
@@ -49,13 +50,13 @@ void TurnTimedOut(Client& client) {
     IgnoreErrors(p, "time-out count",
                  [&] { s.countdown.TimeoutCount = ToInt16(s.countdown.TimeoutCount + 1L); });
     if (s.countdown.TimeoutLimit > 0 && s.countdown.TimeoutCount >= s.countdown.TimeoutLimit)
-      IgnoreErrors(p, "boss key", [&] { client.linkPorts.bossKey(); });
+      IgnoreErrors(p, "boss key", [&] { client.tablePorts.bossKey(); });
   }
   HideCountdown(client);
   s.countdown.CountdownSeconds = s.countdown.TurnSeconds;
   s.countdown.TurnCountdownOn = false;
   if (s.custom[0].handCount > 0)
-    IgnoreErrors(p, "turn time-out", [&] { client.linkPorts.turnTimedOut(); });
+    IgnoreErrors(p, "turn time-out", [&] { client.tablePorts.turnTimedOut(); });
 }
 
 // The next hand is due: reset the table unless the player already did, then send ready.
@@ -87,9 +88,9 @@ void TurnCountdownStep(Client& client) {
   TableState& s = client.state;
   const float now = TimeOfDay(client);
   if (s.login.LoginOK == 0 || !s.countdown.TurnCountdownOn ||
-      !SecondPassed(now, client.link.TurnStepTime))
+      !SecondPassed(now, s.countdown.TurnStepTime))
     return;
-  client.link.TurnStepTime = now;
+  s.countdown.TurnStepTime = now;
   if (s.countdown.CountdownSeconds > 0) {
     --s.countdown.CountdownSeconds;
     ShowSeconds(client);
@@ -107,9 +108,9 @@ void ReadyCountdownStep(Client& client) {
   TableState& s = client.state;
   const float now = TimeOfDay(client);
   if (s.login.LoginOK == 0 || !s.countdown.ReadyCountdownOn ||
-      !SecondPassed(now, client.link.ReadyStepTime))
+      !SecondPassed(now, s.countdown.ReadyStepTime))
     return;
-  client.link.ReadyStepTime = now;
+  s.countdown.ReadyStepTime = now;
   if (s.countdown.CountdownSeconds > 0) {
     --s.countdown.CountdownSeconds;
     ShowSeconds(client);

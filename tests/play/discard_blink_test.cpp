@@ -13,7 +13,7 @@ TEST(Blink, TheLastDiscardBlinksThenStaysShown) {
   LinkFixture f;
   TableState& s = f.client().state;
   auto& tiles = f.client().ui.MJ_Image;
-  f.client().link.BlinkOn = true;
+  f.client().state.hand.BlinkOn = true;
   s.hand.BlinkImage = 7;  // blinked before and was left hidden
   tiles(7).Visible = false;
   s.hand.LastDiscardImage = 5;
@@ -31,7 +31,7 @@ TEST(Blink, TheLastDiscardBlinksThenStaysShown) {
 
 TEST(Blink, TheChatButtonAlternatesAfterAChat) {
   LinkFixture f;
-  f.client().link.BlinkOn = true;
+  f.client().state.hand.BlinkOn = true;
   f.client().state.chat.ChatFlashCount = 8;
   std::vector<int> looks;
   for (int i = 0; i < 10; ++i) {
@@ -40,6 +40,25 @@ TEST(Blink, TheChatButtonAlternatesAfterAChat) {
   }
   // ResButton(2) is the normal look (103), ResButton(3) the hover look (104).
   EXPECT_EQ(looks, (std::vector<int>{103, 104, 103, 104, 103, 104, 103, 104, 103, 103}));
+}
+
+TEST(Blink, StartedByAFrameItStepsEightTicksAfterThatTick) {
+  LinkFixture f;
+  Client& c = f.client();
+  c.state.hand.LastDiscardImage = 5;
+  c.ui.MJ_Image(5).Visible = true;
+  c.state.hand.BlinkCount = 3;
+  // As the hand start does: the blink starts with its counter at zero.
+  c.linkPorts.serverMessage = [&](MsgInfo&) {
+    c.state.hand.BlinkOn = true;
+    c.state.hand.BlinkTicks = 0;
+  };
+  f.peer().Deliver(LinkFixture::NumberedFrames(0, 1), 0.025);
+  f.Ticks(2);  // the frame comes in on the second tick
+  f.Ticks(7);
+  EXPECT_TRUE(c.ui.MJ_Image(5).Visible);
+  f.Ticks(1);
+  EXPECT_FALSE(c.ui.MJ_Image(5).Visible);
 }
 
 TEST(Blink, NothingBlinksWhileOff) {
@@ -63,7 +82,7 @@ TEST(Bubble, IsHiddenEveryTwoSecondsWhileShown) {
   };
   s.claim.BubbleShown = -1;
   s.claim.BubblePos = 1;
-  f.client().link.BubbleTicks = 0;
+  f.client().state.claim.BubbleTicks = 0;
   show();
   f.Ticks(39);
   EXPECT_TRUE(ui.Speak(1).Visible);
