@@ -14,8 +14,8 @@ class Client;
 // empties it. A frame that finds the ring full is refused and logged.
 void SendGameMessage(Client& client, const MsgInfo& info);
 
-// Takes one frame off the receive ring into RawPacket and rinfo; what the frame means is the
-// dispatcher's. Always consumes one frame.
+// Takes one frame off the receive ring into RawPacket; what the frame means is the
+// dispatcher's, which decodes it. Always consumes one frame.
 void ReadServerPacket(Client& client, ByteRing& ring);
 
 }  // namespace varlemo

@@ -40,7 +40,7 @@ void WireTablePorts(Client& client) {
 void WireLinkPorts(Client& client) {
   Client* c = &client;
   LinkPorts& ports = client.linkPorts;
-  ports.serverMessage = [c](MsgInfo& rinfo) { DispatchServerCommand(*c, rinfo); };
+  ports.serverMessage = [c](const Frame& frame) { DispatchServerCommand(*c, frame); };
   ports.turnTimedOut = [c] { PlayTimedOutTurn(*c); };
   ports.bossKey = [c] { Pic1_KeyDown(*c, kKeyF1, 0); };
   ports.filterChat = [c](const std::string& line) { return FilterChat(*c, line); };
