@@ -98,10 +98,11 @@ void ShowFlower(Client& client, long pos, int16_t code) {
 void OnDeal(Client& client, const incoming::Deal& deal) {
   TableState& s = client.state;
   const long ownIndex = BitToIndex(s.custom[0].seat);
+  // The first four batches are the message's first six tiles, the last four its other six.
   MessageTiles first, second;
-  for (long k = 0; k < 12; ++k) {
+  for (long k = 0; k < kDealBatch; ++k) {
     first[k] = deal.tiles[static_cast<size_t>(k)];
-    second[k] = deal.tiles[static_cast<size_t>(k < kDealBatch ? k + kDealBatch : k)];
+    second[k] = deal.tiles[static_cast<size_t>(k + kDealBatch)];
   }
   for (long batch = 0; batch <= 7; ++batch) {
     const MessageTiles& tiles = batch < 4 ? first : second;
