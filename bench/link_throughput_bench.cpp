@@ -102,9 +102,9 @@ struct Bench {
     InitTableLayout(client);
     InitTablePanels(client);
     client.link.GameLinkReady = -1;
-    client.linkPorts.serverMessage = [this](MsgInfo& rinfo) {
+    client.linkPorts.serverMessage = [this](const Frame& frame) {
       ++dispatched;
-      DispatchServerCommand(client, rinfo);
+      DispatchServerCommand(client, frame);
     };
   }
   headless::HeadlessPlatform platform;
@@ -141,7 +141,7 @@ void BM_DecodeAndDispatch(benchmark::State& st) {
     for (const Frame& f : hand) {
       ring.Push(f);
       ReadServerPacket(b.client, ring);
-      b.client.linkPorts.serverMessage(b.client.link.rinfo);
+      b.client.linkPorts.serverMessage(b.client.link.RawPacket.Raw());
     }
     b.client.chatWindows.Talk.Text1.items.clear();
   }
@@ -197,7 +197,7 @@ void BM_StandInWholeHand(benchmark::State& st) {
       for (const Frame& f : hand) {
         ring.Push(f);
         ReadServerPacket(b.client, ring);
-        b.client.linkPorts.serverMessage(b.client.link.rinfo);
+        b.client.linkPorts.serverMessage(b.client.link.RawPacket.Raw());
         if (f[3] == CmdClaimOptions && f[6] == b.client.state.custom[0].seat)
           AutoPassAndDiscard(b.client);
       }

@@ -3,7 +3,7 @@
 #include "core/seat_bubbles.h"
 #include "core/sound.h"
 #include "core/tiles.h"
-#include "dispatch/command_groups.h"
+#include "dispatch/server_handlers.h"
 #include "input/auto_play.h"
 #include "input/discard_rule.h"
 #include "input/turn_countdown.h"
@@ -54,21 +54,6 @@ void ShowSpeechMark(Client& client, long pos) {
   client.state.claim.BubblePos = static_cast<int16_t>(pos - 1);
 }
 
-void OnDiscard(Client& client, MsgInfo& rinfo) {
-  TableState& s = client.state;
-  const int16_t tile = rinfo.value[3];
-  if (client.sound.SoundOn != 0) PlayWave(client, client.sound.SoundFiles[SndDiscard], 0);
-  if (s.login.WatchMode == kTrue) {
-    ShowDiscardWatched(client, rinfo.seat, tile, s.hand.LastDiscardImage);
-    return;
-  }
-  ShowDiscard(client, rinfo.seat, tile);
-  // Honours are not counted among the tiles seen.
-  if (BitToIndex(static_cast<uint8_t>(TileSuitBits(tile))) > 0) CountSeen(s, tile, 1);
-  const long pos = RelPosOf(s.custom[0].seat, rinfo.seat);
-  if (rinfo.value[0] == kSpeechMark && pos != 0) ShowSpeechMark(client, pos);
-}
-
 // The own seat's offer: the offered buttons enabled in their offered look, a discard due on
 // 3n + 2 tiles, and, while the own hand holds tiles, the buttons shown and the turn timed.
 void OpenOffer(Client& client, int16_t offer) {
@@ -105,19 +90,6 @@ void OpenOffer(Client& client, int16_t offer) {
   }
 }
 
-void OnClaimOptions(Client& client, MsgInfo& rinfo) {
-  TableState& s = client.state;
-  if ((rinfo.seat & 15) == (s.custom[0].seat & 15)) OpenOffer(client, rinfo.value[0]);
-  // After the own chi every offer, to any seat, is answered at once.
-  if (s.claim.HandLocked != 0) {
-    AutoPassAndDiscard(client);
-    s.hand.MustDiscard = kFalse;
-    s.countdown.TurnCountdownOn = false;
-    client.ui.Time_Img.Visible = false;
-    client.ui.Number.Visible = false;
-  }
-}
-
 // With the robot on, the tiles a claim shows face up count as seen.
 void CountClaimSeen(TableState& s, int16_t action, const ClaimTiles& tiles) {
   switch (action) {
@@ -137,24 +109,45 @@ void CountClaimSeen(TableState& s, int16_t action, const ClaimTiles& tiles) {
   }
 }
 
-void OnClaim(Client& client, MsgInfo& rinfo) {
-  TableState& s = client.state;
-  const ClaimTiles tiles{rinfo.value[1], rinfo.value[2], rinfo.value[3]};
-  const int16_t action = rinfo.value[0];
-  if (s.login.WatchMode == kTrue) {
-    ShowClaimWatched(client, action, rinfo.seat, tiles);
-    return;
-  }
-  if (s.robot.RobotMode != 0) CountClaimSeen(s, action, tiles);
-  ShowClaim(client, action, rinfo.seat, tiles);
-}
-
 }  // namespace
 
-void AddClaimCommands(CommandTable& table) {
-  table.Add(CmdDiscard, OnDiscard);
-  table.Add(CmdClaimOptions, OnClaimOptions);
-  table.Add(CmdClaim, OnClaim);
+void OnDiscard(Client& client, const incoming::Discard& discard) {
+  TableState& s = client.state;
+  const int16_t tile = discard.tile;
+  if (client.sound.SoundOn != 0) PlayWave(client, client.sound.SoundFiles[SndDiscard], 0);
+  if (s.login.WatchMode == kTrue) {
+    ShowDiscardWatched(client, discard.seat, tile, s.hand.LastDiscardImage);
+    return;
+  }
+  ShowDiscard(client, discard.seat, tile);
+  // Honours are not counted among the tiles seen.
+  if (BitToIndex(static_cast<uint8_t>(TileSuitBits(tile))) > 0) CountSeen(s, tile, 1);
+  const long pos = RelPosOf(s.custom[0].seat, discard.seat);
+  if (discard.mark == kSpeechMark && pos != 0) ShowSpeechMark(client, pos);
+}
+
+void OnClaimOptions(Client& client, const incoming::ClaimOptions& options) {
+  TableState& s = client.state;
+  if (options.seat == (s.custom[0].seat & 15)) OpenOffer(client, options.offer);
+  // After the own chi every offer, to any seat, is answered at once.
+  if (s.claim.HandLocked != 0) {
+    AutoPassAndDiscard(client);
+    s.hand.MustDiscard = kFalse;
+    s.countdown.TurnCountdownOn = false;
+    client.ui.Time_Img.Visible = false;
+    client.ui.Number.Visible = false;
+  }
+}
+
+void OnClaim(Client& client, const incoming::Claim& claim) {
+  TableState& s = client.state;
+  const ClaimTiles tiles{claim.tiles[0], claim.tiles[1], claim.tiles[2]};
+  if (s.login.WatchMode == kTrue) {
+    ShowClaimWatched(client, claim.action, claim.seat, tiles);
+    return;
+  }
+  if (s.robot.RobotMode != 0) CountClaimSeen(s, claim.action, tiles);
+  ShowClaim(client, claim.action, claim.seat, tiles);
 }
 
 }  // namespace varlemo

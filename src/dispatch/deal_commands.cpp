@@ -4,7 +4,7 @@
 #include "core/seat_bubbles.h"
 #include "core/sound.h"
 #include "core/tiles.h"
-#include "dispatch/command_groups.h"
+#include "dispatch/server_handlers.h"
 #include "link/client.h"
 #include "platform/int_math.h"
 #include "play/deal.h"
@@ -30,35 +30,11 @@ void ShowTiles(Client& client, uint8_t seat, uint8_t count, const MessageTiles& 
     jiepai(client, seat, count, tiles, keepDiscard);
 }
 
-// The deal tells the client its own twelve tiles only: each seat gets two batches of six,
-// the own seat first and then the next seats in order, twice over; the other seats' batches
-// carry copies of the own tiles, which their backs never show.
-void OnDeal(Client& client, MsgInfo& rinfo) {
-  TableState& s = client.state;
-  const long ownIndex = BitToIndex(s.custom[0].seat);
-  MsgInfo second = rinfo;
-  for (long k = 0; k < kDealBatch; ++k) second.value[k] = rinfo.value[k + kDealBatch];
-  for (long batch = 0; batch <= 7; ++batch) {
-    const MsgInfo& tiles = batch < 4 ? rinfo : second;
-    const auto seat = static_cast<uint8_t>(1 << ((ownIndex + batch) % 4));
-    s.hand.DiscardTaken = kFalse;
-    if (client.sound.SoundOn == kTrue) {
-      PlayWave(client, client.sound.SoundFiles[SndDeal], 0);
-      SetWaveVolume(client, kFullVolume);
-    }
-    ShowTiles(client, seat, kDealBatch, tiles.value, 0);
-  }
-}
-
-void OnDraw(Client& client, MsgInfo& rinfo) {
-  TableState& s = client.state;
-  s.countdown.ReadyCountdownOn = false;
-  ShowTiles(client, rinfo.seat, kOneTile, rinfo.value, 0);
-  s.hand.DrawCount = ToInt16(s.hand.DrawCount + 1L);
-  // The first draw takes the side bets' bubbles away.
-  if (s.hand.DrawCount == 1)
-    for (long i = 0; i <= 2; ++i) client.ui.Speak(i).Visible = false;
-  if (s.login.CameraOn == kTrue) client.platform.Video().StartCapture();
+// The tiles of a message as the deal and draw displays take them: a drawn tile in place 3.
+MessageTiles DrawnTile(int16_t tile) {
+  MessageTiles tiles;
+  tiles[3] = tile;
+  return tiles;
 }
 
 // Another seat's 补花 bubble; the other two bubbles go.
@@ -114,27 +90,52 @@ void ShowFlower(Client& client, long pos, int16_t code) {
   seat.flowerCount = ToInt16(n + 1);
 }
 
-void OnFlowerReplace(Client& client, MsgInfo& rinfo) {
-  TableState& s = client.state;
-  // The own seat's replacement with value(3) zero echoes what the own hand shows already.
-  if (rinfo.value[3] == 0 && rinfo.seat == s.custom[0].seat) {
-    rinfo.itype = CmdOwnFlowerEcho;
-    return;
-  }
-  const long pos = RelPosOf(s.custom[0].seat, rinfo.seat);
-  if (pos != 0) ShowFlowerBubble(client, pos);
-  // The flower's code is the low byte of value(1).
-  ShowFlower(client, pos, rinfo.value[1]);
-  s.countdown.ReadyCountdownOn = false;
-  ShowTiles(client, rinfo.seat, kOneTile, rinfo.value, 1);
-}
-
 }  // namespace
 
-void AddDealCommands(CommandTable& table) {
-  table.Add(CmdDeal, OnDeal);
-  table.Add(CmdDraw, OnDraw);
-  table.Add(CmdFlowerReplace, OnFlowerReplace);
+// The deal tells the client its own twelve tiles only: each seat gets two batches of six,
+// the own seat first and then the next seats in order, twice over; the other seats' batches
+// carry copies of the own tiles, which their backs never show.
+void OnDeal(Client& client, const incoming::Deal& deal) {
+  TableState& s = client.state;
+  const long ownIndex = BitToIndex(s.custom[0].seat);
+  // The first four batches are the message's first six tiles, the last four its other six.
+  MessageTiles first, second;
+  for (long k = 0; k < kDealBatch; ++k) {
+    first[k] = deal.tiles[static_cast<size_t>(k)];
+    second[k] = deal.tiles[static_cast<size_t>(k + kDealBatch)];
+  }
+  for (long batch = 0; batch <= 7; ++batch) {
+    const MessageTiles& tiles = batch < 4 ? first : second;
+    const auto seat = static_cast<uint8_t>(1 << ((ownIndex + batch) % 4));
+    s.hand.DiscardTaken = kFalse;
+    if (client.sound.SoundOn == kTrue) {
+      PlayWave(client, client.sound.SoundFiles[SndDeal], 0);
+      SetWaveVolume(client, kFullVolume);
+    }
+    ShowTiles(client, seat, kDealBatch, tiles, 0);
+  }
+}
+
+void OnDraw(Client& client, const incoming::Draw& draw) {
+  TableState& s = client.state;
+  s.countdown.ReadyCountdownOn = false;
+  ShowTiles(client, draw.seat, kOneTile, DrawnTile(draw.tile), 0);
+  s.hand.DrawCount = ToInt16(s.hand.DrawCount + 1L);
+  // The first draw takes the side bets' bubbles away.
+  if (s.hand.DrawCount == 1)
+    for (long i = 0; i <= 2; ++i) client.ui.Speak(i).Visible = false;
+  if (s.login.CameraOn == kTrue) client.platform.Video().StartCapture();
+}
+
+void OnFlowerReplace(Client& client, const incoming::FlowerReplace& flower) {
+  TableState& s = client.state;
+  // The own seat's replacement without a tile echoes what the own hand shows already.
+  if (flower.tile == 0 && flower.seat == s.custom[0].seat) return;
+  const long pos = RelPosOf(s.custom[0].seat, flower.seat);
+  if (pos != 0) ShowFlowerBubble(client, pos);
+  ShowFlower(client, pos, flower.flower);
+  s.countdown.ReadyCountdownOn = false;
+  ShowTiles(client, flower.seat, kOneTile, DrawnTile(flower.tile), 1);
 }
 
 }  // namespace varlemo

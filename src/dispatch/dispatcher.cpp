@@ -2,24 +2,35 @@
 
 #include <exception>
 #include <string>
+#include <variant>
 
 #include "core/lobby_exit.h"
-#include "dispatch/command_groups.h"
+#include "dispatch/server_handlers.h"
 #include "link/client.h"
 
 namespace varlemo {
 namespace {
 
-constexpr size_t kCommandByte = frame_layout::kCommand;
-constexpr size_t kSessionByte = frame_layout::kSession;
-
 // The session bytes of the last frame go back in every frame the client sends. A reconnect
 // result carries none of its own.
-void KeepSessionBytes(LinkState& link) {
-  if (link.RawPacket[kCommandByte] == CmdReconnectResult) return;
-  link.SessionBytes[0] = link.RawPacket[kSessionByte];
-  link.SessionBytes[1] = link.RawPacket[kSessionByte + 1];
+void KeepSessionBytes(LinkState& link, const Frame& frame) {
+  if (CommandOf(frame) == CmdReconnectResult) return;
+  const std::array<uint8_t, 2> session = SessionOf(frame);
+  link.SessionBytes[0] = session[0];
+  link.SessionBytes[1] = session[1];
 }
+
+// Hands each message to its command's handler.
+struct ApplyMessage {
+  Client& client;
+  void operator()(std::monostate /*unknown*/) const {}
+#define VARLEMO_APPLY_MESSAGE(name)                      \
+  void operator()(const incoming::name& message) const { \
+    On##name(client, message);                           \
+  }
+  VARLEMO_SERVER_MESSAGES(VARLEMO_APPLY_MESSAGE)
+#undef VARLEMO_APPLY_MESSAGE
+};
 
 // The error exit of every handler: the lobby window comes back and the program ends, with
 // nothing shown. A lobby window that cannot be restored does not keep the program alive.
@@ -33,15 +44,14 @@ void KeepSessionBytes(LinkState& link) {
 
 }  // namespace
 
-void DispatchServerCommand(Client& client, MsgInfo& rinfo) {
-  KeepSessionBytes(client.link);
-  const CommandHandler handler = ServerCommands().Find(rinfo.itype);
-  if (!handler) return;
+void DispatchServerCommand(Client& client, const Frame& frame) {
+  KeepSessionBytes(client.link, frame);
   try {
-    handler(client, rinfo);
+    std::visit(ApplyMessage{client}, DecodeServerMessage(frame));
   } catch (const std::exception& e) {  // ClientError and any other run-time error
-    EndAfterFailure(client, "command " + std::to_string(rinfo.itype) + " (" +
-                                std::string(CommandName(rinfo.itype)) + ") failed: " + e.what());
+    const int command = CommandOf(frame);
+    EndAfterFailure(client, "command " + std::to_string(command) + " (" +
+                                std::string(CommandName(command)) + ") failed: " + e.what());
   }
 }
 

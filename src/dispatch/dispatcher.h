@@ -1,17 +1,17 @@
 #pragma once
 
-#include "protocol/msg_info.h"
+#include "protocol/frame_layout.h"
 
 namespace varlemo {
 
 class Client;
 
-// Applies one decoded server message to the table. It first keeps the frame's session bytes
-// (every frame but a reconnect result), then runs the handler its command number has in
-// ServerCommands() (dispatch/command_groups.h); a command without one changes nothing more.
-// A handler that fails brings the lobby window back and ends the program without a message.
-// The main loop reaches it through the link's serverMessage port, right after every
-// ReadServerPacket, with rinfo and the frame in RawPacket.
-void DispatchServerCommand(Client& client, MsgInfo& rinfo);
+// Applies one server frame to the table. It first keeps the frame's session bytes (every
+// frame but a reconnect result), then decodes the frame into its command's message and runs
+// the command's handler (dispatch/server_handlers.h); a command number without a message
+// changes nothing more. A frame that does not decode or a handler that fails brings the lobby
+// window back and ends the program without a message. The main loop reaches it through the
+// link's serverMessage port, right after every ReadServerPacket.
+void DispatchServerCommand(Client& client, const Frame& frame);
 
 }  // namespace varlemo

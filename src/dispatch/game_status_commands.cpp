@@ -5,8 +5,8 @@
 #include "core/status_lines.h"
 #include "core/tiles.h"
 #include "core/utilities.h"
-#include "dispatch/command_groups.h"
 #include "dispatch/dealer_wind.h"
+#include "dispatch/server_handlers.h"
 #include "dispatch/table_exit.h"
 #include "link/client.h"
 #include "link/leave_table.h"
@@ -134,26 +134,22 @@ void CoinsShort(Client& client, uint8_t staying) {
   if (s.login.WatchMode == kTrue) EndWatching(client);
 }
 
-void OnGameStatus(Client& client, MsgInfo& rinfo) {
-  switch (rinfo.value[3]) {
+}  // namespace
+
+void OnGameStatus(Client& client, const incoming::GameStatus& status) {
+  switch (status.status) {
     case 0:
       return;
     case kPlayersLeft:
-      PlayersLeft(client, rinfo.seat);
+      PlayersLeft(client, status.staying);
       return;
     case kDealerAnnounced:
-      DealerAnnounced(client, rinfo.seat);
+      DealerAnnounced(client, status.staying);
       return;
     default:
-      CoinsShort(client, rinfo.seat);
+      CoinsShort(client, status.staying);
       return;
   }
-}
-
-}  // namespace
-
-void AddGameStatusCommands(CommandTable& table) {
-  table.Add(CmdGameStatus, OnGameStatus);
 }
 
 }  // namespace varlemo

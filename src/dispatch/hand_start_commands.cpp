@@ -7,7 +7,7 @@
 #include "core/table_reset.h"
 #include "core/tiles.h"
 #include "core/wild_tile_panel.h"
-#include "dispatch/command_groups.h"
+#include "dispatch/server_handlers.h"
 #include "input/claim_button_looks.h"
 #include "input/side_bet.h"
 #include "link/client.h"
@@ -52,13 +52,14 @@ void KeepRoundWind(Client& client) {
 
 // Finds the dealer among the seats, rolls the dice and sets the wall's head and tail; false
 // when no seat of the table holds the dealer's seat bit.
-bool StartAtTheDealer(Client& client, MsgInfo& rinfo) {
+bool StartAtTheDealer(Client& client, const incoming::HandStart& start) {
   TableState& s = client.state;
   for (long r = 0; r <= 3; ++r) {
-    if (s.custom[r].seat != rinfo.seat) continue;
+    if (s.custom[r].seat != start.dealer) continue;
     s.custom[r].dealer = kTrue;
-    RollDice(client, static_cast<int16_t>(r), rinfo.value);
-    const Checked<int16_t, 0, 11>& d = rinfo.value;
+    Checked<int16_t, 0, 11> d;
+    for (long k = 0; k < 4; ++k) d[k] = start.dice[static_cast<size_t>(k)];
+    RollDice(client, static_cast<int16_t>(r), d);
     s.hand.MJPOINT = WallHead(r, d[0], d[1], d[2], d[3]);
     s.hand.MJFIRST = static_cast<int16_t>((s.hand.MJPOINT + kTailBehindHead) % kWallSize);
     return true;
@@ -66,11 +67,12 @@ bool StartAtTheDealer(Client& client, MsgInfo& rinfo) {
   return false;
 }
 
-void OnHandStart(Client& client, MsgInfo& rinfo) {
+}  // namespace
+
+void OnHandStart(Client& client, const incoming::HandStart& start) {
   TableState& s = client.state;
   TableControls& ui = client.ui;
-  s.hand.RoundWindPic = static_cast<int16_t>(client.link.RawPacket.Raw()[frame_layout::kRoundWind] +
-                                             kRoundWindBeforeEast);
+  s.hand.RoundWindPic = static_cast<int16_t>(start.roundWind + kRoundWindBeforeEast);
   if (client.dialogs.frmExit.Visible) client.dialogs.frmExit.Unload();
   s.login.TableClosed = kFalse;
   // The draws of the hand start the camera again.
@@ -92,7 +94,7 @@ void OnHandStart(Client& client, MsgInfo& rinfo) {
   ResetTable(client);
   BuildWall(client);
   KeepRoundWind(client);
-  if (!StartAtTheDealer(client, rinfo)) EndAfterMessageBox(client, "有玩家退出，游戏结束！", true);
+  if (!StartAtTheDealer(client, start)) EndAfterMessageBox(client, "有玩家退出，游戏结束！", true);
   ui.ZhiNan.Visible = true;
   ui.Host.Visible = true;
   ui.Zhuang.Visible = true;
@@ -102,20 +104,19 @@ void OnHandStart(Client& client, MsgInfo& rinfo) {
     ui.Operation(k).Enabled = false;
     ShowGreyClaimButton(client, k);
   }
-  OpenSideBetPrompt(client, s.custom[0].seat == rinfo.seat);
+  OpenSideBetPrompt(client, s.custom[0].seat == start.dealer);
 }
 
 // Another player's side bet shows as a bubble beside his avatar; the own bid shows nothing.
-void OnSideBet(Client& client, MsgInfo& rinfo) {
+void OnSideBet(Client& client, const incoming::SideBet& bet) {
   TableState& s = client.state;
   TableControls& ui = client.ui;
-  rinfo.seat &= 15;
-  const long p = RelPosOf(s.custom[0].seat, rinfo.seat);
+  const long p = RelPosOf(s.custom[0].seat, bet.seat);
   for (long pos = 1; pos <= 3; ++pos)
     PlaceBesideSeat(client, ui.Speak(pos - 1), pos, kBubbleRightLeft);
   if (p == 0) return;
   long first = kPullBubble;
-  if (rinfo.value[1] == kBidRun)
+  if (bet.bid == kBidRun)
     first = kRunBubble;
   else if (s.custom[p].dealer != 0)
     first = kSquatBubble;
@@ -126,20 +127,12 @@ void OnSideBet(Client& client, MsgInfo& rinfo) {
   bubble.BringToFront();
 }
 
-void OnWildTile(Client& client, MsgInfo& rinfo) {
+void OnWildTile(Client& client, const incoming::WildTile& wild) {
   HandState& h = client.state.hand;
-  h.FlippedTile = static_cast<int16_t>(rinfo.value[3] & 255);
-  h.WildTile = static_cast<int16_t>(rinfo.value[2] & 255);
+  h.FlippedTile = wild.flipped;
+  h.WildTile = wild.wild;
   // The wild tile shows on its panel all hand long, as a restored table shows it.
   if (IsPanelTile(h.WildTile)) ShowWildTilePanel(client);
-}
-
-}  // namespace
-
-void AddHandStartCommands(CommandTable& table) {
-  table.Add(CmdHandStart, OnHandStart);
-  table.Add(CmdSideBet, OnSideBet);
-  table.Add(CmdWildTile, OnWildTile);
 }
 
 }  // namespace varlemo

@@ -6,21 +6,16 @@
 #include "core/lobby_exit.h"
 #include "core/robot_turn.h"
 #include "core/status_lines.h"
-#include "dispatch/command_groups.h"
+#include "dispatch/server_handlers.h"
 #include "link/client.h"
 #include "media/incoming_chat.h"
 #include "platform/int_math.h"
-#include "protocol/frame_text.h"
 
 namespace varlemo {
 namespace {
 
 constexpr int16_t kLoginAccepted = 1;
 constexpr int16_t kGameStartFailed = 2;
-constexpr int16_t kTurnSecondsBits = 15;
-constexpr size_t kTimeoutLimitByte = 9;
-constexpr size_t kBannerOffset = 16;
-constexpr size_t kBannerBytes = 100;
 
 void ClearStatusLines(Client& client) {
   client.ui.Sysmsg(0).items.clear();
@@ -62,7 +57,7 @@ void OpenBanner(Client& client) {
   IgnoreErrors(p, "banner", [&] { p.Banner().Navigate(login.BannerURL); });
 }
 
-void Accept(Client& client, const MsgInfo& rinfo) {
+void Accept(Client& client, const incoming::Login& login) {
   TableState& s = client.state;
   s.login.LoginOK = kTrue;
   ClearStatusLines(client);
@@ -72,13 +67,10 @@ void Accept(Client& client, const MsgInfo& rinfo) {
   // values in force and tells the lobby nothing.
   if (s.login.GameStarted != 0) return;
   PostLobbyMessage(client, LM_ONLINE);
-  s.countdown.TurnSeconds = s.robot.RobotMode == kTrue
-                                ? kRobotTurnSeconds
-                                : static_cast<int16_t>(rinfo.value[1] & kTurnSecondsBits);
+  s.countdown.TurnSeconds = s.robot.RobotMode == kTrue ? kRobotTurnSeconds : login.turnSeconds;
   s.countdown.LoginTurnSeconds = s.countdown.TurnSeconds;
-  s.countdown.TimeoutLimit = client.link.RawPacket[kTimeoutLimitByte];
-  const Frame& frame = client.link.RawPacket.Raw();
-  s.login.BannerURL = SingleByteText(frame, kBannerOffset, kBannerBytes);
+  s.countdown.TimeoutLimit = login.timeoutLimit;
+  s.login.BannerURL = login.banner;
   OpenBanner(client);
 }
 
@@ -91,16 +83,18 @@ void Accept(Client& client, const MsgInfo& rinfo) {
   RestoreLobbyAndEnd(client, "the server refused the login: " + reason);
 }
 
-void OnLogin(Client& client, MsgInfo& rinfo) {
+}  // namespace
+
+void OnLogin(Client& client, const incoming::Login& login) {
   TableState& s = client.state;
   client.TimerKeepAlive->SetEnabled(true);
   client.dialogs.frmOtherExit.Unload();
   s.hand.juNum = 0;
   s.login.FirstStart = kTrue;
   s.login.LoginPending = kFalse;
-  switch (rinfo.value[3]) {
+  switch (login.result) {
     case kLoginAccepted:
-      Accept(client, rinfo);
+      Accept(client, login);
       break;
     case kGameStartFailed:
       Refuse(client, "启动游戏失败，请重新在大厅就座后进入游戏！");
@@ -110,20 +104,12 @@ void OnLogin(Client& client, MsgInfo& rinfo) {
 }
 
 // A chat line that cannot be shown is logged and costs the table nothing.
-void OnChat(Client& client, MsgInfo& /*rinfo*/) {
+void OnChat(Client& client, const incoming::Chat& chat) {
   try {
-    ShowIncomingChat(client);
+    ShowIncomingChat(client, chat);
   } catch (const ClientError& e) {
     client.platform.Log(std::string("chat display failed: ") + e.what());
   }
-}
-
-}  // namespace
-
-// Login result and chat (commands 18, 19).
-void AddLoginCommands(CommandTable& table) {
-  table.Add(CmdLogin, OnLogin);
-  table.Add(CmdChat, OnChat);
 }
 
 }  // namespace varlemo

@@ -3,28 +3,21 @@
 
 #include "core/lobby.h"
 #include "core/tiles.h"
-#include "dispatch/command_groups.h"
 #include "dispatch/next_hand.h"
 #include "dispatch/player_display.h"
-#include "dispatch/player_info_decoder.h"
 #include "dispatch/player_video.h"
+#include "dispatch/profile_record.h"
 #include "dispatch/seat_wind_step.h"
+#include "dispatch/server_handlers.h"
 #include "dispatch/watched_table.h"
 #include "link/client.h"
 #include "platform/int_math.h"
-#include "protocol/frame_text.h"
 
 namespace varlemo {
 namespace {
 
-constexpr uint8_t kSeatBits = 15;
 constexpr uint8_t kOwnProfile = 15;
 constexpr uint8_t kJoinedWithoutSeat = 0;
-constexpr size_t kUserName = 168;
-constexpr size_t kUserNameBytes = 16;
-constexpr size_t kReadyFlag = 208;
-constexpr uint8_t kReady = 1;
-constexpr size_t kCommandByte = frame_layout::kCommand;
 constexpr long kStartButton = 2;
 // The table window comes up when this many other players have come to the table.
 constexpr int16_t kOthersAtAFullTable = 3;
@@ -36,13 +29,13 @@ bool IsSeatBit(uint8_t seat) {
 // Watch mode keeps the first four frames; the fourth rebuilds the watched table. A later
 // frame is a player who took a seat on the rebuilt table: it goes on to that seat. False
 // when this frame is only kept.
-bool KeepWatchedFrame(Client& client) {
+bool KeepWatchedFrame(Client& client, const Frame& frame) {
   Checked2<uint8_t, 0, 3, 0, 271>& kept = client.state.seating.WatchInfoPackets;
   constexpr long kKept = 4;
   long k = 0;
-  while (k < kKept && kept(k, kCommandByte) != 0) ++k;
+  while (k < kKept && CommandOf(kept.Row(k).Raw()) != 0) ++k;
   if (k == kKept) return true;
-  kept.Row(k).Raw() = client.link.RawPacket.Raw();
+  kept.Row(k).Raw() = frame;
   if (k < 3) return false;
   RebuildWatchedTable(client);
   return true;
@@ -81,29 +74,29 @@ std::optional<long> PlaceJoinedPlayer(Client& client, const std::string& name) {
   return pos;
 }
 
+}  // namespace
+
 // A player's information (command 20): the profile goes to the player's place on the table.
-void OnPlayerInfo(Client& client, MsgInfo& rinfo) {
+void OnPlayerInfo(Client& client, const incoming::PlayerInfo& info) {
   TableState& s = client.state;
   TableControls& ui = client.ui;
-  rinfo.seat &= kSeatBits;
   s.login.TableClosed = kFalse;
-  if (s.login.WatchMode == kTrue && !KeepWatchedFrame(client)) return;
-  const Frame& frame = client.link.RawPacket.Raw();
-  const std::string name = SingleByteText(frame, kUserName, kUserNameBytes);
+  if (s.login.WatchMode == kTrue && !KeepWatchedFrame(client, info.frame)) return;
+  const std::string& name = info.userName;
   if (s.seating.WindPickPending != 0)
     s.seating.SeatPacketCount = ToInt16(s.seating.SeatPacketCount + 1L);
 
   long pos = 0;
-  if (rinfo.seat == kOwnProfile) {
+  if (info.seat == kOwnProfile) {
     s.buttons.AnNiuPressed[kStartButton] = kFalse;
-  } else if (IsSeatBit(rinfo.seat)) {
+  } else if (IsSeatBit(info.seat)) {
     ResetRemoteViews(client);
-    if (rinfo.seat == s.custom[0].seat) {
+    if (info.seat == s.custom[0].seat) {
       RunSeatWindStepIfDue(client);
       return;
     }
-    pos = RelPosOf(s.custom[0].seat, rinfo.seat);
-  } else if (rinfo.seat == kJoinedWithoutSeat) {
+    pos = RelPosOf(s.custom[0].seat, info.seat);
+  } else if (info.seat == kJoinedWithoutSeat) {
     const std::optional<long> joined = PlaceJoinedPlayer(client, name);
     if (!joined) return;
     pos = *joined;
@@ -111,11 +104,11 @@ void OnPlayerInfo(Client& client, MsgInfo& rinfo) {
 
   s.custom[pos].userName = name;
   if (pos == 0 && s.login.CameraOn == 0) StartCameraForOwnProfile(client);
-  if (frame[kReadyFlag] == kReady) {
+  if (info.ready) {
     ui.OK(pos).Visible = true;
     ui.OK(pos).BringToFront();
   }
-  ParsePlayerInfo(s.pinfo[pos], frame);
+  TakeProfile(s.pinfo[pos], ProfileOf(info));
   ResetWhenOthersAreReady(client);
   ShowPlayerOnTable(client, pos);
   if (s.seating.PlayerCount == kOthersAtAFullTable && s.login.NewHandReady == 0) {
@@ -124,13 +117,6 @@ void OnPlayerInfo(Client& client, MsgInfo& rinfo) {
     client.ui.Sysmsg(0).items.push_back("游戏将在15秒内开始");
   }
   RunSeatWindStepIfDue(client);
-}
-
-}  // namespace
-
-// Player information (command 20).
-void AddPlayerInfoCommands(CommandTable& table) {
-  table.Add(CmdPlayerInfo, OnPlayerInfo);
 }
 
 }  // namespace varlemo

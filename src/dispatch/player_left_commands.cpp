@@ -2,17 +2,13 @@
 
 #include "core/lobby_exit.h"
 #include "core/status_lines.h"
-#include "dispatch/command_groups.h"
+#include "dispatch/server_handlers.h"
 #include "dispatch/table_exit.h"
 #include "link/client.h"
 #include "platform/int_math.h"
-#include "protocol/frame_text.h"
 
 namespace varlemo {
 namespace {
-
-constexpr size_t kNameOffset = 16;
-constexpr size_t kNameBytes = 16;
 
 // The leaver's webcam view goes from the table and his video window is hidden.
 void TakeDownSeatVideo(Client& client, long pos) {
@@ -28,11 +24,13 @@ void TakeDownSeatVideo(Client& client, long pos) {
   video.RemoteWindow(pos).Visible = false;
 }
 
+}  // namespace
+
 // One player left: his place is emptied and his video taken down; the game goes on. The own
 // name ends the program at once, and any leaver ends watching.
-void OnPlayerLeft(Client& client, MsgInfo& /*rinfo*/) {
+void OnPlayerLeft(Client& client, const incoming::PlayerLeft& left) {
   TableState& s = client.state;
-  const std::string name = SingleByteText(client.link.RawPacket.Raw(), kNameOffset, kNameBytes);
+  const std::string& name = left.name;
   if (name == s.custom[0].userName) EndWithoutMessage(client, "the own player left the table");
   s.countdown.ReadyCountdownOn = false;
   for (long pos = 1; pos <= 3 && !name.empty(); ++pos) {
@@ -47,12 +45,6 @@ void OnPlayerLeft(Client& client, MsgInfo& /*rinfo*/) {
   for (int16_t channel = 1; channel <= 3 && !name.empty(); ++channel)
     if (video.UserID(channel) == name) video.CloseChannel(channel);
   if (s.login.WatchMode == kTrue) EndWatching(client);
-}
-
-}  // namespace
-
-void AddPlayerLeftCommands(CommandTable& table) {
-  table.Add(CmdPlayerLeft, OnPlayerLeft);
 }
 
 }  // namespace varlemo

@@ -1,5 +1,5 @@
 #include "core/tiles.h"
-#include "dispatch/command_groups.h"
+#include "dispatch/server_handlers.h"
 #include "link/client.h"
 #include "platform/int_math.h"
 #include "play/hand_result.h"
@@ -8,19 +8,15 @@
 namespace varlemo {
 namespace {
 
-constexpr long kWallTilesOffset = 16;
-constexpr long kWallTiles = 5;
-constexpr long kRowsOffset = 16;
-constexpr long kPayloadRows = 49;
 constexpr int16_t kTalliesPerHand = 4;
 
 // The wall tiles still to come, from the hand's first reveal that names any: the first two
 // at the wall tail (the next replacement tile and the one after it in the tail's order), the
 // rest at the wall head, so that they can be turned face up after the win.
-void StoreWallReveal(Client& client) {
+void StoreWallReveal(Client& client, const incoming::ShowHand& reveal) {
   HandState& h = client.state.hand;
-  for (long k = 0; k < kWallTiles; ++k) {
-    h.WallRevealTiles[k] = client.link.RawPacket[kWallTilesOffset + k];
+  for (long k = 0; k < static_cast<long>(reveal.wallTiles.size()); ++k) {
+    h.WallRevealTiles[k] = reveal.wallTiles[static_cast<size_t>(k)];
     if (h.WallRevealTiles[k] != 0) ++h.WallRevealCount;
   }
   h.WallRevealImages[0] = h.MJFIRST;
@@ -31,37 +27,29 @@ void StoreWallReveal(Client& client) {
       h.WallRevealImages[k] = ToInt16(ModKeepSign(h.MJPOINT + k - 2, 144));
 }
 
+}  // namespace
+
 // Command 15: four tiles of one seat's concealed hand, and with the first packet of the hand
 // the wall tiles that were still to come.
-void OnShowHand(Client& client, MsgInfo& rinfo) {
-  rinfo.seat &= 15;
-  ShowAllHands(client, rinfo.seat,
-               {rinfo.value[0], rinfo.value[1], rinfo.value[2], rinfo.value[3]});
+void OnShowHand(Client& client, const incoming::ShowHand& reveal) {
+  ShowAllHands(client, reveal.seat, reveal.tiles);
   if (client.state.hand.WallRevealCount != 0) return;
-  StoreWallReveal(client);
+  StoreWallReveal(client, reveal);
 }
 
 // Command 17: one seat's result rows; the fourth of a hand shows the result sheet.
-void OnHandResult(Client& client, MsgInfo& rinfo) {
+void OnHandResult(Client& client, const incoming::HandResult& result) {
   TableState& s = client.state;
-  rinfo.seat &= 15;
-  const long pos = RelPosOf(s.custom[0].seat, rinfo.seat);
-  s.results.HandResult(pos, 0) = rinfo.value[1];
-  s.results.HandResult(pos, 1) = rinfo.value[3];
-  s.results.TaxApplied = Flag16(rinfo.value[2] == 0);
+  const long pos = RelPosOf(s.custom[0].seat, result.seat);
+  s.results.HandResult(pos, 0) = result.stake;
+  s.results.HandResult(pos, 1) = result.money;
+  s.results.TaxApplied = Flag16(result.taxed);
   s.results.TallyCount = ToInt16(s.results.TallyCount + 1L);
-  for (long k = 0; k < kPayloadRows; ++k)
-    s.results.HandResult(pos, k + 2) = client.link.RawPacket[kRowsOffset + k];
+  for (long k = 0; k < static_cast<long>(result.rows.size()); ++k)
+    s.results.HandResult(pos, k + 2) = result.rows[static_cast<size_t>(k)];
   if (s.results.TallyCount != kTalliesPerHand) return;
   s.results.TallyCount = 0;
   ShowHandResult(client);
-}
-
-}  // namespace
-
-void AddResultCommands(CommandTable& table) {
-  table.Add(CmdShowHand, OnShowHand);
-  table.Add(CmdHandResult, OnHandResult);
 }
 
 }  // namespace varlemo

@@ -4,20 +4,16 @@
 
 #include "core/tile_sizes.h"
 #include "core/tiles.h"
-#include "dispatch/command_groups.h"
 #include "dispatch/seat_tiles_completion.h"
+#include "dispatch/server_handlers.h"
 #include "link/client.h"
 #include "platform/int_math.h"
 
 namespace varlemo {
 namespace {
 
-constexpr size_t kFirstPair = 16;
 constexpr long kPairs = 24;
 constexpr long kConcealedMost = 14;
-constexpr uint8_t kKindBits = 0xF0;
-constexpr uint8_t kShownKind = 0x20;
-constexpr uint8_t kConcealedKind = 0x10;
 constexpr int kOwnStandingView = 4;
 constexpr int16_t kReportsPerSeries = 4;
 // SpecialGangImages of a seat: red dragons laid aside in entries 0..3, wild tiles in 4..7.
@@ -37,22 +33,15 @@ struct ReportTiles {
   long concealedCount = 0;
 };
 
-ReportTiles ReadPairs(Client& client, long pos) {
-  const Frame& frame = client.link.RawPacket.Raw();
+// The report's tiles; concealed tiles past the fourteenth are dropped and logged.
+ReportTiles ReadTiles(Client& client, long pos, const incoming::SeatTiles& report) {
   ReportTiles tiles;
-  long dropped = 0;
-  for (long i = 0; i < kPairs; ++i) {
-    const uint8_t kind = frame[kFirstPair + 2 * static_cast<size_t>(i)] & kKindBits;
-    const uint8_t code = frame[kFirstPair + 2 * static_cast<size_t>(i) + 1];
-    if (kind == kShownKind) {
-      tiles.shown[static_cast<size_t>(tiles.shownCount++)] = code;
-    } else if (kind == kConcealedKind) {
-      if (tiles.concealedCount < kConcealedMost)
-        tiles.concealed[static_cast<size_t>(tiles.concealedCount++)] = code;
-      else
-        ++dropped;
-    }
-  }
+  for (const int16_t code : report.shown)
+    if (tiles.shownCount < kPairs) tiles.shown[static_cast<size_t>(tiles.shownCount++)] = code;
+  for (const int16_t code : report.concealed)
+    if (tiles.concealedCount < kConcealedMost)
+      tiles.concealed[static_cast<size_t>(tiles.concealedCount++)] = code;
+  const long dropped = static_cast<long>(report.concealed.size()) - tiles.concealedCount;
   if (dropped > 0)
     client.platform.Log("seat tiles of seat " + std::to_string(pos) + ": " +
                         std::to_string(dropped) + " concealed tiles past the fourteenth dropped");
@@ -75,16 +64,16 @@ int16_t FaceIn(long pos, int code) {
 }
 
 // Folds the report's head and tail figures into the series; the first report starts it.
-void CountReport(TableState& s, const MsgInfo& rinfo) {
+void CountReport(TableState& s, const incoming::SeatTiles& report) {
   Seating& series = s.seating;
   series.SeatPacketCount = ToInt16(series.SeatPacketCount + 1L);
   if (series.SeatPacketCount == 1) {
-    series.RestoreHeadMax = rinfo.value[1];
-    series.RestoreTailMin = rinfo.value[3];
+    series.RestoreHeadMax = report.head;
+    series.RestoreTailMin = report.tail;
     series.RestoreWallIndex = 0;
   }
-  if (rinfo.value[1] > series.RestoreHeadMax) series.RestoreHeadMax = rinfo.value[1];
-  if (rinfo.value[3] < series.RestoreTailMin) series.RestoreTailMin = rinfo.value[3];
+  if (report.head > series.RestoreHeadMax) series.RestoreHeadMax = report.head;
+  if (report.tail < series.RestoreTailMin) series.RestoreTailMin = report.tail;
 }
 
 // A red dragon or a wild tile laid aside beside the seat's melds, on its own pile. A wild
@@ -294,16 +283,17 @@ void TidySideSeat(Client& client, long pos) {
   }
 }
 
+}  // namespace
+
 // One seat's tiles after a join or a reconnect (command 40). The four reports of a series
 // take their tiles from the wall head one after another; the fourth completes the table.
-void OnSeatTiles(Client& client, MsgInfo& rinfo) {
+void OnSeatTiles(Client& client, const incoming::SeatTiles& report) {
   TableState& s = client.state;
-  const long pos = RelPosOf(s.custom[0].seat, rinfo.seat);
-  rinfo.seat = static_cast<uint8_t>(pos);
+  const long pos = RelPosOf(s.custom[0].seat, report.seat);
   if (pos == 0) s.pinfo[0].showHand = 0;
-  s.seating.RestoreCounts[pos] = rinfo.aux;
-  CountReport(s, rinfo);
-  ReportTiles tiles = ReadPairs(client, pos);
+  s.seating.RestoreCounts[pos] = report.restoreCount;
+  CountReport(s, report);
+  ReportTiles tiles = ReadTiles(client, pos, report);
   SetTileSizes(s, kShownTiles);
   LayAsideTiles(client, pos, tiles);
   LayMelds(client, pos, tiles);
@@ -312,13 +302,6 @@ void OnSeatTiles(Client& client, MsgInfo& rinfo) {
   if (s.seating.SeatPacketCount != kReportsPerSeries) return;
   s.seating.SeatPacketCount = 0;
   CompleteSeatTiles(client);
-}
-
-}  // namespace
-
-// Seat tiles after a join or a reconnect (command 40).
-void AddSeatTilesCommands(CommandTable& table) {
-  table.Add(CmdSeatTiles, OnSeatTiles);
 }
 
 }  // namespace varlemo

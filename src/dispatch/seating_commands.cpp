@@ -2,13 +2,12 @@
 
 #include "core/image_tables.h"
 #include "core/tiles.h"
-#include "dispatch/command_groups.h"
 #include "dispatch/dealer_wind.h"
 #include "dispatch/next_hand.h"
+#include "dispatch/server_handlers.h"
 #include "link/client.h"
 #include "link/leave_table.h"
 #include "platform/int_math.h"
-#include "protocol/frame_text.h"
 
 namespace varlemo {
 namespace {
@@ -16,7 +15,6 @@ namespace {
 constexpr int16_t kSeatsPerGroup = 4;
 constexpr long kStartButton = 2;
 constexpr long kContinueLook = 6;
-constexpr int16_t kReady = 1;
 constexpr uint8_t kSeatBits = 15;
 
 // The fourth name of a group: the own account name among the four gives the own server seat
@@ -35,18 +33,15 @@ void AssignSeats(TableState& s) {
   }
 }
 
-// The name in the frame in RawPacket.
-std::string NameInFrame(const Client& client) {
-  return SingleByteText(client.link.RawPacket.Raw(), frame_layout::kName, frame_layout::kNameBytes);
-}
+}  // namespace
 
 // A player's name (command 3), kept at its server seat: a second name for a seat before the
 // seats are reset is added to the first. Every name clears the boards and the totals of the
 // stay; every fourth assigns the seats.
-void OnPlayerName(Client& client, MsgInfo& rinfo) {
+void OnPlayerName(Client& client, const incoming::PlayerName& player) {
   TableState& s = client.state;
   TableControls& ui = client.ui;
-  s.seating.SeatNames[BitToIndex(rinfo.seat)] += NameInFrame(client);
+  s.seating.SeatNames[BitToIndex(player.seat)] += player.name;
   if (s.login.WatchMode == 0) client.TimerKeepAlive->SetEnabled(false);
   HeroBoard& hero = client.boards.Hero;
   Loaded(hero);
@@ -71,11 +66,11 @@ void OnPlayerName(Client& client, MsgInfo& rinfo) {
 
 // A player's ready mark (command 23), shown where the named player sits once the player's
 // information is on the table. All three others ready after a hand: the next hand is set up.
-void OnReady(Client& client, MsgInfo& rinfo) {
+void OnReady(Client& client, const incoming::Ready& ready) {
   TableState& s = client.state;
   TableControls& ui = client.ui;
-  const std::string name = NameInFrame(client);
-  if (rinfo.value[3] == kReady) {
+  const std::string& name = ready.name;
+  if (ready.ready) {
     for (long j = 0; j <= 3; ++j) {
       if (ui.Nid(j).Caption.empty() || s.custom[j].userName != name) continue;
       ui.OK(j).Visible = true;
@@ -87,39 +82,29 @@ void OnReady(Client& client, MsgInfo& rinfo) {
 
 // The state of a table already in play when the client joins it (command 41): the table is
 // emptied and the dealer's wind shown; the values are kept for the rebuild that follows.
-void OnTableState(Client& client, MsgInfo& rinfo) {
+void OnTableState(Client& client, const incoming::TableState& table) {
   TableState& s = client.state;
   TableControls& ui = client.ui;
   s.buttons.AnNiuPressed[kStartButton] = kTrue;
   ResetForNextHand(client);
-  rinfo.seat &= kSeatBits;
   for (long i = 0; i <= 2; ++i) {
     ui.AnNiu(i).Enabled = false;
     LoadResPicture(client.pictures, ui.AnNiu(i), ResId(client.images.ResButton[2 * i + 1]));
   }
-  ui.Zhuang.Caption = DealerWindName(rinfo.seat);
+  ui.Zhuang.Caption = DealerWindName(table.dealer);
   ui.Host.Visible = true;
   ui.Zhuang.Visible = true;
   ui.Zhuang.BringToFront();
-  s.seating.DealerSeat = rinfo.seat;
-  s.hand.WildTile = rinfo.value[2];
-  s.hand.FlippedTile = rinfo.value[3];
-  s.seating.TableDice[0] = rinfo.value[0];
-  s.seating.TableDice[1] = rinfo.value[1];
+  s.seating.DealerSeat = table.dealer;
+  s.hand.WildTile = table.wild;
+  s.hand.FlippedTile = table.flipped;
+  s.seating.TableDice[0] = table.dice[0];
+  s.seating.TableDice[1] = table.dice[1];
 }
-
-}  // namespace
 
 std::string DealerWindName(uint8_t dealerSeatBit) {
   static const char* const kWinds[] = {"北", "西", "南", "东"};
   return kWinds[BitToIndex(dealerSeatBit & kSeatBits)];
-}
-
-// Player names, ready marks and table state (commands 3, 23, 41).
-void AddSeatingCommands(CommandTable& table) {
-  table.Add(CmdPlayerName, OnPlayerName);
-  table.Add(CmdReady, OnReady);
-  table.Add(CmdTableState, OnTableState);
 }
 
 }  // namespace varlemo

@@ -5,7 +5,7 @@
 #include "core/number_text.h"
 #include "core/tiles.h"
 #include "core/utilities.h"
-#include "dispatch/command_groups.h"
+#include "dispatch/server_handlers.h"
 #include "link/client.h"
 #include "play/continue_prompt.h"
 #include "play/hand_history.h"
@@ -16,29 +16,7 @@ namespace {
 
 using namespace sheet;
 
-constexpr long kScoreOffset = 16;
-constexpr long kDealerBetOffset = 24;
-constexpr long kSecondBetOffset = 25;
 constexpr double kAfterTax = 0.97;
-
-// The seat's score in bytes 16..23, a signed little-endian 64-bit number whose top byte marks
-// it negative only above 128. A score outside the 32 bits of the seat record is bad data.
-int32_t SettledScore(const LinkState& link) {
-  const uint8_t top = link.RawPacket[kScoreOffset + 7];
-  const bool negative = top > 128;
-  uint64_t magnitude = 0;
-  for (long k = 7; k >= 0; --k) {
-    const uint8_t byte = link.RawPacket[kScoreOffset + k];
-    magnitude = magnitude * 256 + (negative ? static_cast<uint8_t>(~byte) : byte);
-  }
-  if (!negative) {
-    if (magnitude > INT32_MAX) throw ClientError("settlement score out of range");
-    return static_cast<int32_t>(magnitude);
-  }
-  if (magnitude >= static_cast<uint64_t>(INT32_MAX) + 1)
-    throw ClientError("settlement score out of range");
-  return static_cast<int32_t>(-static_cast<int64_t>(magnitude) - 1);
-}
 
 // A winner's score after the 3% tax: the nearest whole number, halves to the even one.
 int32_t Taxed(int32_t score) {
@@ -112,29 +90,29 @@ void CloseSettlement(Client& client) {
   StartReadyCountdown(client);
 }
 
+}  // namespace
+
 // Command 9: one seat's settlement of the hand, four per hand. A packet whose dealer-bet byte
 // is 0 only stores the score and counts toward the four.
-void OnSettlement(Client& client, MsgInfo& rinfo) {
+void OnSettlement(Client& client, const incoming::Settlement& settlement) {
   TableState& s = client.state;
-  const LinkState& link = client.link;
-  rinfo.seat &= 15;
-  const long pos = RelPosOf(s.custom[0].seat, rinfo.seat);
+  const long pos = RelPosOf(s.custom[0].seat, settlement.seat);
   s.hand.HandInProgress = 0;
   ScoreBoard& board = client.boards.Score;
   board.State(pos).items.clear();
   board.State(pos + 4).items.clear();
 
-  int32_t score = SettledScore(link);
-  const bool won = rinfo.value[1] != 0;
+  int32_t score = settlement.score;
+  const bool won = settlement.won;
   if (!won) score = ToInt32(-static_cast<int64_t>(score));
   s.custom[pos].score = score;
 
-  const bool linesWritten = link.RawPacket[kDealerBetOffset] != 0;
+  const bool linesWritten = settlement.writesLines;
   if (linesWritten) {
     board.ID(pos).ForeColor = kColorRed;
     board.State(pos).ForeColor = kColorBlack;
     board.State(pos).items.insert(board.State(pos).items.end(), {kTopDealerLine, "", kDash24});
-    const bool secondBet = link.RawPacket[kSecondBetOffset] != 0;
+    const bool secondBet = settlement.secondBet;
     if (won)
       SettleWinner(client, pos, score, secondBet);
     else
@@ -152,12 +130,6 @@ void OnSettlement(Client& client, MsgInfo& rinfo) {
     CloseSettlement(client);
   }
   if (linesWritten) CloseSettlement(client);
-}
-
-}  // namespace
-
-void AddSettlementCommands(CommandTable& table) {
-  table.Add(CmdSettlement, OnSettlement);
 }
 
 }  // namespace varlemo

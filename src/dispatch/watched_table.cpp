@@ -5,15 +5,13 @@
 #include "core/hand_animations.h"
 #include "core/tile_geometry.h"
 #include "dispatch/player_display.h"
-#include "dispatch/player_info_decoder.h"
+#include "dispatch/profile_record.h"
 #include "link/client.h"
 #include "platform/int_math.h"
+#include "protocol/server_messages.h"
 
 namespace varlemo {
 namespace {
-
-constexpr size_t kSeatByte = frame_layout::kSeat;
-constexpr uint8_t kSeatBits = 15;
 
 // The relative positions a stored seat value takes as seen from the watched seat `own`. For
 // seat bits this is the one RelPos; a seat value of 0 seen from 0 matches all three.
@@ -25,22 +23,22 @@ std::array<bool, 4> PlacesOf(int own, int s) {
   return at;
 }
 
-void PlacePlayers(Client& client, const std::array<PlayerInfo, 4>& records, long watched) {
+void PlacePlayers(Client& client, const std::array<PlayerInfo, 4>& records,
+                  const std::array<uint8_t, 4>& seats, long watched) {
   TableState& s = client.state;
-  Checked2<uint8_t, 0, 3, 0, 271>& frames = s.seating.WatchInfoPackets;
   // The others are placed from the watched seat as its frame gives it: the compass takes a
   // seat of 0 for seat 1 and writes that back.
-  const uint8_t own = frames(watched, kSeatByte) & kSeatBits;
+  const uint8_t own = seats[static_cast<size_t>(watched)];
   s.custom[0].seat = own;
   s.custom[0].userName = records[static_cast<size_t>(watched)].userName;
   ShowCompass(client);
   s.pinfo[0] = records[static_cast<size_t>(watched)];
   for (long j = 0; j <= 3; ++j) {
-    frames(j, kSeatByte) &= kSeatBits;
-    const std::array<bool, 4> at = PlacesOf(own, frames(j, kSeatByte));
+    const uint8_t seat = seats[static_cast<size_t>(j)];
+    const std::array<bool, 4> at = PlacesOf(own, seat);
     for (long p = 3; p >= 1; --p) {
       if (!at[static_cast<size_t>(p)]) continue;
-      s.custom[p].seat = frames(j, kSeatByte);
+      s.custom[p].seat = seat;
       s.custom[p].userName = records[static_cast<size_t>(j)].userName;
       s.pinfo[p] = records[static_cast<size_t>(j)];
     }
@@ -65,11 +63,15 @@ void PlaceDealerAndWall(TableState& s) {
 void RebuildWatchedTable(Client& client) {
   TableState& s = client.state;
   std::array<PlayerInfo, 4> records{};
-  for (long k = 0; k <= 3; ++k)
-    ParsePlayerInfo(records[static_cast<size_t>(k)], s.seating.WatchInfoPackets.Row(k).Raw());
+  std::array<uint8_t, 4> seats{};
+  for (long k = 0; k <= 3; ++k) {
+    const incoming::PlayerInfo kept = DecodePlayerInfo(s.seating.WatchInfoPackets.Row(k).Raw());
+    TakeProfile(records[static_cast<size_t>(k)], ProfileOf(kept));
+    seats[static_cast<size_t>(k)] = kept.seat;
+  }
   for (long k = 0; k <= 3; ++k) {
     if (records[static_cast<size_t>(k)].playerId != s.pinfo[0].playerId) continue;
-    PlacePlayers(client, records, k);
+    PlacePlayers(client, records, seats, k);
     break;
   }
   PlaceDealerAndWall(s);

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "protocol/msg_info.h"
+#include "protocol/frame_layout.h"
 
 namespace varlemo {
 
@@ -15,9 +15,8 @@ namespace varlemo {
 // To add a port: declare it here with a line saying what it hands upward and a default that
 // does nothing, call it where the link needs it, and fill it in WireClient.
 struct LinkPorts {
-  // The main loop took a frame off the receive ring and decoded it into rinfo: the dispatcher
-  // applies it.
-  std::function<void(MsgInfo& rinfo)> serverMessage = [](MsgInfo&) {};
+  // The main loop took a frame off the receive ring: the dispatcher decodes and applies it.
+  std::function<void(const Frame& frame)> serverMessage = [](const Frame&) {};
   // An incoming chat line with the banned words taken out.
   std::function<std::string(const std::string& line)> filterChat = [](const std::string& line) {
     return line;

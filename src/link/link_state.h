@@ -32,8 +32,7 @@ struct LinkState {
   int32_t LinkCheckTicks = 0;
   int32_t NoDataTicks = 0;
 
-  MsgInfo rinfo;  // the last message received, decoded
-  Checked<uint8_t, 0, PacketSize - 1> RawPacket;
+  Checked<uint8_t, 0, PacketSize - 1> RawPacket;  // the last frame received
   Checked<uint8_t, 0, 1> SessionBytes;
   std::string ChatText;  // UTF-8; goes out in GBK with the next chat frame
 

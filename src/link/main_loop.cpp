@@ -120,7 +120,7 @@ void ReceiveStep(Client& client) {
       if (client.state.login.GameRunning != 0) link.NoDataTicks = 0;
       IgnoreErrors(p, "server message", [&] {
         ServerHandlerRunning running(client);
-        client.linkPorts.serverMessage(link.rinfo);
+        client.linkPorts.serverMessage(link.RawPacket.Raw());
       });
       IgnoreErrors(p, "receive", [&] { PullArrivedBytes(client); });
     }

@@ -42,9 +42,7 @@ void ReadServerPacket(Client& client, ByteRing& ring) {
     }
   } advance{ring, start};
 
-  const Frame frame = ring.PeekFrame();
-  for (int k = 0; k < PacketSize; ++k) link.RawPacket[k] = frame[static_cast<size_t>(k)];
-  DecodeFrame(frame, link.rinfo);
+  link.RawPacket.Raw() = ring.PeekFrame();
 }
 
 }  // namespace varlemo

@@ -1,7 +1,5 @@
 #include "media/incoming_chat.h"
 
-#include <string_view>
-
 #include "core/ignore_errors.h"
 #include "core/sound.h"
 #include "core/status_lines.h"
@@ -14,33 +12,10 @@
 namespace varlemo {
 namespace {
 
-constexpr int kTextStart = 16;
-constexpr int kTextEnd = 216;  // a lead byte at 215 still takes its trail byte from 216
 constexpr int16_t kLogWidth = 46;
 constexpr size_t kStatusChars = 45;
 
 enum ChatKind : int16_t { kTyped = 0, kVoicePhrase = 1, kTextPhrase = 2 };
-
-// The line in the frame: GBK characters from offset 16 up to the first zero character.
-std::string ChatLine(const LinkState& link) {
-  std::string line;
-  int k = kTextStart;
-  while (k < kTextEnd) {
-    const uint8_t lead = link.RawPacket[k];
-    if (lead < 0x80) {
-      if (lead == 0) break;
-      line += static_cast<char>(lead);
-      ++k;
-      continue;
-    }
-    const char pair[2] = {static_cast<char>(lead), static_cast<char>(link.RawPacket[k + 1])};
-    const std::string ch = GbkToUtf8(std::string_view(pair, 2));
-    // A pair that is not a GBK character shows as one "?".
-    line += Utf8Chars(ch).size() == 1 ? ch : "?";
-    k += 2;
-  }
-  return line;
-}
 
 std::string ReplaceAll(std::string text, const std::string& find, const std::string& with) {
   if (find.empty()) return text;
@@ -89,16 +64,14 @@ std::string PhraseVoiceFile(const Client& client, int pos, int16_t letter, int16
 
 }  // namespace
 
-void ShowIncomingChat(Client& client) {
-  LinkState& link = client.link;
+void ShowIncomingChat(Client& client, const incoming::Chat& chat) {
   TableState& state = client.state;
-  MsgInfo& rinfo = link.rinfo;
-  std::string line = ChatLine(link);
+  std::string line = chat.line;
 
-  const bool hasSpeaker = rinfo.seat != 0;
-  if (hasSpeaker) rinfo.seat = static_cast<uint8_t>(RelPosOf(state.custom[0].seat, rinfo.seat));
-  const int16_t pos = rinfo.seat;
-  const int16_t kind = rinfo.value[0];
+  const bool hasSpeaker = chat.speaker != 0;
+  const auto pos =
+      static_cast<int16_t>(hasSpeaker ? RelPosOf(state.custom[0].seat, chat.speaker) : 0);
+  const int16_t kind = chat.kind;
   const bool phrase =
       hasSpeaker && state.custom[0].seat != 0 && (kind == kVoicePhrase || kind == kTextPhrase);
 
@@ -112,7 +85,7 @@ void ShowIncomingChat(Client& client) {
 
   if (phrase) {
     std::string text;
-    step("phrase", [&] { text = PhraseOf(client, kind, rinfo.value[3]); });
+    step("phrase", [&] { text = PhraseOf(client, kind, chat.number); });
     if (!text.empty() && client.ui.MainForm.windowState == WindowState::Normal) {
       step("CreateSpeakBox", [&] { client.bubbles.create(pos); });
       step("speech bubble", [&] { client.bubbles.show(pos, text, 210, 8, 4, 2000); });
@@ -122,7 +95,7 @@ void ShowIncomingChat(Client& client) {
           PlaySeatVoice(client, "", pos);
           return;
         }
-        const std::string file = PhraseVoiceFile(client, pos, rinfo.value[2], rinfo.value[3]);
+        const std::string file = PhraseVoiceFile(client, pos, chat.letter, chat.number);
         if (!file.empty()) PlaySeatVoice(client, file, pos);
       });
     }
@@ -143,7 +116,7 @@ void ShowIncomingChat(Client& client) {
   });
   step("status lines", [&] { AddStatusText(client, FirstChars(line, kStatusChars)); });
   step("chat button", [&] {
-    if (rinfo.seat > 0) state.chat.ChatFlashCount = 8;
+    if (pos > 0) state.chat.ChatFlashCount = 8;
   });
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "protocol/server_messages.h"
+
 namespace varlemo {
 
 class Client;
 
-// Shows the chat frame in RawPacket (its handler calls it): the chat log, the bubble and the
+// Shows an incoming chat message (its handler calls it): the chat log, the bubble and the
 // phrase voice.
-void ShowIncomingChat(Client& client);
+void ShowIncomingChat(Client& client, const incoming::Chat& chat);
 
 }  // namespace varlemo

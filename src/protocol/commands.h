@@ -7,8 +7,6 @@ namespace varlemo {
 
 // The command numbers of the protocol (the `itype` of a message), in one list that gives both
 // the enum and the names the logs and the stand-in server print. A new command is one line.
-// CmdOwnFlowerEcho is never on the wire: a flower replacement of the own seat that only
-// echoes what the client already shows is marked with it by its handler.
 #define VARLEMO_COMMANDS(X) \
   X(CmdDeal, 1)             \
   X(CmdDiscard, 2)          \
@@ -34,8 +32,7 @@ namespace varlemo {
   X(CmdReconnect, 28)       \
   X(CmdReconnectResult, 29) \
   X(CmdSeatTiles, 40)       \
-  X(CmdTableState, 41)      \
-  X(CmdOwnFlowerEcho, 100)
+  X(CmdTableState, 41)
 
 enum Cmd : int16_t {
 #define VARLEMO_COMMAND_ENUM(name, number) name = number,

@@ -15,8 +15,9 @@ namespace varlemo {
 bool EncodeFrame(const MsgInfo& info, std::string_view chatText,
                  const Checked<uint8_t, 0, 1>& sessionBytes, Frame& out);
 
-// Decodes the header and values of a received frame into a record. value(4..11) and extra
-// keep their old contents except for a deal.
+// Decodes the header and values of a frame into a record, the inverse of EncodeFrame (the
+// tests read the client's frames with it). value(4..11) and extra keep their old contents
+// except for a deal.
 void DecodeFrame(const Frame& frame, MsgInfo& info);
 
 }  // namespace varlemo

@@ -7,41 +7,68 @@ namespace {
 
 constexpr uint8_t kLeadByte = 0x80;
 
-// One character of the wire text as the code page converts it; a zero byte ending a pair
-// is no part of it.
-std::string Character(const Frame& frame, size_t at, size_t bytes) {
+// The bytes of one character; a zero byte ending a pair is no part of it.
+std::string Raw(const Frame& frame, size_t at, size_t bytes) {
   std::string raw;
   for (size_t k = at; k < at + bytes; ++k)
     if (frame.at(k) != 0) raw += static_cast<char>(frame.at(k));
-  return GbkToUtf8(raw);
+  return raw;
 }
 
-}  // namespace
-
-std::string SingleByteText(const Frame& frame, size_t offset, size_t length) {
+std::string Bytes(const Frame& frame, size_t offset, size_t end) {
   std::string raw;
-  for (size_t k = offset; k < offset + length && frame.at(k) != 0; ++k)
-    raw += static_cast<char>(frame.at(k));
+  for (size_t k = offset; k < end && frame.at(k) != 0; ++k) raw += static_cast<char>(frame.at(k));
   return GbkToUtf8(raw);
 }
 
-std::string MixedText(const Frame& frame, size_t offset, size_t length) {
+std::string Characters(const Frame& frame, size_t offset, size_t end) {
   std::string text;
-  const size_t end = offset + length;
   size_t k = offset;
   while (k < end && frame.at(k) != 0) {
     const size_t bytes = frame.at(k) >= kLeadByte && k + 1 < end ? 2 : 1;
-    text += Character(frame, k, bytes);
+    text += GbkToUtf8(Raw(frame, k, bytes));
     k += bytes;
   }
   return text;
 }
 
-std::string PairText(const Frame& frame, size_t offset, size_t characters) {
+std::string Pairs(const Frame& frame, size_t offset, size_t end) {
   std::string text;
-  for (size_t k = offset; k < offset + 2 * characters && frame.at(k) != 0; k += 2)
-    text += Character(frame, k, 2);
+  for (size_t k = offset; k < end && frame.at(k) != 0; k += 2) text += GbkToUtf8(Raw(frame, k, 2));
   return text;
+}
+
+std::string Line(const Frame& frame, size_t offset, size_t end) {
+  std::string text;
+  size_t k = offset;
+  while (k < end && frame.at(k) != 0) {
+    if (frame.at(k) < kLeadByte) {
+      text += static_cast<char>(frame.at(k++));
+      continue;
+    }
+    const char pair[2] = {static_cast<char>(frame.at(k)), static_cast<char>(frame.at(k + 1))};
+    const std::string character = GbkToUtf8(std::string(pair, 2));
+    text += character.front() == '?' ? "?" : character;
+    k += 2;
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string ReadText(const Frame& frame, const TextField& field) {
+  const size_t end = field.offset + field.length;
+  switch (field.shape) {
+    case TextShape::Bytes:
+      return Bytes(frame, field.offset, end);
+    case TextShape::Characters:
+      return Characters(frame, field.offset, end);
+    case TextShape::Pairs:
+      return Pairs(frame, field.offset, end);
+    case TextShape::Line:
+      return Line(frame, field.offset, end);
+  }
+  return {};
 }
 
 }  // namespace varlemo

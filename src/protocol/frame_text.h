@@ -7,18 +7,31 @@
 
 namespace varlemo {
 
-// Texts inside a frame, in GBK on the wire, as UTF-8. Each reads only its own field; a byte
-// sequence that is not GBK comes in as "?" and never reaches the client raw.
+// How a text field of a frame holds its GBK characters. Every shape ends at the first zero
+// byte (at a pair, its first byte) or the end of the field.
+enum class TextShape {
+  // Bytes converted as one text (names, account names, codes, the banner address).
+  Bytes,
+  // A character at a time: a byte of 0x80 or more leads a pair, except in the field's last
+  // place, where it stands alone; a pair that is not GBK converts byte by byte.
+  Characters,
+  // Two bytes a character, whatever the first byte is.
+  Pairs,
+  // A line of chat or a notice: a byte of 0x80 or more leads a pair, in the last place with
+  // the byte after the field; a pair that is not GBK is one "?".
+  Line,
+};
 
-// Bytes from `offset` up to the first zero byte or the end of the field (names, account
-// names, codes).
-std::string SingleByteText(const Frame& frame, size_t offset, size_t length);
-// A text of single-byte characters and two-byte characters mixed: a byte of 0x80 or more
-// leads a character with the byte after it, except in the field's last place, where it
-// stands alone. Ends at the first zero byte or the end of the field.
-std::string MixedText(const Frame& frame, size_t offset, size_t length);
-// A text of `characters` two-byte characters, read a pair at a time until a pair whose first
-// byte is zero.
-std::string PairText(const Frame& frame, size_t offset, size_t characters);
+// Where a text lies in a frame and how it is held; `length` counts bytes.
+struct TextField {
+  size_t offset;
+  size_t length;
+  TextShape shape;
+};
+
+// The one reader of the texts inside a frame, GBK on the wire, as UTF-8. It reads only its
+// own field (a Line's last pair excepted); a byte sequence that is not GBK comes in as "?"
+// and never reaches the client raw.
+std::string ReadText(const Frame& frame, const TextField& field);
 
 }  // namespace varlemo

@@ -6,7 +6,8 @@
 
 namespace varlemo {
 
-// One message as the client handles it: the command, the seat and the values of a frame.
+// One message the client sends: the command, the seat and the values of its frame. What the
+// server sends comes in as typed messages (protocol/server_messages.h).
 struct MsgInfo {
   int16_t itype = 0;              // the command number
   uint8_t spare = 0;              // the spare byte

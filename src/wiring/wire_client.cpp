@@ -59,7 +59,7 @@ void WireTickPorts(Client& client) {
 void WireLinkPorts(Client& client) {
   Client* c = &client;
   LinkPorts& ports = client.linkPorts;
-  ports.serverMessage = [c](MsgInfo& rinfo) { DispatchServerCommand(*c, rinfo); };
+  ports.serverMessage = [c](const Frame& frame) { DispatchServerCommand(*c, frame); };
   ports.filterChat = [c](const std::string& line) { return FilterChat(*c, line); };
 
   SpeechBubblePorts& bubbles = client.bubbles;

@@ -214,9 +214,11 @@ TEST(SeatReset, DroppingBufferedFramesKeepsTheFrameStillArriving) {
     recv.Push(std::span(arriving).subspan(split));
     ASSERT_EQ(recv.Waiting(), PacketSize) << start;
     ReadServerPacket(*t, recv);
-    EXPECT_EQ(t->link.rinfo.itype, CmdDraw) << start;
-    EXPECT_EQ(t->link.rinfo.seat, 4) << start;
-    EXPECT_EQ(t->link.rinfo.value[0], 0x29) << start;
+    MsgInfo read;
+    DecodeFrame(t->link.RawPacket.Raw(), read);
+    EXPECT_EQ(read.itype, CmdDraw) << start;
+    EXPECT_EQ(read.seat, 4) << start;
+    EXPECT_EQ(read.value[0], 0x29) << start;
   }
 }
 

@@ -193,21 +193,17 @@ TEST(FlowerReplace, ANinthFlowerIsCountedNotShown) {
 }
 
 // Only the own seat's replacement with value(3) zero is the echo of a flower the own hand
-// shows already: it is marked and changes nothing; any other replacement is counted.
-TEST(FlowerReplace, OnlyTheOwnSeatsEchoIsMarkedAndLeftAlone) {
+// shows already: it changes nothing; any other replacement is counted.
+TEST(FlowerReplace, OnlyTheOwnSeatsEchoIsLeftAlone) {
   struct Case {
     long pos;
     int16_t value3;
-    int16_t itype;
     int16_t flowers;
   };
-  for (Case c : {Case{0, 0, CmdOwnFlowerEcho, 0},
-                 {0, 0x29, CmdFlowerReplace, 1},
-                 {2, 0, CmdFlowerReplace, 1}}) {
+  for (Case c : {Case{0, 0, 0}, {0, 0x29, 1}, {2, 0, 1}}) {
     SCOPED_TRACE(c.pos * 100 + c.value3);
     HandTable t(2);
     ASSERT_FALSE(t.Dispatch(CmdFlowerReplace, t.Bit(c.pos), {0, 3, 0, c.value3}));
-    EXPECT_EQ(t->link.rinfo.itype, c.itype);
     EXPECT_EQ(t.Seat(c.pos).flowerCount, c.flowers);
   }
 }

@@ -73,7 +73,7 @@ inline bool DispatchFrame(Client& client, const Frame& frame) {
   Arrive(ring, frame);
   ReadServerPacket(client, ring);
   try {
-    DispatchServerCommand(client, client.link.rinfo);
+    DispatchServerCommand(client, client.link.RawPacket.Raw());
   } catch (const ProgramEnded&) {
     return true;
   }

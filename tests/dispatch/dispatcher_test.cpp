@@ -77,7 +77,6 @@ TEST(DispatchServerCommand, CommandsWithoutAHandlerChangeOnlyTheSessionBytes) {
   t.state().custom[0].seat = 2;
   Snapshot before(t);
   t.Dispatch(ServerFrame(CmdFlowerReplace, 2, {0, 0x03, 0, 0}));
-  EXPECT_EQ(t->link.rinfo.itype, CmdOwnFlowerEcho);
   Snapshot after(t);
   after.session = before.session;
   EXPECT_EQ(after, before);

@@ -12,7 +12,7 @@ namespace varlemo::testing {
 inline void Deliver(Client& client, const Frame& frame) {
   client.link.RecvRing.Push(frame);
   ReadServerPacket(client, client.link.RecvRing);
-  DispatchServerCommand(client, client.link.rinfo);
+  DispatchServerCommand(client, client.link.RawPacket.Raw());
 }
 
 }  // namespace varlemo::testing

@@ -69,7 +69,6 @@ TEST(SeatTiles, AReportWithoutTilesOnlyCountsTheSeries) {
   t.state().pinfo[0].showHand = -1;
   const SeatHand before = t.Seat(1);
   EXPECT_FALSE(t.Send({.pos = 1, .aux = 5, .head = 30, .tail = 9}));
-  EXPECT_EQ(t->link.rinfo.seat, 1) << "the place is written back";
   EXPECT_EQ(t.Series().RestoreCounts[1], 5);
   EXPECT_EQ(t.Series().SeatPacketCount, 1);
   EXPECT_EQ(t.Series().RestoreHeadMax, 30);

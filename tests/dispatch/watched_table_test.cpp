@@ -75,8 +75,6 @@ TEST(WatchedTable, TheWatchedPlayersSeatPlacesEveryone) {
     }
     EXPECT_EQ(t->ui.Nid(0).Caption, "[Tw] w昵称");
     EXPECT_EQ(t->boards.Score.ID(0).Caption, "w昵称");
-    for (long k = 0; k <= 3; ++k)
-      EXPECT_EQ(s.seating.WatchInfoPackets(k, 6), profiles[k].seat & 15);
   }
 }
 

@@ -89,69 +89,29 @@ TEST(SendGameMessage, EchoesTheSessionBytes) {
   EXPECT_EQ(t->link.SendTicks, 0);
 }
 
-// Puts a frame on the receive ring and decodes it.
-const MsgInfo& Receive(TestClient& t, const Frame& f) {
+// Puts a frame on the receive ring and reads it.
+const Frame& Receive(TestClient& t, const Frame& f) {
   Arrive(t->link.RecvRing, f);
   ReadServerPacket(*t, t->link.RecvRing);
-  return t->link.rinfo;
+  return t->link.RawPacket.Raw();
 }
 
-TEST(ReadServerPacket, DecodesValuesByCommand) {
-  struct Case {
-    int16_t itype;
-    uint8_t high, low;
-    int16_t value0;
-  };
-  for (Case c : {Case{CmdHandResult, 0xFF, 0xFE, -2},
-                 {CmdShowHand, 0x01, 0x2C, 300},
-                 {CmdClaim, 0xFF, 0xFE, 254},
-                 {CmdClaim, 0x20, 0x15, 0x15},
-                 {CmdDiscard, 0x40, 0x15, 0x15}}) {
-    TestClient t;
-    const MsgInfo& r = Receive(t, ServerFrame(c.itype, 1, {}, {{8, {c.high, c.low}}}));
-    EXPECT_EQ(r.itype, c.itype);
-    EXPECT_EQ(r.value[0], c.value0) << c.itype;
-  }
-}
-
-TEST(ReadServerPacket, DealFillsTwelveValuesAndLaterFramesKeepThem) {
-  TestClient t;
-  std::vector<uint8_t> tiles{0x11, 0x12, 0x21, 0x22, 0x41, 0x42,
-                             0x81, 0x82, 0x83, 0x84, 0x01, 0x29};
-  const MsgInfo& r = Receive(t, ServerFrame(CmdDeal, 2, {}, {{8, {0x37}}, {16, tiles}}));
-  EXPECT_EQ(r.extra, 0x37);
-  for (int i = 0; i < 12; ++i) EXPECT_EQ(r.value[i], tiles[static_cast<size_t>(i)]);
-  Receive(t, ServerFrame(CmdDiscard, 2, {5, 6, 7, 8}));
-  EXPECT_EQ(r.value[0], 5);
-  EXPECT_EQ(r.value[3], 8);
-  EXPECT_EQ(r.value[4], 0x41);
-  EXPECT_EQ(r.value[11], 0x29);
-  EXPECT_EQ(r.extra, 0x37);
-}
-
-TEST(ReadServerPacket, HeaderSeatAndRawCopy) {
+TEST(ReadServerPacket, CopiesTheFrameWhole) {
   TestClient t;
   Frame f = ServerFrame(CmdDraw, 0, {}, {{2, {0x01}}, {5, {9, 0x24, 7}}}, {0x12, 0x34});
-  const MsgInfo& r = Receive(t, f);
-  EXPECT_EQ(r.itype, CmdDraw);  // byte 2 is not read
-  EXPECT_EQ(r.spare, 9);
-  EXPECT_EQ(r.seat, 4);
-  EXPECT_EQ(r.aux, 7);
-  for (int k = 0; k < PacketSize; ++k) ASSERT_EQ(t->link.RawPacket[k], f[static_cast<size_t>(k)]);
+  EXPECT_EQ(Receive(t, f), f);
 }
 
-// The frame reader only decodes: what a frame means is the dispatcher's.
+// The frame reader only reads: what a frame means is the dispatcher's.
 TEST(ReadServerPacket, LeavesTheMeaningOfTheFrameToTheDispatcher) {
   TestClient t;
   t.state().custom[0].seat = 2;
   Receive(t, ServerFrame(CmdPlayerName, 4, {}, {{16, {'a', 'b', 'c'}}}));
   EXPECT_EQ(t.state().seating.SeatNames[2], "");
-  EXPECT_EQ(Receive(t, ServerFrame(CmdFlowerReplace, 2, {0, 0, 0, 0})).itype, CmdFlowerReplace);
   Receive(t, ServerFrame(CmdHandStart, 1, {}, {{16, {3}}}));
   EXPECT_EQ(t.state().hand.RoundWindPic, 0);
   Receive(t, ServerFrame(CmdChat, 8, {}, {{16, {'h', 'i'}}}));
   EXPECT_TRUE(t->chatWindows.Talk.Text1.items.empty());
-  EXPECT_EQ(t->link.rinfo.seat, 8);
 }
 
 TEST(ReadServerPacket, ConsumesExactlyOneFrameAcrossTheRingEnd) {
@@ -162,11 +122,10 @@ TEST(ReadServerPacket, ConsumesExactlyOneFrameAcrossTheRingEnd) {
   Arrive(ring, ServerFrame(CmdDiscard, 2, {0, 0, 0, 0x22}));
   ReadServerPacket(*t, ring);
   EXPECT_EQ(ring.read, PacketSize - 100);
-  EXPECT_EQ(t->link.rinfo.itype, CmdDraw);
-  EXPECT_EQ(t->link.rinfo.value[3], 0x21);
+  EXPECT_EQ(t->link.RawPacket.Raw(), ServerFrame(CmdDraw, 1, {0, 0, 0, 0x21}));
   ReadServerPacket(*t, ring);
   EXPECT_EQ(ring.read, 2 * PacketSize - 100);
-  EXPECT_EQ(t->link.rinfo.value[3], 0x22);
+  EXPECT_EQ(t->link.RawPacket.Raw(), ServerFrame(CmdDiscard, 2, {0, 0, 0, 0x22}));
   EXPECT_EQ(ring.Waiting(), 0);
 
   ring.write = RingSize;  // an index off the ring is refused, nothing written

@@ -128,8 +128,10 @@ TEST(ReceiveStep, AServerCloseWithNothingLeftClosesAtOnce) {
 TEST(ReceiveStep, AFailingDispatchIsIgnoredAndTheLoopGoesOn) {
   LinkFixture f;
   auto record = f.client().linkPorts.serverMessage;
-  f.client().linkPorts.serverMessage = [&](MsgInfo& info) {
-    record(info);
+  f.client().linkPorts.serverMessage = [&](const Frame& frame) {
+    record(frame);
+    MsgInfo info;
+    DecodeFrame(frame, info);
     if (info.value[0] == 0) throw ClientError("bad seat");
   };
   f.peer().Deliver(LinkFixture::NumberedFrames(0, 3), 0.025);

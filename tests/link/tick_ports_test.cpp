@@ -19,7 +19,7 @@ struct RecordedTicks : LinkFixture {
     ticks.turnCountdown = [this] { calls.push_back("turn"); };
     ticks.readyCountdown = [this] { calls.push_back("ready"); };
     ticks.bubble = [this] { calls.push_back("bubble"); };
-    client().linkPorts.serverMessage = [this](MsgInfo&) { calls.push_back("frame"); };
+    client().linkPorts.serverMessage = [this](const Frame&) { calls.push_back("frame"); };
   }
   std::vector<std::string> calls;
 };

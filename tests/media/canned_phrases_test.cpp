@@ -153,7 +153,7 @@ TEST(CannedPhrases, EachReceiverShowsItsOwnRowWhileTheLogShowsTheSendersText) {
                   testing::ServerFrame(CmdChat, kOppositeSeat, {1, 0, 97, 2},
                                        {{16, std::vector<uint8_t>(gbk.begin(), gbk.end())}}));
   ReadServerPacket(*f.t, f.t->link.RecvRing);
-  DispatchServerCommand(*f.t, f.t->link.rinfo);
+  DispatchServerCommand(*f.t, f.t->link.RawPacket.Raw());
   EXPECT_EQ(std::vector<std::string>(f.t->chatWindows.Talk.Text1.items),
             std::vector<std::string>{"王五说道: 打得好！"});
   const std::vector<Form*> bubbles = f.t->openWindows.Windows();

@@ -44,7 +44,7 @@ struct ChatFixture {
   void Receive(const Frame& frame) {
     testing::Arrive(t->link.RecvRing, frame);
     ReadServerPacket(*t, t->link.RecvRing);
-    DispatchServerCommand(*t, t->link.rinfo);
+    DispatchServerCommand(*t, t->link.RawPacket.Raw());
   }
   const std::vector<std::string>& Log() { return t->chatWindows.Talk.Text1.items; }
   // The bubbles asked for, then the voices that started playing.
@@ -67,23 +67,13 @@ TEST(IncomingChat, LinesBySpeakerAndKind) {
     std::string logged;
     std::vector<std::string> calls;  // bubbles and voices
     int16_t flash;
-    uint8_t relPos;
   };
   const std::vector<Case> cases = {
-      {"typed from the left", kLeft, 0, 0, 0, "张三说道: 你好", "张三说道: 你好", {}, 8, 1},
-      {"own line back", kOwn, 0, 0, 0, "小明说道: hi", "你说道: hi", {}, 0, 0},
-      {"addressed to me", kLeft, 0, 0, 0, "张三对小明说: hi", "张三对你说: hi", {}, 8, 1},
-      {"no speaker", 0, 1, 97, 1, "欢迎 小明", "欢迎 你", {}, 0, 0},
-      {"system notice",
-       0,
-       0,
-       0,
-       0,
-       "系统提示：[VIP]小明 和 小明",
-       "系统提示：你 和 小明",
-       {},
-       0,
-       0},
+      {"typed from the left", kLeft, 0, 0, 0, "张三说道: 你好", "张三说道: 你好", {}, 8},
+      {"own line back", kOwn, 0, 0, 0, "小明说道: hi", "你说道: hi", {}, 0},
+      {"addressed to me", kLeft, 0, 0, 0, "张三对小明说: hi", "张三对你说: hi", {}, 8},
+      {"no speaker", 0, 1, 97, 1, "欢迎 小明", "欢迎 你", {}, 0},
+      {"system notice", 0, 0, 0, 0, "系统提示：[VIP]小明 和 小明", "系统提示：你 和 小明", {}, 0},
       {"voice phrase from the left",
        kLeft,
        1,
@@ -92,8 +82,7 @@ TEST(IncomingChat, LinesBySpeakerAndKind) {
        "张三: p3",
        "张三: p3",
        {"CreateSpeakBox 1", "ShowSpeakBox 1 p3 210 8 4 2000", "voice /voices/v002013a3.wav"},
-       8,
-       1},
+       8},
       {"text phrase from the right",
        kRight,
        2,
@@ -102,9 +91,8 @@ TEST(IncomingChat, LinesBySpeakerAndKind) {
        "李四: t1",
        "李四: t1",
        {"CreateSpeakBox 3", "ShowSpeakBox 3 t1 210 8 4 2000"},
-       8,
-       3},
-      {"phrase not in my list", kLeft, 1, 97, 9, "张三: ?", "张三: ?", {}, 8, 1},
+       8},
+      {"phrase not in my list", kLeft, 1, 97, 9, "张三: ?", "张三: ?", {}, 8},
       {"phrase letter that names no file",
        kLeft,
        1,
@@ -113,8 +101,7 @@ TEST(IncomingChat, LinesBySpeakerAndKind) {
        "张三: p2",
        "张三: p2",
        {"CreateSpeakBox 1", "ShowSpeakBox 1 p2 210 8 4 2000"},
-       8,
-       1},
+       8},
   };
   for (const Case& c : cases) {
     ChatFixture f;
@@ -124,7 +111,6 @@ TEST(IncomingChat, LinesBySpeakerAndKind) {
     EXPECT_EQ(f.t->ui.Sysmsg(0).items, std::vector<std::string>{c.logged}) << c.name;
     EXPECT_EQ(f.Calls(), c.calls) << c.name;
     EXPECT_EQ(f.t.state().chat.ChatFlashCount, c.flash) << c.name;
-    EXPECT_EQ(f.t->link.rinfo.seat, c.relPos) << c.name;
     EXPECT_TRUE(f.t->chatWindows.Talk.loaded) << c.name;
     EXPECT_FALSE(f.t->chatWindows.Talk.Visible) << c.name;
   }
@@ -147,7 +133,6 @@ TEST(IncomingChat, PhrasesNeedTheTableShownAndSoundForTheVoice) {
   unseated.t.state().custom[0].seat = 0;
   unseated.Receive(kLeft, 1, "张三: p3", 97, 3);
   EXPECT_TRUE(unseated.Calls().empty());
-  EXPECT_EQ(unseated.t->link.rinfo.seat, 1);  // seen from seat index 0 all the same
 }
 
 TEST(IncomingChat, ThePhraseWindowLoadsOnFirstUse) {

@@ -60,7 +60,7 @@ TEST(TurnCountdown, KeepsItsPaceWhenTicksComeLate) {
   f.state().countdown.CountdownSeconds = 9;
   f.client().sound.SoundOn = 0;
   // A tick that blocks for 3 s (a dispatcher's wait, say) does not count as three seconds.
-  f.client().linkPorts.serverMessage = [&](MsgInfo&) { f.loop().Sleep(3.0); };
+  f.client().linkPorts.serverMessage = [&](const Frame&) { f.loop().Sleep(3.0); };
   f.peer().Deliver(LinkFixture::NumberedFrames(0, 1), 1.1);
   f.loop().RunFor(4.0);
   EXPECT_EQ(f.client().ui.Number.Caption, "6");  // steps at 0.05, 1.05, then 4.2 after the wait

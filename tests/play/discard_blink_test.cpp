@@ -49,7 +49,7 @@ TEST(Blink, StartedByAFrameItStepsEightTicksAfterThatTick) {
   c.ui.MJ_Image(5).Visible = true;
   c.state.hand.BlinkCount = 3;
   // As the hand start does: the blink starts with its counter at zero.
-  c.linkPorts.serverMessage = [&](MsgInfo&) {
+  c.linkPorts.serverMessage = [&](const Frame&) {
     c.state.hand.BlinkOn = true;
     c.state.hand.BlinkTicks = 0;
   };

@@ -143,8 +143,7 @@ TEST(ClientFrames, AChatCarriesItsTextInGbk) {
 TEST(Commands, EveryCommandAndActionHasItsName) {
   EXPECT_EQ(CommandName(CmdLogin), "CmdLogin");
   EXPECT_EQ(CommandName(41), "CmdTableState");
-  EXPECT_EQ(CommandName(100), "CmdOwnFlowerEcho");
-  for (int unknown : {0, 11, 25, 255, -1}) EXPECT_EQ(CommandName(unknown), "") << unknown;
+  for (int unknown : {0, 11, 25, 100, 255, -1}) EXPECT_EQ(CommandName(unknown), "") << unknown;
   EXPECT_EQ(ActionName(ActJiaGang), "ActJiaGang");
   EXPECT_EQ(ActionName(2), "");
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "protocol/frame_codec.h"
+
 namespace varlemo::testing {
 
 void PortRecorder::Install(Client& client) {
@@ -14,10 +16,12 @@ void PortRecorder::Install(Client& client) {
   auto record = [this](std::string call) { calls.push_back(std::move(call)); };
   LinkPorts& ports = client.linkPorts;
   // Messages are recorded on their way to the dispatcher the client is wired with.
-  ports.serverMessage = [this, record, dispatch = ports.serverMessage](MsgInfo& info) {
+  ports.serverMessage = [this, record, dispatch = ports.serverMessage](const Frame& frame) {
+    MsgInfo info;
+    DecodeFrame(frame, info);
     dispatched.push_back(info);
     record("DispatchServerCommand " + std::to_string(info.itype));
-    dispatch(info);
+    dispatch(frame);
   };
   TablePorts& table = client.tablePorts;
   table.turnTimedOut = [record] { record("AutoPassAndDiscard"); };

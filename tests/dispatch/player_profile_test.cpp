@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "dispatch/dispatch_fixture.h"
-#include "dispatch/player_info_decoder.h"
+#include "dispatch/profile_record.h"
+#include "protocol/player_profile.h"
 
 namespace varlemo {
 namespace {
@@ -19,6 +20,10 @@ void Put(Frame& f, size_t offset, const std::vector<uint8_t>& bytes) {
 void PutText(Frame& f, size_t offset, const std::string& utf8) {
   const std::string gbk = Utf8ToGbk(utf8);
   Put(f, offset, {gbk.begin(), gbk.end()});
+}
+// The frame's profile taken into a record, as a player-information handler takes it.
+void ParsePlayerInfo(PlayerInfo& record, const Frame& f) {
+  TakeProfile(record, DecodePlayerProfile(f));
 }
 
 TEST(ParsePlayerInfo, EveryFieldComesFromItsPlace) {
@@ -143,29 +148,20 @@ TEST(ParsePlayerInfo, TextFields) {
   }
 }
 
-// A counter whose top byte is 0x80 or more does not fit in 32 bits: decoding stops there,
-// the fields before it decoded, the counters partly, the fields after them untouched.
-TEST(ParsePlayerInfo, ACounterWithItsTopBitSetStopsTheDecodingPartWay) {
+// A counter whose top byte is 0x80 or more does not fit in 32 bits: the frame does not
+// decode, and the record is left as it was.
+TEST(ParsePlayerInfo, ACounterWithItsTopBitSetDoesNotDecode) {
   Profile p;
-  p.nameTag = "新";
   Frame f = p.ToFrame();
   Put(f, 152, {1, 0, 0, 0});     // logins 1
   Put(f, 156, {4, 3, 2, 0x80});  // drops: the top byte overflows
-  Put(f, 160, {9});              // wins
   PlayerInfo r;
   r.nameTag = "old";
-  r.voiceNo = "10";
-  r.playerId = 7;
   EXPECT_THROW(ParsePlayerInfo(r, f), ClientError);
-  EXPECT_EQ(r.userName, "bob");
-  EXPECT_EQ(r.level, "雀士");
-  EXPECT_EQ(r.coins, 1500);
-  EXPECT_EQ(r.loginCount, 1);
-  EXPECT_EQ(r.dropCount, 0x800203);  // three of its four bytes
-  EXPECT_EQ(r.winCount, 0);          // its last step, which gives it its 9, was not reached
   EXPECT_EQ(r.nameTag, "old");
-  EXPECT_EQ(r.voiceNo, "10");
-  EXPECT_EQ(r.playerId, 7);
+  Put(f, 156, {4, 3, 2, 0x7F});
+  ParsePlayerInfo(r, f);
+  EXPECT_EQ(r.dropCount, 0x7F020304);
 }
 
 }  // namespace
