@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   for (long seat = 0; seat <= 3; ++seat) mirror.Bind(client.remoteVideo.Window(seat));
   for (Form* window :
        {static_cast<Form*>(&client.boards.Score), static_cast<Form*>(&client.boards.Hero),
-        static_cast<Form*>(&client.dialogs.frmExit),
+        static_cast<Form*>(&client.windows.frmExit),
         static_cast<Form*>(&client.dialogs.frmOtherExit),
         static_cast<Form*>(&client.dialogs.VosSet),
         static_cast<Form*>(&client.dialogs.Information)})

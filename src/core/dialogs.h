@@ -9,39 +9,10 @@
 
 namespace varlemo {
 
-// The small windows of the table: the quit dialog, the game-over notice, the sound settings
+// The small windows of the table: the game-over notice, the sound settings
 // and the player card, each with the controls of its design. What the windows do (loading,
 // buttons, placement) is built in src/media. All of them are borderless, stay out of the
 // taskbar and measure their controls in pixels.
-
-// The texts of the quit dialogs: pale yellow, centred, on the dialog panel.
-inline void DialogText(Control& label, const std::string& text, bool bold) {
-  label.Caption = text;
-  label.Alignment = 2;
-  label.BackTransparent = true;
-  label.font = SongTi(14.25, bold);
-  label.ForeColor = 0xC0FFFF;
-}
-
-// The quit confirmation. The escape warning shows while a hand is being played.
-struct QuitDialog : Form {
-  QuitDialog() : Form("frmExit") {
-    Caption = "退出";
-    PixelWindow(*this, 4800, 2700);
-    for (Control* c : {&Label2, &Label1, &pbCloseMe, &pbCancel}) c->SetContainer(this);
-    PlaceFromTwips(Label2, 480, 480, 3975, 330);
-    DialogText(Label2, "游戏正在进行，逃跑会扣分！", true);
-    Label2.Visible = false;
-    PlaceFromTwips(Label1, 720, 960, 3495, 330);
-    DialogText(Label1, "您真的要退出吗？", true);
-    PlaceFromTwips(pbCloseMe, 900, 1650);
-    PlaceFromTwips(pbCancel, 2760, 1680);
-  }
-  Control Label2{ControlKind::Label, "Label2"};        // the escape warning
-  Control Label1{ControlKind::Label, "Label1"};        // the question
-  Control pbCloseMe{ControlKind::Image, "pbCloseMe"};  // OK
-  Control pbCancel{ControlKind::Image, "pbCancel"};    // Cancel
-};
 
 // The game-over and server-notice window; its label carries the text of the notice.
 struct OtherExitDialog : Form {
@@ -115,7 +86,6 @@ struct PlayerCardWindow : Form {
 };
 
 struct Dialogs {
-  QuitDialog frmExit;            // the quit dialog
   OtherExitDialog frmOtherExit;  // the game-over and notice window
   SoundSettingsWindow VosSet;    // the sound settings
   PlayerCardWindow Information;  // the player card

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/controls.h"
 
 namespace varlemo {
@@ -26,6 +28,15 @@ inline void PixelWindow(Form& window, double width, double height) {
 // The fonts the windows' designs name.
 inline Font SongTi(double size, bool bold) {
   return Font{"宋体", size, bold};
+}
+
+// The texts of the quit dialogs: pale yellow, centred, on the dialog panel.
+inline void DialogText(Control& label, const std::string& text, bool bold) {
+  label.Caption = text;
+  label.Alignment = 2;
+  label.BackTransparent = true;
+  label.font = SongTi(14.25, bold);
+  label.ForeColor = 0xC0FFFF;
 }
 
 }  // namespace varlemo

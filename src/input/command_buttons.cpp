@@ -1,7 +1,6 @@
 #include "input/command_buttons.h"
 
 #include <array>
-#include <cmath>
 
 #include "core/last_hand_sheets.h"
 #include "core/lobby_exit.h"
@@ -12,13 +11,14 @@
 #include "input/chat_composer.h"
 #include "link/buffer_reset.h"
 #include "link/client.h"
+#include "link/lobby_return.h"
 #include "link/packet_codec.h"
 #include "media/chat_log.h"
-#include "media/lobby_return.h"
-#include "media/quit_dialog.h"
 #include "platform/int_math.h"
 #include "play/hand_history.h"
 #include "protocol/client_frames.h"
+#include "windows/quit_dialog/quit_dialog.h"
+#include "windows/window_places.h"
 
 namespace varlemo {
 namespace {
@@ -50,22 +50,6 @@ constexpr char kRulesPath[] = "/gameinfo/kestoq/index.php";
 
 void ShowLook(Client& client, int index, long entry) {
   LoadResPicture(client.pictures, client.ui.AnNiu(index), ResId(client.images.ResButton[entry]));
-}
-
-// Puts a window topmost in the middle of the table picture, counted from the table window's
-// top left corner, at whole pixels; its size stays.
-void CentreOverTable(Client& client, Form& window) {
-  const Form& table = client.ui.MainForm;
-  const Control& pic1 = client.ui.Pic1;
-  const double x =
-      std::nearbyint(table.Left / kTwipsPerPixel +
-                     (pic1.Width / kTwipsPerPixel - window.Width / kTwipsPerPixel) / 2);
-  const double y =
-      std::nearbyint(table.Top / kTwipsPerPixel +
-                     (pic1.Height / kTwipsPerPixel - window.Height / kTwipsPerPixel) / 2);
-  window.SetTopMost(true);
-  window.Left = x * kTwipsPerPixel;
-  window.Top = y * kTwipsPerPixel;
 }
 
 Form& Hidden(Form& window) {
@@ -114,7 +98,7 @@ void ToggleScoreBoard(Client& client) {
   const TableState& s = client.state;
   ScoreBoard& board = client.boards.Score;
   board.Load();
-  CentreOverTable(client, board);
+  CentreOverTable(client.ui, board);
   if (board.Visible) {
     board.Visible = false;
     return;
@@ -122,10 +106,6 @@ void ToggleScoreBoard(Client& client) {
   // While a hand runs, the last finished one.
   LoadHandRecord(client, ToInt16(s.hand.juNum - (s.hand.HandInProgress != 0 ? 1L : 0L)));
   board.Visible = true;
-}
-
-void ToggleQuitDialogOverTable(Client& client) {
-  if (ToggleQuitDialog(client)) CentreOverTable(client, client.dialogs.frmExit);
 }
 
 }  // namespace
@@ -178,7 +158,7 @@ void AnNiu_Click(Client& client, int index) {
     case kHistoryButton: {
       HeroBoard& hero = client.boards.Hero;
       hero.Load();
-      CentreOverTable(client, hero);
+      CentreOverTable(client.ui, hero);
       hero.Visible = !hero.Visible;
       Hidden(client.boards.Score);
       break;
@@ -187,7 +167,7 @@ void AnNiu_Click(Client& client, int index) {
       OpenRulesPage(client);
       break;
     case kQuitButton:
-      ToggleQuitDialogOverTable(client);
+      ToggleQuitDialogOverTable(client, client.windows.frmExit);
       break;
     default:
       break;

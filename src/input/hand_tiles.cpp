@@ -79,7 +79,7 @@ void Pic1_Click(Client& client) {
   RunUntrapped(client, "Pic1_Click", [&] {
     // The drag bar's windows (Talk, huifu, Score, Hero, VosSet), then the quit dialog.
     std::vector<Form*> windows = WindowsHiddenByDragBar(client);
-    windows.push_back(&client.dialogs.frmExit);
+    windows.push_back(&client.windows.frmExit);
     for (Form* window : windows) {
       window->Load();  // a window never opened starts up hidden
       window->Visible = false;

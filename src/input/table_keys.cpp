@@ -4,33 +4,16 @@
 #include "core/lobby.h"
 #include "link/client.h"
 #include "media/chat_log.h"
-#include "media/quit_dialog.h"
 #include "platform/int_math.h"
+#include "windows/quit_dialog/quit_dialog.h"
 
 namespace varlemo {
-namespace {
-
-// Shows the quit dialog centred on the table window (not over the table picture, not on top),
-// or hides it when it shows.
-void ToggleQuitDialogOnWindow(Client& client) {
-  if (!ToggleQuitDialog(client)) return;
-  Platform& p = client.platform;
-  QuitDialog& dialog = client.dialogs.frmExit;
-  const Form& table = client.ui.MainForm;
-  IgnoreErrors(p, "quit dialog top",
-               [&] { dialog.Top = table.Top + (table.Height - dialog.Height) / 2; });
-  IgnoreErrors(p, "quit dialog left",
-               [&] { dialog.Left = table.Left + (table.Width - dialog.Width) / 2; });
-}
-
-}  // namespace
-
 void PressBossKey(Client& client) {
   TableState& s = client.state;
   Platform& p = client.platform;
   s.countdown.BossMode = kTrue;
   Form* windows[] = {&client.dialogs.Information, &client.chatWindows.Talk, &client.dialogs.VosSet,
-                     &client.dialogs.frmExit,     &client.boards.Hero,      &client.boards.Score};
+                     &client.windows.frmExit,     &client.boards.Hero,      &client.boards.Score};
   for (Form* window : windows)
     IgnoreErrors(p, "boss key: hide a window", [&] { Loaded(*window).Visible = false; });
   s.countdown.TurnSeconds = 0;
@@ -43,7 +26,7 @@ void Pic1_KeyDown(Client& client, int keyCode, int /*shift*/) {
   Platform& p = client.platform;
   if (keyCode == kKeyF1) PressBossKey(client);
   if (keyCode == kKeyEsc) {
-    IgnoreErrors(p, "Esc", [&] { ToggleQuitDialogOnWindow(client); });
+    IgnoreErrors(p, "Esc", [&] { ToggleQuitDialogOnWindow(client, client.windows.frmExit); });
     return;
   }
   bool complete = false;

@@ -5,8 +5,8 @@
 #include "core/window_alpha.h"
 #include "link/client.h"
 #include "link/leave_table.h"
-#include "media/lobby_return.h"
-#include "media/window_pictures.h"
+#include "link/lobby_return.h"
+#include "windows/window_pictures.h"
 #include "platform/int_math.h"
 
 namespace varlemo {

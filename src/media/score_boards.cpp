@@ -6,7 +6,7 @@
 #include "core/picture_store.h"
 #include "core/window_alpha.h"
 #include "link/client.h"
-#include "media/window_pictures.h"
+#include "windows/window_pictures.h"
 #include "platform/int_math.h"
 #include "play/hand_history.h"
 

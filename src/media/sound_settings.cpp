@@ -6,7 +6,7 @@
 #include "core/window_alpha.h"
 #include "link/client.h"
 #include "media/sound_switches.h"
-#include "media/window_pictures.h"
+#include "windows/window_pictures.h"
 
 namespace varlemo {
 namespace {

@@ -23,9 +23,10 @@ std::vector<Form*> WindowsUnloadedAtShutdown(Client& client) {
   RemoteVideo& video = client.remoteVideo;
   ChatWindows& chat = client.chatWindows;
   Dialogs& dialogs = client.dialogs;
-  return {&video.frm_Local, &video.frm_Remote1,    &video.frm_Remote2,   &video.frm_Remote3,
-          &dialogs.frmExit, &dialogs.frmOtherExit, &client.frmReconnect, &client.boards.Hero,
-          &chat.huifu,      &dialogs.Information,  &client.boards.Score, &chat.Talk,
+  return {&video.frm_Local,     &video.frm_Remote1,      &video.frm_Remote2,
+          &video.frm_Remote3,   &client.windows.frmExit, &dialogs.frmOtherExit,
+          &client.frmReconnect, &client.boards.Hero,     &chat.huifu,
+          &dialogs.Information, &client.boards.Score,    &chat.Talk,
           &dialogs.VosSet};
 }
 

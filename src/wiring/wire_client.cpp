@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/lobby_exit.h"
 #include "dispatch/dispatcher.h"
 #include "input/auto_play.h"
 #include "input/chat_composer.h"
@@ -13,18 +14,20 @@
 #include "input/table_hover.h"
 #include "input/table_keys.h"
 #include "input/web_banner_events.h"
+#include "link/between_frames.h"
 #include "link/client.h"
+#include "link/lobby_return.h"
 #include "media/chat_filter.h"
 #include "media/chat_log.h"
 #include "media/other_exit_dialog.h"
 #include "media/player_card.h"
-#include "media/quit_dialog.h"
 #include "media/score_boards.h"
 #include "media/sound_settings.h"
 #include "media/speak_box.h"
 #include "media/video_relay.h"
 #include "media/video_toolbar.h"
 #include "media/video_windows.h"
+#include "windows/quit_dialog/quit_dialog.h"
 #include "wiring/main_form.h"
 
 namespace varlemo {
@@ -35,6 +38,15 @@ constexpr int kQuitButton = 8;
 void WireTablePorts(Client& client) {
   Client* c = &client;
   client.tablePorts.closeRequest = [c] { AnNiu_Click(*c, kQuitButton); };
+}
+
+void WireWindowPorts(Client& client) {
+  Client* c = &client;
+  // A click while a server frame's handler waits leaves once the handler is done.
+  client.windows.frmExit.ports.leave = [c] {
+    RunBetweenFrames(
+        *c, [c] { RunUntrapped(*c, "frmExit.pbCloseMe.Click", [c] { LeaveByQuitDialog(*c); }); });
+  };
 }
 
 void WireLinkPorts(Client& client) {
@@ -61,8 +73,9 @@ void WireLinkPorts(Client& client) {
 void WireClient(Client& client) {
   WireTablePorts(client);
   WireLinkPorts(client);
+  WireWindowPorts(client);
   InstallMainFormEvents(client);
-  InstallQuitDialog(client);
+  InstallQuitDialog(client, client.windows.frmExit);
   InstallOtherExitDialog(client);
   InstallScoreBoards(client);
   InstallSoundSettings(client);

@@ -9,10 +9,10 @@
 
 #include "input/command_buttons.h"
 #include "input/table_hover.h"
-#include "media/window_table.h"
 #include "play/hand_history.h"
 #include "support/frames.h"
 #include "support/sent_messages.h"
+#include "windows/window_table.h"
 
 namespace varlemo {
 namespace {

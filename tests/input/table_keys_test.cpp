@@ -29,7 +29,7 @@ struct KeysTable : TurnTable {
     for (int code : codes) client->ui.Pic1.events.keyDown(code, 0);
   }
   Form& Table() { return client->ui.MainForm; }
-  QuitDialog& Quit() { return client->dialogs.frmExit; }
+  QuitDialog& Quit() { return client->windows.frmExit; }
   Form& Talk() { return client->chatWindows.Talk; }
 };
 
@@ -37,7 +37,7 @@ TEST(BossKey, HidesTheWindowsTheTableAndTheLobbyAndStopsTheTurnClock) {
   KeysTable t;
   TableState& s = t.state();
   std::vector<Form*> windows = {&t->dialogs.Information, &t->chatWindows.Talk, &t->dialogs.VosSet,
-                                &t->dialogs.frmExit,     &t->boards.Hero,      &t->boards.Score};
+                                &t->windows.frmExit,     &t->boards.Hero,      &t->boards.Score};
   for (Form* w : windows) {
     w->Load();
     w->Visible = true;
@@ -63,9 +63,9 @@ TEST(BossKey, HidesTheWindowsTheTableAndTheLobbyAndStopsTheTurnClock) {
 TEST(BossKey, TheWindowsItHidesLoadOnTheWay) {
   KeysTable t;
   t.Keys({112});
-  EXPECT_TRUE(t->dialogs.frmExit.loaded);
+  EXPECT_TRUE(t->windows.frmExit.loaded);
   EXPECT_TRUE(t->boards.Score.loaded);
-  EXPECT_FALSE(t->dialogs.frmExit.Visible);
+  EXPECT_FALSE(t->windows.frmExit.Visible);
 }
 
 TEST(BossKey, TheChatBoxHearsOnlyF1) {

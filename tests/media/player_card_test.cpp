@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "media/player_card.h"
-#include "media/window_table.h"
+#include "windows/window_table.h"
 
 namespace varlemo {
 namespace {

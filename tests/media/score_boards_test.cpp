@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "media/window_table.h"
 #include "play/hand_history.h"
+#include "windows/window_table.h"
 
 namespace varlemo {
 namespace {

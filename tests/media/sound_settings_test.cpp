@@ -7,7 +7,7 @@
 #include "input/command_buttons.h"
 #include "input/hand_tiles.h"
 #include "media/sound_switches.h"
-#include "media/window_table.h"
+#include "windows/window_table.h"
 
 namespace varlemo {
 namespace {

@@ -3,8 +3,8 @@
 #include "dispatch/frame_delivery.h"
 #include "input/command_buttons.h"
 #include "link/leave_table.h"
-#include "media/window_table.h"
 #include "platform/gbk.h"
+#include "windows/window_table.h"
 
 namespace varlemo {
 namespace {
@@ -34,7 +34,7 @@ TEST(QuitDialog, OpensOverTheTableWithTheEscapeWarningOnlyWhileAHandIsPlayed) {
     t.state().login.GameRunning = c.gameRunning;
     t.state().login.WatchMode = c.watchMode;
     AnNiu_Click(*t, kQuitButton);
-    QuitDialog& dialog = t->dialogs.frmExit;
+    QuitDialog& dialog = t->windows.frmExit;
     EXPECT_TRUE(dialog.Visible);
     EXPECT_TRUE(dialog.topMost);
     EXPECT_EQ(dialog.Label2.Visible, c.warning);
@@ -63,15 +63,15 @@ TEST(QuitDialog, OkLeavesForTheLobbyWithOneLeaveFrameWhenConnectedAndNoneWhenNot
     t.state().hand.juNum = 3;
     t.state().login.NewHandReady = -1;
     AnNiu_Click(*t, kQuitButton);
-    WindowTable::Click(t->dialogs.frmExit.pbCloseMe);
+    WindowTable::Click(t->windows.frmExit.pbCloseMe);
 
     EXPECT_EQ(t.LeaveFrames(), connected ? 1u : 0u);
     EXPECT_EQ(t->Winsock1->State(), kTcpClosed);
     EXPECT_FALSE(t->TimerBong->Enabled());
     EXPECT_EQ(t.state().hand.juNum, 0);
     EXPECT_EQ(t.state().login.NewHandReady, 0);
-    EXPECT_FALSE(t->dialogs.frmExit.loaded);
-    EXPECT_FALSE(t->dialogs.frmExit.Visible);
+    EXPECT_FALSE(t->windows.frmExit.loaded);
+    EXPECT_FALSE(t->windows.frmExit.Visible);
     EXPECT_EQ(t->ui.MainForm.windowState, WindowState::Minimized);
     EXPECT_TRUE(t.LobbyRestoredByCommand());
     EXPECT_NE(t.state().login.LobbyHwnd, 0);
@@ -85,9 +85,9 @@ TEST(QuitDialog, CancelChangesNothingElse) {
   t.Connect();
   t.state().login.GameRunning = -1;
   AnNiu_Click(*t, kQuitButton);
-  WindowTable::Click(t->dialogs.frmExit.pbCancel);
-  EXPECT_FALSE(t->dialogs.frmExit.loaded);
-  EXPECT_FALSE(t->dialogs.frmExit.Visible);
+  WindowTable::Click(t->windows.frmExit.pbCancel);
+  EXPECT_FALSE(t->windows.frmExit.loaded);
+  EXPECT_FALSE(t->windows.frmExit.Visible);
   EXPECT_EQ(t->Winsock1->State(), kTcpConnected);
   EXPECT_TRUE(t->TimerBong->Enabled());
   EXPECT_EQ(t.state().login.GameRunning, -1);
@@ -100,7 +100,7 @@ TEST(QuitDialog, ASecondOkWhileTheFirstIsLeavingDoesNothing) {
   WindowTable t;
   t.Connect();
   AnNiu_Click(*t, kQuitButton);
-  Control& ok = t->dialogs.frmExit.pbCloseMe;
+  Control& ok = t->windows.frmExit.pbCloseMe;
   // The second press lands in the leave packet's wait, which runs events.
   int presses = 0;
   t.platform.Loop().PostAt(t.Now() + 0.1, [&] {
@@ -192,7 +192,7 @@ TEST(QuitDialogs, WithoutTheLobbyWindowOkEndsTheProgramAfterTheResets) {
     WindowTable t;
     t.state().hand.juNum = 4;
     t.platform.Lobby().CloseWindow(WindowTable::kLobby);
-    Control* ok = &t->dialogs.frmExit.pbCloseMe;
+    Control* ok = &t->windows.frmExit.pbCloseMe;
     if (notice) {
       ShowNoticeAndLeave(t, "服务器维护");
       ok = &t->dialogs.frmOtherExit.imgOK;
@@ -222,7 +222,7 @@ TEST(WindowsAroundTheTable, LoadTranslucentOnlyOnPlatformTwoVersionFive) {
     WindowTable t;
     t.platform.systemVersion = {c.platformId, c.major};
     for (Form* window :
-         {static_cast<Form*>(&t->dialogs.frmExit), static_cast<Form*>(&t->dialogs.frmOtherExit),
+         {static_cast<Form*>(&t->windows.frmExit), static_cast<Form*>(&t->dialogs.frmOtherExit),
           static_cast<Form*>(&t->dialogs.VosSet), static_cast<Form*>(&t->dialogs.Information),
           static_cast<Form*>(&t->boards.Score), static_cast<Form*>(&t->boards.Hero)}) {
       window->Load();

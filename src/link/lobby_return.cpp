@@ -1,4 +1,4 @@
-#include "media/lobby_return.h"
+#include "link/lobby_return.h"
 
 #include "core/lobby.h"
 #include "core/lobby_exit.h"
@@ -6,6 +6,7 @@
 #include "core/table_reset.h"
 #include "link/client.h"
 #include "link/leave_table.h"
+#include "windows/quit_dialog/quit_dialog.h"
 
 namespace varlemo {
 
@@ -21,6 +22,20 @@ void ReturnToLobby(Client& client) {
   if (client.state.login.LobbyHwnd == 0) EndWithoutMessage(client, "the lobby window is gone");
   client.ui.MainForm.SetWindowState(WindowState::Minimized);
   RestoreLobbyWindow(client);
+}
+
+void LeaveByQuitDialog(Client& client) {
+  TableState& s = client.state;
+  if (s.login.LeaveRunning) return;
+  LeaveUnderWay leaving(s);
+  if (client.Winsock1->State() == kTcpConnected) {
+    client.link.LinkCheckOn = false;
+    client.link.LinkCheckTicks = 0;
+    SendLeaveTable(client);
+  }
+  ResetForLobby(client);
+  CloseQuitDialog(client.windows.frmExit);
+  ReturnToLobby(client);
 }
 
 }  // namespace varlemo

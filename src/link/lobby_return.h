@@ -14,4 +14,8 @@ void ResetForLobby(Client& client);
 // window goes down and the lobby window comes back; when it is gone, the program ends at once.
 void ReturnToLobby(Client& client);
 
+// The quit dialog's OK: the leave packet when connected, the resets, the dialog closed, back to
+// the lobby. While a leave is already running it does nothing.
+void LeaveByQuitDialog(Client& client);
+
 }  // namespace varlemo

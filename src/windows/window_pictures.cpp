@@ -1,4 +1,4 @@
-#include "media/window_pictures.h"
+#include "windows/window_pictures.h"
 
 #include "core/picture_store.h"
 #include "core/table_core.h"
