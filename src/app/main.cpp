@@ -59,9 +59,9 @@ int main(int argc, char** argv) {
   for (Form* window :
        {static_cast<Form*>(&client.boards.Score), static_cast<Form*>(&client.boards.Hero),
         static_cast<Form*>(&client.windows.frmExit),
-        static_cast<Form*>(&client.dialogs.frmOtherExit),
-        static_cast<Form*>(&client.dialogs.VosSet),
-        static_cast<Form*>(&client.dialogs.Information)})
+        static_cast<Form*>(&client.windows.frmOtherExit),
+        static_cast<Form*>(&client.windows.VosSet),
+        static_cast<Form*>(&client.windows.Information)})
     mirror.Bind(*window);
   // The windows made at run time show from the moment they open until they close.
   client.openWindows.onOpened = [&mirror](Form& window) { mirror.Bind(window); };

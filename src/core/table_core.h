@@ -4,7 +4,6 @@
 
 #include "core/boards.h"
 #include "core/chat_windows.h"
-#include "core/dialogs.h"
 #include "core/image_tables.h"
 #include "core/picture_store.h"
 #include "core/random_source.h"
@@ -48,7 +47,6 @@ class TableCore {
   ChatWindows chatWindows;
   Boards boards;
   RemoteVideo remoteVideo{platform.Loop()};
-  Dialogs dialogs;
   // The windows opened at run time (the speech bubbles).
   WindowRegistry openWindows;
   // The chat box's one-shot lock of 800 ms after a line (disabled until a line goes out).

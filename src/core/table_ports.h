@@ -14,6 +14,8 @@ namespace varlemo {
 struct TablePorts {
   // The close box of the window frame was clicked: the command bar's quit button takes it.
   std::function<void()> closeRequest = [] {};
+  // The drag bar of the window frame was pressed: the windows beside the table hide.
+  std::function<void()> hideSideWindows = [] {};
 };
 
 }  // namespace varlemo

@@ -11,6 +11,7 @@
 #include "media/incoming_chat.h"
 #include "platform/int_math.h"
 #include "protocol/frame_text.h"
+#include "windows/notice/notice.h"
 
 namespace varlemo {
 namespace {
@@ -94,7 +95,7 @@ void Accept(Client& client, const MsgInfo& rinfo) {
 void OnLogin(Client& client, MsgInfo& rinfo) {
   TableState& s = client.state;
   client.TimerKeepAlive->SetEnabled(true);
-  client.dialogs.frmOtherExit.Unload();
+  CloseNotice(client.windows.frmOtherExit);
   s.hand.juNum = 0;
   s.login.FirstStart = kTrue;
   s.login.LoginPending = kFalse;

@@ -18,6 +18,7 @@
 #include "play/hand_history.h"
 #include "protocol/client_frames.h"
 #include "windows/quit_dialog/quit_dialog.h"
+#include "windows/sound_settings/sound_settings.h"
 #include "windows/window_places.h"
 
 namespace varlemo {
@@ -130,26 +131,15 @@ void AnNiu_Click(Client& client, int index) {
     case kStartButton:
       StartOrContinue(client);
       break;
-    case kSettingsButton: {
-      SoundSettingsWindow& settings = client.dialogs.VosSet;
-      settings.Load();
-      if (settings.Visible) {
-        settings.Visible = false;
-        break;
-      }
-      settings.Visible = true;
-      const Form& table = client.ui.MainForm;
-      const Control& pic1 = client.ui.Pic1;
-      settings.Top = table.Top + pic1.Top + pic1.Height - 1.35 * settings.Height;
-      settings.Left = table.Left + pic1.Left + pic1.Width - 1.1 * settings.Width;
+    case kSettingsButton:
+      ToggleSoundSettings(client, client.windows.VosSet);
       break;
-    }
     case kMinimiseButton:
       client.ui.MainForm.SetWindowState(WindowState::Minimized);
       for (Form* window :
            {static_cast<Form*>(&client.boards.Hero), static_cast<Form*>(&client.boards.Score),
             static_cast<Form*>(&client.chatWindows.Talk),
-            static_cast<Form*>(&client.dialogs.VosSet)})
+            static_cast<Form*>(&client.windows.VosSet)})
         Hidden(*window);
       break;
     case kScoreButton:

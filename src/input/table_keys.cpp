@@ -12,7 +12,7 @@ void PressBossKey(Client& client) {
   TableState& s = client.state;
   Platform& p = client.platform;
   s.countdown.BossMode = kTrue;
-  Form* windows[] = {&client.dialogs.Information, &client.chatWindows.Talk, &client.dialogs.VosSet,
+  Form* windows[] = {&client.windows.Information, &client.chatWindows.Talk, &client.windows.VosSet,
                      &client.windows.frmExit,     &client.boards.Hero,      &client.boards.Score};
   for (Form* window : windows)
     IgnoreErrors(p, "boss key: hide a window", [&] { Loaded(*window).Visible = false; });

@@ -6,6 +6,7 @@
 #include "core/table_reset.h"
 #include "link/client.h"
 #include "link/leave_table.h"
+#include "windows/notice/notice.h"
 #include "windows/quit_dialog/quit_dialog.h"
 
 namespace varlemo {
@@ -35,6 +36,15 @@ void LeaveByQuitDialog(Client& client) {
   }
   ResetForLobby(client);
   CloseQuitDialog(client.windows.frmExit);
+  ReturnToLobby(client);
+}
+
+void LeaveByNotice(Client& client) {
+  TableState& s = client.state;
+  if (s.login.LeaveRunning) return;
+  LeaveUnderWay leaving(s);
+  ResetForLobby(client);
+  CloseNotice(client.windows.frmOtherExit);
   ReturnToLobby(client);
 }
 

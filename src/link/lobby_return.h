@@ -17,5 +17,8 @@ void ReturnToLobby(Client& client);
 // The quit dialog's OK: the leave packet when connected, the resets, the dialog closed, back to
 // the lobby. While a leave is already running it does nothing.
 void LeaveByQuitDialog(Client& client);
+// The notice's OK: the resets, the notice closed, back to the lobby; nothing is sent. While a
+// leave is running (the dispatcher's own among them) it does nothing.
+void LeaveByNotice(Client& client);
 
 }  // namespace varlemo

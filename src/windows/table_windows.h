@@ -1,13 +1,29 @@
 #pragma once
 
+#include <vector>
+
+#include "windows/notice/notice_controls.h"
+#include "windows/player_card/player_card_controls.h"
 #include "windows/quit_dialog/quit_dialog_controls.h"
+#include "windows/sound_settings/sound_settings_controls.h"
 
 namespace varlemo {
+
+class TableCore;
 
 // The windows around the table, each from its own folder under src/windows. Referring to a
 // window loads it (its onLoad runs once) without showing it.
 struct TableWindows {
-  QuitDialog frmExit;  // the quit dialog
+  QuitDialog frmExit;            // the quit dialog
+  OtherExitDialog frmOtherExit;  // the game-over and server-notice window
+  SoundSettingsWindow VosSet;    // the sound settings
+  PlayerCardWindow Information;  // the player card
 };
+
+// The windows the drag bar of the window frame hides, in this order: Talk, huifu, Score,
+// Hero, VosSet.
+std::vector<Form*> WindowsHiddenByDragBar(TableCore& core, TableWindows& windows);
+// Hides the drag bar's windows; a window never opened starts up hidden.
+void HideSideWindows(TableCore& core, TableWindows& windows);
 
 }  // namespace varlemo

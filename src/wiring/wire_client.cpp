@@ -19,15 +19,16 @@
 #include "link/lobby_return.h"
 #include "media/chat_filter.h"
 #include "media/chat_log.h"
-#include "media/other_exit_dialog.h"
-#include "media/player_card.h"
 #include "media/score_boards.h"
-#include "media/sound_settings.h"
 #include "media/speak_box.h"
 #include "media/video_relay.h"
 #include "media/video_toolbar.h"
 #include "media/video_windows.h"
+#include "windows/notice/notice.h"
+#include "windows/player_card/player_card.h"
 #include "windows/quit_dialog/quit_dialog.h"
+#include "windows/sound_settings/sound_settings.h"
+#include "windows/table_windows.h"
 #include "wiring/main_form.h"
 
 namespace varlemo {
@@ -38,6 +39,7 @@ constexpr int kQuitButton = 8;
 void WireTablePorts(Client& client) {
   Client* c = &client;
   client.tablePorts.closeRequest = [c] { AnNiu_Click(*c, kQuitButton); };
+  client.tablePorts.hideSideWindows = [c] { HideSideWindows(*c, c->windows); };
 }
 
 void WireWindowPorts(Client& client) {
@@ -47,6 +49,9 @@ void WireWindowPorts(Client& client) {
     RunBetweenFrames(
         *c, [c] { RunUntrapped(*c, "frmExit.pbCloseMe.Click", [c] { LeaveByQuitDialog(*c); }); });
   };
+  NoticePorts& notice = client.windows.frmOtherExit.ports;
+  notice.backToLobby = [c] { LeaveByNotice(*c); };
+  notice.stayToView = [c] { c->link.LinkCheckOn = false; };
 }
 
 void WireLinkPorts(Client& client) {
@@ -76,10 +81,10 @@ void WireClient(Client& client) {
   WireWindowPorts(client);
   InstallMainFormEvents(client);
   InstallQuitDialog(client, client.windows.frmExit);
-  InstallOtherExitDialog(client);
+  InstallNotice(client, client.windows.frmOtherExit);
   InstallScoreBoards(client);
-  InstallSoundSettings(client);
-  InstallPlayerCard(client);
+  InstallSoundSettings(client, client.windows.VosSet);
+  InstallPlayerCard(client, client.windows.Information);
   InstallVideoRelay(client);
   InstallVideoWindows(client);
   InstallVideoToolbar(client);

@@ -62,7 +62,7 @@ TEST(PlayerInformation, TheOwnProfileFillsTheBottomPlace) {
 // Loading the game-over notice marks the table closed; a player's information opens it again.
 TEST(PlayerInformation, AProfileOpensTheTableTheNoticeClosed) {
   DispatchTable t;
-  t->dialogs.frmOtherExit.Load();
+  t->windows.frmOtherExit.Load();
   EXPECT_EQ(t.state().login.TableClosed, -1);
   t.Dispatch(Player(15, "alice").ToFrame());
   EXPECT_EQ(t.state().login.TableClosed, 0);

@@ -42,7 +42,7 @@ struct ExitTable : HandTable {
   bool Status16(uint8_t staying, int16_t kind) {
     return Dispatch(CmdGameStatus, staying, {0, 0, 0, kind});
   }
-  const OtherExitDialog& Notice() { return client->dialogs.frmOtherExit; }
+  const OtherExitDialog& Notice() { return client->windows.frmOtherExit; }
   bool SlotEmpty(long v) {
     const PlayerInfo& p = state().pinfo[v];
     return Seat(v).userName.empty() && p.nickname.empty() && p.coins == 0 &&

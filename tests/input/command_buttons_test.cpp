@@ -222,14 +222,14 @@ TEST(CommandBar, MinimiseTakesTheTableAndItsWindowsDownButNotTheLobby) {
   t.state().countdown.TurnSeconds = 6;
   for (Form* window :
        {static_cast<Form*>(&t->boards.Hero), static_cast<Form*>(&t->boards.Score),
-        static_cast<Form*>(&t->chatWindows.Talk), static_cast<Form*>(&t->dialogs.VosSet)}) {
+        static_cast<Form*>(&t->chatWindows.Talk), static_cast<Form*>(&t->windows.VosSet)}) {
     window->Load();
     window->Visible = true;
   }
   WindowTable::Click(t.Button(kMinimise));
   EXPECT_EQ(t->ui.MainForm.windowState, WindowState::Minimized);
   EXPECT_FALSE(t->boards.Hero.Visible || t->boards.Score.Visible || t->chatWindows.Talk.Visible ||
-               t->dialogs.VosSet.Visible);
+               t->windows.VosSet.Visible);
   EXPECT_TRUE(t.lobby->received.empty());
   EXPECT_EQ(t.state().countdown.TurnSeconds, 6);
 }

@@ -36,7 +36,7 @@ struct KeysTable : TurnTable {
 TEST(BossKey, HidesTheWindowsTheTableAndTheLobbyAndStopsTheTurnClock) {
   KeysTable t;
   TableState& s = t.state();
-  std::vector<Form*> windows = {&t->dialogs.Information, &t->chatWindows.Talk, &t->dialogs.VosSet,
+  std::vector<Form*> windows = {&t->windows.Information, &t->chatWindows.Talk, &t->windows.VosSet,
                                 &t->windows.frmExit,     &t->boards.Hero,      &t->boards.Score};
   for (Form* w : windows) {
     w->Load();

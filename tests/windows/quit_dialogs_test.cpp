@@ -118,7 +118,7 @@ TEST(QuitDialog, ASecondOkWhileTheFirstIsLeavingDoesNothing) {
 TEST(GameOverNotice, LoadingItMarksTheTableClosedAgainEveryTime) {
   WindowTable t;
   ShowNoticeAndLeave(t, "玩家金币不足，游戏结束！");
-  OtherExitDialog& box = t->dialogs.frmOtherExit;
+  OtherExitDialog& box = t->windows.frmOtherExit;
   EXPECT_EQ(t.state().login.TableClosed, -1);
   EXPECT_DOUBLE_EQ(box.imgOK.Width, 70);
   EXPECT_DOUBLE_EQ(box.imgCancel.Height, 30);
@@ -137,9 +137,9 @@ TEST(GameOverNotice, OkReturnsToTheLobbyWithoutALeaveFrameOfItsOwn) {
   t.Connect();
   ShowNoticeAndLeave(t, "有玩家退出，游戏结束！");
   ASSERT_EQ(t.LeaveFrames(), 1u);  // the dispatcher's
-  WindowTable::Click(t->dialogs.frmOtherExit.imgOK);
+  WindowTable::Click(t->windows.frmOtherExit.imgOK);
   EXPECT_EQ(t.LeaveFrames(), 1u);
-  EXPECT_FALSE(t->dialogs.frmOtherExit.loaded);
+  EXPECT_FALSE(t->windows.frmOtherExit.loaded);
   EXPECT_EQ(t->ui.MainForm.windowState, WindowState::Minimized);
   EXPECT_TRUE(t.LobbyRestoredByCommand());
 }
@@ -147,7 +147,7 @@ TEST(GameOverNotice, OkReturnsToTheLobbyWithoutALeaveFrameOfItsOwn) {
 TEST(GameOverNotice, OkDuringTheDispatchersOwnLeaveDoesNothing) {
   WindowTable t;
   t.Connect();
-  OtherExitDialog& box = t->dialogs.frmOtherExit;
+  OtherExitDialog& box = t->windows.frmOtherExit;
   // Pressed while the leave packet's wait runs events.
   t.platform.Loop().PostAt(t.Now() + 0.2, [&] { WindowTable::Click(box.imgOK); });
   ShowNoticeAndLeave(t, "服务器维护");
@@ -165,7 +165,7 @@ TEST(GameOverNotice, CancelKeepsTheTableOnViewUntilTheStartButtonLeavesWithoutSe
   t.state().login.GameRunning = -1;
   t.state().hand.juNum = 2;
   ShowNoticeAndLeave(t, "有玩家退出，游戏结束！");
-  WindowTable::Click(t->dialogs.frmOtherExit.imgCancel);
+  WindowTable::Click(t->windows.frmOtherExit.imgCancel);
   EXPECT_EQ(t.state().login.TableClosed, -1);
   EXPECT_EQ(t.state().login.GameRunning, 0);
   EXPECT_FALSE(t->link.LinkCheckOn);
@@ -195,7 +195,7 @@ TEST(QuitDialogs, WithoutTheLobbyWindowOkEndsTheProgramAfterTheResets) {
     Control* ok = &t->windows.frmExit.pbCloseMe;
     if (notice) {
       ShowNoticeAndLeave(t, "服务器维护");
-      ok = &t->dialogs.frmOtherExit.imgOK;
+      ok = &t->windows.frmOtherExit.imgOK;
     } else {
       AnNiu_Click(*t, kQuitButton);
     }
@@ -222,8 +222,8 @@ TEST(WindowsAroundTheTable, LoadTranslucentOnlyOnPlatformTwoVersionFive) {
     WindowTable t;
     t.platform.systemVersion = {c.platformId, c.major};
     for (Form* window :
-         {static_cast<Form*>(&t->windows.frmExit), static_cast<Form*>(&t->dialogs.frmOtherExit),
-          static_cast<Form*>(&t->dialogs.VosSet), static_cast<Form*>(&t->dialogs.Information),
+         {static_cast<Form*>(&t->windows.frmExit), static_cast<Form*>(&t->windows.frmOtherExit),
+          static_cast<Form*>(&t->windows.VosSet), static_cast<Form*>(&t->windows.Information),
           static_cast<Form*>(&t->boards.Score), static_cast<Form*>(&t->boards.Hero)}) {
       window->Load();
       EXPECT_EQ(window->alpha, c.alpha) << window->Name();

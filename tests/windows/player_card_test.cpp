@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "media/player_card.h"
+#include "windows/player_card/player_card.h"
 #include "windows/window_table.h"
 
 namespace varlemo {
@@ -17,7 +17,7 @@ void Hover(Control& control) {
 
 std::vector<std::string> CardRows(WindowTable& t) {
   std::vector<std::string> rows;
-  for (long row = 0; row <= 8; ++row) rows.push_back(t->dialogs.Information.Inf(row).Caption);
+  for (long row = 0; row <= 8; ++row) rows.push_back(t->windows.Information.Inf(row).Caption);
   return rows;
 }
 
@@ -29,7 +29,7 @@ struct CardTable : WindowTable {
       p.location = "杭州";
     }
   }
-  PlayerCardWindow& Card() { return client->dialogs.Information; }
+  PlayerCardWindow& Card() { return client->windows.Information; }
 };
 
 TEST(PlayerCard, ShowsTheRecordAsTheServerSentIt) {

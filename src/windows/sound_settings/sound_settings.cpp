@@ -1,11 +1,11 @@
-#include "media/sound_settings.h"
+#include "windows/sound_settings/sound_settings.h"
 
 #include "core/lobby_exit.h"
 #include "core/picture_store.h"
 #include "core/sound.h"
+#include "core/table_core.h"
 #include "core/window_alpha.h"
-#include "link/client.h"
-#include "media/sound_switches.h"
+#include "windows/sound_settings/sound_switches.h"
 #include "windows/window_pictures.h"
 
 namespace varlemo {
@@ -22,13 +22,13 @@ constexpr const char* kDialectVoices = "27";
 constexpr const char* kRowLabels[] = {"sound_label_music", "sound_label_system",
                                       "sound_label_effect", "sound_label_dialect"};
 
-SoundSwitches CurrentSwitches(const Client& client) {
+SoundSwitches CurrentSwitches(const TableCore& client, const SoundSettingsWindow& window) {
   SoundSwitches s;
   s.MusicOn = client.sound.MusicOn;
   s.SystemSoundOn = client.sound.SystemSoundOn;
   s.SoundOn = client.sound.SoundOn;
   s.dialect = client.state.pinfo[0].voiceLang != kStandardVoices;
-  s.ToggleChanged = client.dialogs.VosSet.ToggleChanged;
+  s.ToggleChanged = window.ToggleChanged;
   return s;
 }
 
@@ -47,19 +47,19 @@ long SwitchPicture(const SoundSwitches& s, int index) {
   }
 }
 
-void StartMusic(Client& client) {
+void StartMusic(TableCore& client) {
   PlayWave(client, client.sound.SoundFiles[SndMusic], -1);
   SetWaveVolume(client, 3000);
 }
 
-void Apply(Client& client, const SwitchOutcome& out) {
+void Apply(TableCore& client, SoundSettingsWindow& window, const SwitchOutcome& out) {
   SoundState& sound = client.sound;
   TableState& s = client.state;
   const SoundSwitches& after = out.after;
   sound.MusicOn = after.MusicOn;
   sound.SystemSoundOn = after.SystemSoundOn;
   sound.SoundOn = after.SoundOn;
-  client.dialogs.VosSet.ToggleChanged = after.ToggleChanged;
+  window.ToggleChanged = after.ToggleChanged;
   if (out.music == SwitchOutcome::Music::Start) StartMusic(client);
   if (out.music == SwitchOutcome::Music::Stop) StopWave(client);
   if (out.voiceSetChanged) {
@@ -71,13 +71,12 @@ void Apply(Client& client, const SwitchOutcome& out) {
   }
   for (int index = 0; index < 4; ++index)
     if (out.repaint[static_cast<size_t>(index)])
-      LoadButtonPicture(client, client.dialogs.VosSet.Command2(index), SwitchPicture(after, index));
+      LoadButtonPicture(client, window.Command2(index), SwitchPicture(after, index));
 }
 
 }  // namespace
 
-void VosSet_Form_Load(Client& client) {
-  SoundSettingsWindow& window = client.dialogs.VosSet;
+void VosSet_Form_Load(TableCore& client, SoundSettingsWindow& window) {
   MakeDialogTranslucent(client.platform, window);
   LoadDesignPicture(client.pictures, window, "sound_panel");
   for (long i = 0; i <= 3; ++i) LoadDesignPicture(client.pictures, window.Image1(i), kRowLabels[i]);
@@ -92,7 +91,7 @@ void VosSet_Form_Load(Client& client) {
     if (!window.Command2.IsLoaded(i)) window.Command2.Load(i);
     window.Command2(i).Visible = true;
   }
-  const SoundSwitches now = CurrentSwitches(client);
+  const SoundSwitches now = CurrentSwitches(client, window);
   for (int i = 0; i <= 3; ++i) {
     window.ToggleChanged[static_cast<size_t>(i)] = 0;
     Control& button = window.Command2(i);
@@ -103,33 +102,45 @@ void VosSet_Form_Load(Client& client) {
   }
 }
 
-void VosSet_Command2_Click(Client& client, int index) {
-  Apply(client, PressSwitch(CurrentSwitches(client), index));
+void VosSet_Command2_Click(TableCore& client, SoundSettingsWindow& window, int index) {
+  Apply(client, window, PressSwitch(CurrentSwitches(client, window), index));
 }
 
-void VosSet_Command1_Click(Client& client, int index) {
-  SoundSettingsWindow& window = client.dialogs.VosSet;
+void VosSet_Command1_Click(TableCore& client, SoundSettingsWindow& window, int index) {
   window.Visible = false;
   if (index == 1) {
-    Apply(client, CancelSwitches(CurrentSwitches(client)));
+    Apply(client, window, CancelSwitches(CurrentSwitches(client, window)));
   } else {
-    window.ToggleChanged = ConfirmSwitches(CurrentSwitches(client)).ToggleChanged;
+    window.ToggleChanged = ConfirmSwitches(CurrentSwitches(client, window)).ToggleChanged;
   }
 }
 
-void InstallSoundSettings(Client& client) {
-  Client* c = &client;
-  SoundSettingsWindow& window = client.dialogs.VosSet;
-  window.onLoad = [c] { VosSet_Form_Load(*c); };
-  window.Command2.InstallEvents([c](Control& button) {
+void ToggleSoundSettings(TableCore& client, SoundSettingsWindow& window) {
+  window.Load();
+  if (window.Visible) {
+    window.Visible = false;
+    return;
+  }
+  window.Visible = true;
+  const Form& table = client.ui.MainForm;
+  const Control& pic1 = client.ui.Pic1;
+  window.Top = table.Top + pic1.Top + pic1.Height - 1.35 * window.Height;
+  window.Left = table.Left + pic1.Left + pic1.Width - 1.1 * window.Width;
+}
+
+void InstallSoundSettings(TableCore& client, SoundSettingsWindow& window) {
+  TableCore* c = &client;
+  SoundSettingsWindow* w = &window;
+  window.onLoad = [c, w] { VosSet_Form_Load(*c, *w); };
+  window.Command2.InstallEvents([c, w](Control& button) {
     const int index = button.Index();
-    button.events.click = [c, index] {
-      RunUntrapped(*c, "VosSet.Command2.Click", [=] { VosSet_Command2_Click(*c, index); });
+    button.events.click = [c, w, index] {
+      RunUntrapped(*c, "VosSet.Command2.Click", [=] { VosSet_Command2_Click(*c, *w, index); });
     };
   });
   for (int index = 0; index <= 1; ++index) {
-    window.Command1(index).events.click = [c, index] {
-      RunUntrapped(*c, "VosSet.Command1.Click", [=] { VosSet_Command1_Click(*c, index); });
+    window.Command1(index).events.click = [c, w, index] {
+      RunUntrapped(*c, "VosSet.Command1.Click", [=] { VosSet_Command1_Click(*c, *w, index); });
     };
   }
 }

@@ -6,7 +6,7 @@
 #include "core/sound.h"
 #include "input/command_buttons.h"
 #include "input/hand_tiles.h"
-#include "media/sound_switches.h"
+#include "windows/sound_settings/sound_switches.h"
 #include "windows/window_table.h"
 
 namespace varlemo {
@@ -23,7 +23,7 @@ struct SettingsTable : WindowTable {
     platform.sound.events.clear();
     for (long pos = 0; pos <= 3; ++pos) state().pinfo[pos].voiceLang = "00";
   }
-  SoundSettingsWindow& Window() { return client->dialogs.VosSet; }
+  SoundSettingsWindow& Window() { return client->windows.VosSet; }
   void Open() { AnNiu_Click(*client, kSettingsButton); }
   void Press(int i) { Click(Window().Command2(i)); }
   void Ok() { Click(Window().Command1(0)); }

@@ -1,22 +1,21 @@
-#include "media/player_card.h"
+#include "windows/player_card/player_card.h"
 
 #include <cmath>
 
 #include "core/lobby_exit.h"
 #include "core/number_text.h"
 #include "core/picture_store.h"
+#include "core/table_core.h"
 #include "core/window_alpha.h"
-#include "link/client.h"
 
 namespace varlemo {
 namespace {
 
 // Where the card stands, in screen twips: the own card at the table's left edge below its
 // middle, the others' cards in the left, middle and right third under the top row of seats.
-void PlaceCard(Client& client, long pos, CardAnchor anchor) {
+void PlaceCard(TableCore& client, Form& card, long pos, CardAnchor anchor) {
   const Form& table = client.ui.MainForm;
   const Control& pic1 = client.ui.Pic1;
-  Form& card = client.dialogs.Information;
   const double left = table.Left + pic1.Left;
   const double top = table.Top + pic1.Top;
   if (anchor == CardAnchor::VideoView) {
@@ -56,8 +55,7 @@ std::string CardValue(const PlayerInfo& player, long row) {
   }
 }
 
-void Information_Form_Load(Client& client) {
-  PlayerCardWindow& card = client.dialogs.Information;
+void Information_Form_Load(TableCore& client, PlayerCardWindow& card) {
   MakeDialogTranslucent(client.platform, card);
   LoadDesignPicture(client.pictures, card, "player_card_panel");
   for (long row = 0; row <= 8; ++row) {
@@ -68,28 +66,34 @@ void Information_Form_Load(Client& client) {
   }
 }
 
-void ShowPlayerCard(Client& client, long pos, CardAnchor anchor) {
-  PlayerCardWindow& card = client.dialogs.Information;
+void ShowPlayerCard(TableCore& client, PlayerCardWindow& card, long pos, CardAnchor anchor) {
   card.Load();
   const PlayerInfo& player = client.state.pinfo[pos];
   if (card.Visible || player.nickname.empty()) return;
-  PlaceCard(client, pos, anchor);
+  PlaceCard(client, card, pos, anchor);
   for (long row = 0; row <= 8; ++row) card.Inf(row).Caption = CardValue(player, row);
   card.Visible = true;
 }
 
-void InstallPlayerCard(Client& client) {
-  Client* c = &client;
-  client.dialogs.Information.onLoad = [c] { Information_Form_Load(*c); };
-  client.ui.Tou.InstallEvents([c](Control& avatar) {
+void ClosePlayerCard(PlayerCardWindow& card) {
+  card.Load();
+  if (card.Visible) card.Visible = false;
+}
+
+void InstallPlayerCard(TableCore& client, PlayerCardWindow& card) {
+  TableCore* c = &client;
+  PlayerCardWindow* w = &card;
+  card.onLoad = [c, w] { Information_Form_Load(*c, *w); };
+  client.ui.Tou.InstallEvents([c, w](Control& avatar) {
     const long pos = avatar.Index();
-    avatar.events.mouseMove = [c, pos](MouseButton, int, double, double) {
-      RunUntrapped(*c, "Tou.MouseMove", [=] { ShowPlayerCard(*c, pos, CardAnchor::Avatar); });
+    avatar.events.mouseMove = [c, w, pos](MouseButton, int, double, double) {
+      RunUntrapped(*c, "Tou.MouseMove", [=] { ShowPlayerCard(*c, *w, pos, CardAnchor::Avatar); });
     };
   });
   for (long pos = 1; pos <= 3; ++pos) {
-    client.ui.vshow1(pos).events.mouseMove = [c, pos](MouseButton, int, double, double) {
-      RunUntrapped(*c, "vshow1.MouseMove", [=] { ShowPlayerCard(*c, pos, CardAnchor::VideoView); });
+    client.ui.vshow1(pos).events.mouseMove = [c, w, pos](MouseButton, int, double, double) {
+      RunUntrapped(*c, "vshow1.MouseMove",
+                   [=] { ShowPlayerCard(*c, *w, pos, CardAnchor::VideoView); });
     };
   }
 }

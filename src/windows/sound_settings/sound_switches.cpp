@@ -1,4 +1,4 @@
-#include "media/sound_switches.h"
+#include "windows/sound_settings/sound_switches.h"
 
 #include "platform/client_error.h"
 
