@@ -6,9 +6,9 @@
 #include "core/picture_store.h"
 #include "core/window_alpha.h"
 #include "link/client.h"
-#include "windows/window_pictures.h"
 #include "platform/int_math.h"
 #include "play/hand_history.h"
+#include "windows/window_pictures.h"
 
 namespace varlemo {
 namespace {
