@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
   // A blocking pause shows the table as it stands, although no paint runs during it.
   platform.Loop().beforeSleep = [&mirror] { mirror.ShowNow(); };
   mirror.Bind(client.ui.MainForm);
-  mirror.Bind(client.chatWindows.Talk);
-  mirror.Bind(client.chatWindows.huifu);
+  mirror.Bind(client.windows.chat.Talk);
+  mirror.Bind(client.windows.chat.huifu);
   for (long seat = 0; seat <= 3; ++seat) mirror.Bind(client.remoteVideo.Window(seat));
   for (Form* window :
        {static_cast<Form*>(&client.boards.Score), static_cast<Form*>(&client.boards.Hero),

@@ -16,6 +16,8 @@ struct TablePorts {
   std::function<void()> closeRequest = [] {};
   // The drag bar of the window frame was pressed: the windows beside the table hide.
   std::function<void()> hideSideWindows = [] {};
+  // The table was laid out afresh: the chat log hides.
+  std::function<void()> hideChatLog = [] {};
 };
 
 }  // namespace varlemo

@@ -30,6 +30,12 @@ inline Font SongTi(double size, bool bold) {
   return Font{"宋体", size, bold};
 }
 
+// Loads a window on first use.
+inline Form& Loaded(Form& form) {
+  form.Load();
+  return form;
+}
+
 // The texts of the quit dialogs: pale yellow, centred, on the dialog panel.
 inline void DialogText(Control& label, const std::string& text, bool bold) {
   label.Caption = text;

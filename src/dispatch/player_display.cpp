@@ -1,8 +1,8 @@
 #include "dispatch/player_display.h"
 
-#include "core/chat_windows.h"
 #include "core/image_tables.h"
 #include "core/number_text.h"
+#include "core/window_design.h"
 #include "dispatch/avatar_picture.h"
 #include "link/client.h"
 

@@ -13,10 +13,10 @@
 #include "link/client.h"
 #include "link/lobby_return.h"
 #include "link/packet_codec.h"
-#include "media/chat_log.h"
 #include "platform/int_math.h"
 #include "play/hand_history.h"
 #include "protocol/client_frames.h"
+#include "windows/chat/chat_log.h"
 #include "windows/quit_dialog/quit_dialog.h"
 #include "windows/sound_settings/sound_settings.h"
 #include "windows/window_places.h"
@@ -126,7 +126,7 @@ void AnNiu_Click(Client& client, int index) {
       SendChatBoxLine(client);
       break;
     case kChatLogButton:
-      Lbchat_Click(client);
+      Lbchat_Click(client, client.windows.chat);
       break;
     case kStartButton:
       StartOrContinue(client);
@@ -138,7 +138,7 @@ void AnNiu_Click(Client& client, int index) {
       client.ui.MainForm.SetWindowState(WindowState::Minimized);
       for (Form* window :
            {static_cast<Form*>(&client.boards.Hero), static_cast<Form*>(&client.boards.Score),
-            static_cast<Form*>(&client.chatWindows.Talk),
+            static_cast<Form*>(&client.windows.chat.Talk),
             static_cast<Form*>(&client.windows.VosSet)})
         Hidden(*window);
       break;

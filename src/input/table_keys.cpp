@@ -3,8 +3,8 @@
 #include "core/ignore_errors.h"
 #include "core/lobby.h"
 #include "link/client.h"
-#include "media/chat_log.h"
 #include "platform/int_math.h"
+#include "windows/chat/chat_log.h"
 #include "windows/quit_dialog/quit_dialog.h"
 
 namespace varlemo {
@@ -12,8 +12,8 @@ void PressBossKey(Client& client) {
   TableState& s = client.state;
   Platform& p = client.platform;
   s.countdown.BossMode = kTrue;
-  Form* windows[] = {&client.windows.Information, &client.chatWindows.Talk, &client.windows.VosSet,
-                     &client.windows.frmExit,     &client.boards.Hero,      &client.boards.Score};
+  Form* windows[] = {&client.windows.Information, &client.windows.chat.Talk, &client.windows.VosSet,
+                     &client.windows.frmExit,     &client.boards.Hero,       &client.boards.Score};
   for (Form* window : windows)
     IgnoreErrors(p, "boss key: hide a window", [&] { Loaded(*window).Visible = false; });
   s.countdown.TurnSeconds = 0;
@@ -31,7 +31,7 @@ void Pic1_KeyDown(Client& client, int keyCode, int /*shift*/) {
   }
   bool complete = false;
   IgnoreErrors(p, "hot key", [&] { complete = HotKeyStep(client, keyCode); });
-  if (complete) IgnoreErrors(p, "chat log", [&] { ShowChatLog(client); });
+  if (complete) IgnoreErrors(p, "chat log", [&] { ShowChatLog(client, client.windows.chat); });
 }
 
 void Chat_KeyDown(Client& client, int keyCode, int /*shift*/) {

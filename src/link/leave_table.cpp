@@ -9,6 +9,7 @@
 #include "link/client.h"
 #include "link/packet_codec.h"
 #include "protocol/client_frames.h"
+#include "windows/chat/chat_log.h"
 
 namespace varlemo {
 namespace {
@@ -153,8 +154,7 @@ void ResetSession(Client& client) {
     ui.tsSpeak(i).Visible = false;
   }
   ui.Words.Visible = false;
-  Loaded(client.chatWindows.Talk);
-  client.chatWindows.Talk.Text1.items.clear();
+  ClearChatLog(client.windows.chat);
   // Whatever was unread or unsent is dropped.
   link.RecvRing.Clear();
   link.SendRing.Clear();

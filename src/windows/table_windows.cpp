@@ -5,7 +5,7 @@
 namespace varlemo {
 
 std::vector<Form*> WindowsHiddenByDragBar(TableCore& core, TableWindows& windows) {
-  ChatWindows& chat = core.chatWindows;
+  ChatWindows& chat = windows.chat;
   return {&chat.Talk, &chat.huifu, &core.boards.Score, &core.boards.Hero, &windows.VosSet};
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "windows/chat/chat_controls.h"
 #include "windows/notice/notice_controls.h"
 #include "windows/player_card/player_card_controls.h"
 #include "windows/quit_dialog/quit_dialog_controls.h"
@@ -18,6 +19,7 @@ struct TableWindows {
   OtherExitDialog frmOtherExit;  // the game-over and server-notice window
   SoundSettingsWindow VosSet;    // the sound settings
   PlayerCardWindow Information;  // the player card
+  ChatWindows chat;              // the chat log Talk and the phrase window huifu
 };
 
 // The windows the drag bar of the window frame hides, in this order: Talk, huifu, Score,

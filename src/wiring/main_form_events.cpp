@@ -21,7 +21,7 @@ constexpr int kNormalEnd = 0;
 // are listed.
 std::vector<Form*> WindowsUnloadedAtShutdown(Client& client) {
   RemoteVideo& video = client.remoteVideo;
-  ChatWindows& chat = client.chatWindows;
+  ChatWindows& chat = client.windows.chat;
   return {&video.frm_Local,
           &video.frm_Remote1,
           &video.frm_Remote2,

@@ -18,12 +18,12 @@
 #include "link/client.h"
 #include "link/lobby_return.h"
 #include "media/chat_filter.h"
-#include "media/chat_log.h"
 #include "media/score_boards.h"
 #include "media/speak_box.h"
 #include "media/video_relay.h"
 #include "media/video_toolbar.h"
 #include "media/video_windows.h"
+#include "windows/chat/chat_log.h"
 #include "windows/notice/notice.h"
 #include "windows/player_card/player_card.h"
 #include "windows/quit_dialog/quit_dialog.h"
@@ -40,6 +40,7 @@ void WireTablePorts(Client& client) {
   Client* c = &client;
   client.tablePorts.closeRequest = [c] { AnNiu_Click(*c, kQuitButton); };
   client.tablePorts.hideSideWindows = [c] { HideSideWindows(*c, c->windows); };
+  client.tablePorts.hideChatLog = [c] { HideChatLog(c->windows.chat); };
 }
 
 void WireWindowPorts(Client& client) {
@@ -49,6 +50,7 @@ void WireWindowPorts(Client& client) {
     RunBetweenFrames(
         *c, [c] { RunUntrapped(*c, "frmExit.pbCloseMe.Click", [c] { LeaveByQuitDialog(*c); }); });
   };
+  client.windows.chat.ports.sendPhrase = [c](PhraseList list) { SendChosenPhrase(*c, list); };
   NoticePorts& notice = client.windows.frmOtherExit.ports;
   notice.backToLobby = [c] { LeaveByNotice(*c); };
   notice.stayToView = [c] { c->link.LinkCheckOn = false; };
@@ -93,7 +95,7 @@ void WireClient(Client& client) {
   InstallSideBetEvents(client);
   InstallCommandButtons(client);
   InstallTableHover(client);
-  InstallChatWindowEvents(client);
+  InstallChatWindowEvents(client, client.windows.chat);
   InstallChatComposerEvents(client);
   InstallTableKeyEvents(client);
   InstallWebBannerEvents(client);

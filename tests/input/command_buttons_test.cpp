@@ -102,7 +102,7 @@ TEST(CommandBar, TheSendAndChatButtonsServeTheChatBar) {
   EXPECT_EQ(sent[1].text, "小明说道: 再见");
   EXPECT_EQ(t->ui.Chat.Caption, "");
 
-  Form& log = t->chatWindows.Talk;
+  Form& log = t->windows.chat.Talk;
   WindowTable::Click(t.Button(kChatLog));
   EXPECT_TRUE(log.Visible);
   EXPECT_TRUE(log.topMost);
@@ -222,13 +222,13 @@ TEST(CommandBar, MinimiseTakesTheTableAndItsWindowsDownButNotTheLobby) {
   t.state().countdown.TurnSeconds = 6;
   for (Form* window :
        {static_cast<Form*>(&t->boards.Hero), static_cast<Form*>(&t->boards.Score),
-        static_cast<Form*>(&t->chatWindows.Talk), static_cast<Form*>(&t->windows.VosSet)}) {
+        static_cast<Form*>(&t->windows.chat.Talk), static_cast<Form*>(&t->windows.VosSet)}) {
     window->Load();
     window->Visible = true;
   }
   WindowTable::Click(t.Button(kMinimise));
   EXPECT_EQ(t->ui.MainForm.windowState, WindowState::Minimized);
-  EXPECT_FALSE(t->boards.Hero.Visible || t->boards.Score.Visible || t->chatWindows.Talk.Visible ||
+  EXPECT_FALSE(t->boards.Hero.Visible || t->boards.Score.Visible || t->windows.chat.Talk.Visible ||
                t->windows.VosSet.Visible);
   EXPECT_TRUE(t.lobby->received.empty());
   EXPECT_EQ(t.state().countdown.TurnSeconds, 6);

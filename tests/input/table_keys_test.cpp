@@ -30,14 +30,14 @@ struct KeysTable : TurnTable {
   }
   Form& Table() { return client->ui.MainForm; }
   QuitDialog& Quit() { return client->windows.frmExit; }
-  Form& Talk() { return client->chatWindows.Talk; }
+  Form& Talk() { return client->windows.chat.Talk; }
 };
 
 TEST(BossKey, HidesTheWindowsTheTableAndTheLobbyAndStopsTheTurnClock) {
   KeysTable t;
   TableState& s = t.state();
-  std::vector<Form*> windows = {&t->windows.Information, &t->chatWindows.Talk, &t->windows.VosSet,
-                                &t->windows.frmExit,     &t->boards.Hero,      &t->boards.Score};
+  std::vector<Form*> windows = {&t->windows.Information, &t->windows.chat.Talk, &t->windows.VosSet,
+                                &t->windows.frmExit,     &t->boards.Hero,       &t->boards.Score};
   for (Form* w : windows) {
     w->Load();
     w->Visible = true;

@@ -68,8 +68,8 @@ TEST(TileHover, OtherPicturesKeepTheDefaultPointer) {
 TEST(TableClick, HidesTheWindowsAroundTheTableLoadingThoseNeverOpened) {
   TurnTable t;
   std::vector<std::string> loaded;
-  std::vector<Form*> windows = {&t->chatWindows.Talk, &t->chatWindows.huifu, &t->boards.Score,
-                                &t->boards.Hero,      &t->windows.VosSet,    &t->windows.frmExit};
+  std::vector<Form*> windows = {&t->windows.chat.Talk, &t->windows.chat.huifu, &t->boards.Score,
+                                &t->boards.Hero,       &t->windows.VosSet,     &t->windows.frmExit};
   for (Form* w : windows) {
     w->onLoad = [&loaded, w] { loaded.push_back(w->Name()); };
     w->Visible = true;

@@ -132,7 +132,7 @@ TEST(ResetSession, TakesTheClientBackToAFreshStart) {
   ui.imgCircle.picture.resourceId = 701;
   ui.Sysmsg(0).items = {"a"};
   ui.Sysmsg(1).items = {"b"};
-  c.chatWindows.Talk.Text1.items = {"chat"};
+  c.windows.chat.Talk.Text1.items = {"chat"};
   s.login.GameRunning = s.login.LoginPending = s.login.NewHandReady = -1;
   s.seating.PlayerCount = 3;
   s.countdown.TimeoutCount = 2;
@@ -181,7 +181,7 @@ TEST(ResetSession, TakesTheClientBackToAFreshStart) {
                ui.QZ_Image.Visible);
   EXPECT_EQ(ui.Label3.Caption, "");
   EXPECT_TRUE(ui.imgCircle.picture.Empty());
-  EXPECT_TRUE(c.chatWindows.Talk.Text1.items.empty());
+  EXPECT_TRUE(c.windows.chat.Talk.Text1.items.empty());
   EXPECT_EQ(c.link.RecvRing.Waiting() + c.link.SendRing.Waiting(), 0);
   EXPECT_EQ(c.link.RecvRing.write + c.link.SendRing.write, 0);
   EXPECT_EQ(s.seating.PlayerCount, 0);

@@ -1,11 +1,11 @@
-#include "media/phrase_file.h"
+#include "windows/chat/phrase_file.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "media/canned_phrases.h"
 #include "support/chat_table.h"
+#include "windows/chat/canned_phrases.h"
 
 namespace varlemo {
 namespace {
@@ -56,7 +56,7 @@ TEST(PhraseFile, AFileOverTheBoundIsNotRead) {
     std::ofstream out(std::filesystem::path(f.folder) / "chat.ini", std::ios::binary);
     out << "[Phrase1]\nnum=1\n1=" << std::string(kMaxPhraseFileBytes, 'x') << "\n";
   }
-  PhraseWindow& w = static_cast<PhraseWindow&>(Loaded(f.t->chatWindows.huifu));
+  PhraseWindow& w = static_cast<PhraseWindow&>(Loaded(f.t->windows.chat.huifu));
   EXPECT_TRUE(w.List1.items.empty());
   EXPECT_TRUE(w.List2.items.empty());
   size_t logged = 0;

@@ -1,4 +1,4 @@
-#include "media/canned_phrases.h"
+#include "windows/chat/canned_phrases.h"
 
 #include <filesystem>
 
@@ -6,22 +6,17 @@
 #include "core/ignore_errors.h"
 #include "core/lobby_exit.h"
 #include "core/sound.h"
+#include "core/table_core.h"
 #include "core/voice_file.h"
 #include "core/window_alpha.h"
-#include "link/client.h"
-#include "link/packet_codec.h"
-#include "media/chat_log.h"
-#include "media/chat_message.h"
-#include "media/phrase_file.h"
 #include "platform/int_math.h"
 #include "platform/regular_file.h"
+#include "windows/chat/chat_log.h"
+#include "windows/chat/phrase_file.h"
 
 namespace varlemo {
 namespace {
 
-constexpr int16_t kTextPhraseKind = 2;
-constexpr int16_t kVoicePhraseKind = 1;
-constexpr int16_t kVoiceLetter = 97;  // "a", the tail of the voice phrases' files
 constexpr long kFullVolume = 3000;
 
 Control& ListOf(PhraseWindow& window, PhraseList list) {
@@ -37,9 +32,9 @@ void AddSection(const std::vector<uint8_t>& file, const std::string& section, Co
 
 }  // namespace
 
-void huifu_Form_Load(Client& client) {
+void huifu_Form_Load(TableCore& client, ChatWindows& chat) {
   Platform& platform = client.platform;
-  PhraseWindow& window = client.chatWindows.huifu;
+  PhraseWindow& window = chat.huifu;
   IgnoreErrors(platform, "huifu translucency", [&] { MakeDialogTranslucent(platform, window); });
   IgnoreErrors(platform, "huifu pictures",
                [&] { LoadChatPanelPictures(client, window, window.Label1); });
@@ -60,45 +55,33 @@ void huifu_Form_Load(Client& client) {
                [&] { AddSection(*bytes, "Phrase2", window.List2); });
 }
 
-void huifu_Label1_Click(Client& client) {
-  client.chatWindows.huifu.Visible = false;
+void huifu_Label1_Click(ChatWindows& chat) {
+  chat.huifu.Visible = false;
 }
 
-void huifu_List_DblClick(Client& client, PhraseList which) {
-  Platform& platform = client.platform;
-  TableState& s = client.state;
-  PhraseWindow& window = client.chatWindows.huifu;
-  const Control& list = ListOf(window, which);
-  const bool voice = which == PhraseList::Voice;
-  MsgInfo info = NewChatMessage(s);
-  if (voice) info.value[2] = kVoiceLetter;
-  if (list.items.size() == 0) return;
-
+std::optional<ChosenPhrase> PhraseToSend(ChatWindows& chat, PhraseList which) {
+  const Control& list = ListOf(chat.huifu, which);
+  if (list.items.size() == 0) return std::nullopt;
   const int row = list.ListIndex;
-  IgnoreErrors(platform, "phrase kind and row", [&] {
-    info.value[0] = voice ? kVoicePhraseKind : kTextPhraseKind;
-    info.value[3] = ToInt16(row + 1L);
-  });
-  IgnoreErrors(platform, "phrase text", [&] {
-    const std::string box = client.ui.Chat.Caption;
-    const std::string phrase = row >= 0 && row < static_cast<int>(list.items.size())
-                                   ? std::string(list.items[static_cast<size_t>(row)])
-                                   : std::string();
-    ComposeChatText(client, info, IsAddressed(s, box), phrase);
-  });
-  IgnoreErrors(platform, "phrase send", [&] {
-    client.ui.Chat.SetText("");
-    s.chat.ChatPrefix.clear();
-    SendGameMessage(client, info);
-  });
-  if (voice) IgnoreErrors(platform, "phrase voice", [&] { PlayPhraseVoice(client, row); });
-  IgnoreErrors(platform, "phrase window", [&] {
-    window.Visible = false;
-    client.ui.Chat.SetFocus();
-  });
+  const std::string text = row >= 0 && row < static_cast<int>(list.items.size())
+                               ? std::string(list.items[static_cast<size_t>(row)])
+                               : std::string();
+  return ChosenPhrase{row, text};
 }
 
-void PlayPhraseVoice(Client& client, int row) {
+void ClosePhraseWindow(TableCore& client, ChatWindows& chat) {
+  chat.huifu.Visible = false;
+  client.ui.Chat.SetFocus();
+}
+
+std::string PhraseRow(ChatWindows& chat, PhraseList which, long row) {
+  Loaded(chat.huifu);
+  const auto& items = ListOf(chat.huifu, which).items;
+  return row >= 0 && row < static_cast<long>(items.size()) ? items[static_cast<size_t>(row)]
+                                                           : std::string();
+}
+
+void PlayPhraseVoice(TableCore& client, int row) {
   const PlayerInfo& me = client.state.pinfo[0];
   const VoiceProfile profile{me.voiceLang, me.voiceNo, me.sex, me.voiceSex};
   const std::optional<std::string> file =
@@ -109,8 +92,7 @@ void PlayPhraseVoice(Client& client, int row) {
   SetWaveVolume(client, kFullVolume);
 }
 
-void imgword_Click(Client& client, PhraseList which) {
-  ChatWindows& w = client.chatWindows;
+void imgword_Click(TableCore& client, ChatWindows& w, PhraseList which) {
   Form& talk = Loaded(w.Talk);
   if (talk.Visible) talk.Visible = false;
   PhraseWindow& window = w.huifu;
@@ -131,20 +113,21 @@ void imgword_Click(Client& client, PhraseList which) {
   }
 }
 
-void InstallPhraseWindowEvents(Client& client) {
-  Client* c = &client;
-  PhraseWindow& window = client.chatWindows.huifu;
-  window.onLoad = [c] { huifu_Form_Load(*c); };
-  window.Label1.events.click = [c] {
-    RunUntrapped(*c, "huifu.Label1", [c] { huifu_Label1_Click(*c); });
+void InstallPhraseWindowEvents(TableCore& client, ChatWindows& chat) {
+  TableCore* c = &client;
+  ChatWindows* w = &chat;
+  PhraseWindow& window = chat.huifu;
+  window.onLoad = [c, w] { huifu_Form_Load(*c, *w); };
+  window.Label1.events.click = [c, w] {
+    RunUntrapped(*c, "huifu.Label1", [w] { huifu_Label1_Click(*w); });
   };
-  window.List1.events.dblClick = [c] { huifu_List_DblClick(*c, PhraseList::Text); };
-  window.List2.events.dblClick = [c] { huifu_List_DblClick(*c, PhraseList::Voice); };
-  client.ui.imgword1.events.click = [c] {
-    RunUntrapped(*c, "imgword1", [c] { imgword_Click(*c, PhraseList::Text); });
+  window.List1.events.dblClick = [w] { w->ports.sendPhrase(PhraseList::Text); };
+  window.List2.events.dblClick = [w] { w->ports.sendPhrase(PhraseList::Voice); };
+  client.ui.imgword1.events.click = [c, w] {
+    RunUntrapped(*c, "imgword1", [c, w] { imgword_Click(*c, *w, PhraseList::Text); });
   };
-  client.ui.imgword2.events.click = [c] {
-    RunUntrapped(*c, "imgword2", [c] { imgword_Click(*c, PhraseList::Voice); });
+  client.ui.imgword2.events.click = [c, w] {
+    RunUntrapped(*c, "imgword2", [c, w] { imgword_Click(*c, *w, PhraseList::Voice); });
   };
 }
 

@@ -2,9 +2,9 @@
 
 #include "dispatch/dispatcher.h"
 #include "link/packet_codec.h"
-#include "media/canned_phrases.h"
 #include "support/chat_table.h"
 #include "support/frames.h"
+#include "windows/chat/canned_phrases.h"
 
 namespace varlemo {
 namespace {
@@ -28,7 +28,7 @@ struct PhraseTable : ChatTable {
     t->sound.VoiceDir = "/voices/";
     t->sound.device = t.platform.CreateSoundDevice();
   }
-  PhraseWindow& Window() { return static_cast<PhraseWindow&>(Loaded(t->chatWindows.huifu)); }
+  PhraseWindow& Window() { return static_cast<PhraseWindow&>(Loaded(t->windows.chat.huifu)); }
   void DoubleClick(Control& list, int row) {
     list.ListIndex = row;
     list.events.dblClick();
@@ -82,7 +82,7 @@ TEST(CannedPhrases, CountsAndRowsAsTheFileGivesThem) {
 
 TEST(CannedPhrases, WithoutChatIniTheListsStayEmptyAndNothingIsSent) {
   ChatTable f;
-  PhraseWindow& w = static_cast<PhraseWindow&>(Loaded(f.t->chatWindows.huifu));
+  PhraseWindow& w = static_cast<PhraseWindow&>(Loaded(f.t->windows.chat.huifu));
   EXPECT_TRUE(w.List1.items.empty());
   EXPECT_TRUE(w.List2.items.empty());
   f.t->ui.imgword2.events.click();
@@ -147,14 +147,14 @@ TEST(CannedPhrases, FollowEachOtherAtAnyPaceAlsoWhileWatching) {
 TEST(CannedPhrases, EachReceiverShowsItsOwnRowWhileTheLogShowsTheSendersText) {
   PhraseTable f;
   f.t->ui.MainForm.windowState = WindowState::Normal;
-  Loaded(f.t->chatWindows.huifu);
+  Loaded(f.t->windows.chat.huifu);
   const std::string gbk = Utf8ToGbk("王五说道: 打得好！");
   testing::Arrive(f.t->link.RecvRing,
                   testing::ServerFrame(CmdChat, kOppositeSeat, {1, 0, 97, 2},
                                        {{16, std::vector<uint8_t>(gbk.begin(), gbk.end())}}));
   ReadServerPacket(*f.t, f.t->link.RecvRing);
   DispatchServerCommand(*f.t, f.t->link.rinfo);
-  EXPECT_EQ(std::vector<std::string>(f.t->chatWindows.Talk.Text1.items),
+  EXPECT_EQ(std::vector<std::string>(f.t->windows.chat.Talk.Text1.items),
             std::vector<std::string>{"王五说道: 打得好！"});
   const std::vector<Form*> bubbles = f.t->openWindows.Windows();
   ASSERT_EQ(bubbles.size(), 1u);
@@ -171,7 +171,7 @@ TEST(CannedPhrases, TheWordButtonsOpenSwitchAndCloseTheWindow) {
   PhraseWindow& w = f.Window();
   f.t->ui.Lbchat.events.click();  // the chat log is open
   f.t->ui.imgword1.events.click();
-  EXPECT_FALSE(f.t->chatWindows.Talk.Visible);
+  EXPECT_FALSE(f.t->windows.chat.Talk.Visible);
   EXPECT_TRUE(w.Visible);
   EXPECT_TRUE(w.List1.Visible);
   EXPECT_FALSE(w.List2.Visible);

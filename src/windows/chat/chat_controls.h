@@ -1,11 +1,22 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/controls.h"
 
 namespace varlemo {
 
+// Which list of the phrase window: the text phrases or the voice phrases.
+enum class PhraseList { Text, Voice };
+
+// What the chat windows hand upward. WireClient fills it; unfilled, it does nothing.
+struct ChatPorts {
+  // A phrase of the list was double-clicked: it goes to the table as a chat line.
+  std::function<void(PhraseList list)> sendPhrase = [](PhraseList) {};
+};
+
 // The chat log window: a borderless panel with the log list and a title strip that hides it.
-// Its places are twips of the design; what it does is built in src/media.
+// Its places are twips of the design.
 struct ChatLogWindow : Form {
   ChatLogWindow() : Form("Talk") {
     Caption = "聊天";
@@ -51,12 +62,7 @@ struct PhraseWindow : Form {
 struct ChatWindows {
   ChatLogWindow Talk;  // the chat log
   PhraseWindow huifu;  // the canned phrases
+  ChatPorts ports;
 };
-
-// Loads a window on first use.
-inline Form& Loaded(Form& form) {
-  form.Load();
-  return form;
-}
 
 }  // namespace varlemo

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "media/chat_log.h"
 #include "support/chat_table.h"
+#include "windows/chat/chat_log.h"
 
 namespace varlemo {
 namespace {
@@ -12,24 +12,24 @@ TEST(ChatLog, LoadsTranslucentOnlyOnTheVersionThatShowsIt) {
   for (int major : {5, 6, 4}) {
     ChatTable f;
     f.t.platform.systemVersion = {2, major};
-    Loaded(f.t->chatWindows.Talk);
-    Loaded(f.t->chatWindows.huifu);
+    Loaded(f.t->windows.chat.Talk);
+    Loaded(f.t->windows.chat.huifu);
     const int expected = major == 5 ? 200 : 255;
-    EXPECT_EQ(f.t->chatWindows.Talk.alpha, expected) << major;
-    EXPECT_EQ(f.t->chatWindows.huifu.alpha, expected) << major;
+    EXPECT_EQ(f.t->windows.chat.Talk.alpha, expected) << major;
+    EXPECT_EQ(f.t->windows.chat.huifu.alpha, expected) << major;
     // The first place, by the table window's size only.
-    EXPECT_DOUBLE_EQ(f.t->chatWindows.Talk.Top, 11940 * 0.66);
-    EXPECT_DOUBLE_EQ(f.t->chatWindows.Talk.Left, 15600 * 0.3);
+    EXPECT_DOUBLE_EQ(f.t->windows.chat.Talk.Top, 11940 * 0.66);
+    EXPECT_DOUBLE_EQ(f.t->windows.chat.Talk.Left, 15600 * 0.3);
   }
   ChatTable other;
   other.t.platform.systemVersion = {1, 5};
-  Loaded(other.t->chatWindows.Talk);
-  EXPECT_EQ(other.t->chatWindows.Talk.alpha, 255);
+  Loaded(other.t->windows.chat.Talk);
+  EXPECT_EQ(other.t->windows.chat.Talk.alpha, 255);
 }
 
 TEST(ChatLog, TheChatBarLabelTogglesItOverTheTable) {
   ChatTable f;
-  Form& talk = f.t->chatWindows.Talk;
+  Form& talk = f.t->windows.chat.Talk;
   f.t->ui.Lbchat.events.click();
   EXPECT_TRUE(talk.Visible);
   EXPECT_TRUE(talk.topMost);
@@ -46,7 +46,7 @@ TEST(ChatLog, TheChatBarLabelTogglesItOverTheTable) {
   EXPECT_DOUBLE_EQ(talk.Top, 9000 * 0.6);
   EXPECT_DOUBLE_EQ(talk.Left, 12000 * 0.22);
 
-  f.t->chatWindows.Talk.Label1.events.click();
+  f.t->windows.chat.Talk.Label1.events.click();
   EXPECT_FALSE(talk.Visible);
   EXPECT_TRUE(talk.loaded);
 }
@@ -61,7 +61,7 @@ TEST(ChatLog, AltAndCTogetherHideIt) {
   };
   for (const auto& c : cases) {
     ChatTable f;
-    ChatLogWindow& talk = f.t->chatWindows.Talk;
+    ChatLogWindow& talk = f.t->windows.chat.Talk;
     f.t->ui.Lbchat.events.click();
     for (int key : c.keys) talk.Text1.events.keyDown(key, 0);
     EXPECT_EQ(!talk.Visible, c.hidden) << c.keys.size();

@@ -1,4 +1,4 @@
-#include "media/phrase_file.h"
+#include "windows/chat/phrase_file.h"
 
 #include <algorithm>
 #include <optional>
