@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "core/boards.h"
 #include "core/image_tables.h"
 #include "core/picture_store.h"
 #include "core/random_source.h"
@@ -43,7 +42,6 @@ class TableCore {
   std::unique_ptr<RandomSource> random = std::make_unique<MersenneRandom>();
   // The windows around the table, as far as the table core and the link touch them; what
   // they do is built in src/media.
-  Boards boards;
   RemoteVideo remoteVideo{platform.Loop()};
   // The windows opened at run time (the speech bubbles).
   WindowRegistry openWindows;

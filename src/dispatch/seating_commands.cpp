@@ -48,7 +48,7 @@ void OnPlayerName(Client& client, MsgInfo& rinfo) {
   TableControls& ui = client.ui;
   s.seating.SeatNames[BitToIndex(rinfo.seat)] += NameInFrame(client);
   if (s.login.WatchMode == 0) client.TimerKeepAlive->SetEnabled(false);
-  HeroBoard& hero = client.boards.Hero;
+  HeroBoard& hero = client.windows.boards.Hero;
   Loaded(hero);
   hero.Num.items.clear();
   for (long i = 0; i <= 3; ++i) {

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/last_hand_sheets.h"
 #include "core/lobby_exit.h"
 #include "core/picture_store.h"
 #include "core/seat_reset.h"
@@ -16,6 +15,8 @@
 #include "platform/int_math.h"
 #include "play/hand_history.h"
 #include "protocol/client_frames.h"
+#include "windows/boards/boards.h"
+#include "windows/boards/last_hand_sheets.h"
 #include "windows/chat/chat_log.h"
 #include "windows/quit_dialog/quit_dialog.h"
 #include "windows/sound_settings/sound_settings.h"
@@ -69,7 +70,7 @@ void OpenRulesPage(Client& client) {
 void StartOrContinue(Client& client) {
   TableState& s = client.state;
   TableControls& ui = client.ui;
-  HideLastHandSheets(client);
+  HideLastHandSheets(client.windows.boards);
   if (s.login.TableClosed != 0) {
     ResetForLobby(client);
     ui.Label3.Visible = false;
@@ -97,16 +98,11 @@ void StartOrContinue(Client& client) {
 
 void ToggleScoreBoard(Client& client) {
   const TableState& s = client.state;
-  ScoreBoard& board = client.boards.Score;
-  board.Load();
-  CentreOverTable(client.ui, board);
-  if (board.Visible) {
-    board.Visible = false;
-    return;
-  }
+  Boards& boards = client.windows.boards;
+  if (!OpenScoreBoardOverTable(client, boards)) return;
   // While a hand runs, the last finished one.
   LoadHandRecord(client, ToInt16(s.hand.juNum - (s.hand.HandInProgress != 0 ? 1L : 0L)));
-  board.Visible = true;
+  ShowScoreBoard(boards);
 }
 
 }  // namespace
@@ -136,23 +132,18 @@ void AnNiu_Click(Client& client, int index) {
       break;
     case kMinimiseButton:
       client.ui.MainForm.SetWindowState(WindowState::Minimized);
-      for (Form* window :
-           {static_cast<Form*>(&client.boards.Hero), static_cast<Form*>(&client.boards.Score),
-            static_cast<Form*>(&client.windows.chat.Talk),
-            static_cast<Form*>(&client.windows.VosSet)})
+      for (Form* window : {static_cast<Form*>(&client.windows.boards.Hero),
+                           static_cast<Form*>(&client.windows.boards.Score),
+                           static_cast<Form*>(&client.windows.chat.Talk),
+                           static_cast<Form*>(&client.windows.VosSet)})
         Hidden(*window);
       break;
     case kScoreButton:
       ToggleScoreBoard(client);
       break;
-    case kHistoryButton: {
-      HeroBoard& hero = client.boards.Hero;
-      hero.Load();
-      CentreOverTable(client.ui, hero);
-      hero.Visible = !hero.Visible;
-      Hidden(client.boards.Score);
+    case kHistoryButton:
+      ToggleHistoryBoard(client, client.windows.boards);
       break;
-    }
     case kRulesButton:
       OpenRulesPage(client);
       break;

@@ -12,8 +12,9 @@ void PressBossKey(Client& client) {
   TableState& s = client.state;
   Platform& p = client.platform;
   s.countdown.BossMode = kTrue;
-  Form* windows[] = {&client.windows.Information, &client.windows.chat.Talk, &client.windows.VosSet,
-                     &client.windows.frmExit,     &client.boards.Hero,       &client.boards.Score};
+  Form* windows[] = {&client.windows.Information, &client.windows.chat.Talk,
+                     &client.windows.VosSet,      &client.windows.frmExit,
+                     &client.windows.boards.Hero, &client.windows.boards.Score};
   for (Form* window : windows)
     IgnoreErrors(p, "boss key: hide a window", [&] { Loaded(*window).Visible = false; });
   s.countdown.TurnSeconds = 0;

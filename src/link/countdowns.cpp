@@ -1,7 +1,6 @@
 #include <string>
 
 #include "core/ignore_errors.h"
-#include "core/last_hand_sheets.h"
 #include "core/seat_reset.h"
 #include "core/sound.h"
 #include "core/table_reset.h"
@@ -10,6 +9,7 @@
 #include "link/main_loop_steps.h"
 #include "link/packet_codec.h"
 #include "protocol/client_frames.h"
+#include "windows/boards/last_hand_sheets.h"
 
 namespace varlemo {
 namespace {
@@ -64,7 +64,7 @@ void ReadyExpired(Client& client) {
   Platform& p = client.platform;
   HideCountdown(client);
   // Ready by the clock takes the last hand's sheets away as the continue button does.
-  IgnoreErrors(p, "last hand's sheets", [&] { HideLastHandSheets(client); });
+  IgnoreErrors(p, "last hand's sheets", [&] { HideLastHandSheets(client.windows.boards); });
   client.ui.Label3.Visible = false;
   if (s.login.NewHandReady == 0) {
     IgnoreErrors(p, "start button", [&] {

@@ -90,13 +90,13 @@ void ClearPlayer(Client& client, long pos) {
 }
 
 void ClearBoards(Client& client, long pos) {
-  HeroBoard& hero = client.boards.Hero;
+  HeroBoard& hero = client.windows.boards.Hero;
   hero.Tou(pos).picture = {};
   hero.ID(pos).Caption.clear();
   hero.Num.items.clear();
   hero.Grade(pos).items.clear();
   hero.Visible = false;
-  ScoreBoard& score = client.boards.Score;
+  ScoreBoard& score = client.windows.boards.Score;
   score.Tou(pos).picture = {};
   score.ID(pos).Caption.clear();
   score.State(pos).items.clear();

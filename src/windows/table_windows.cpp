@@ -1,16 +1,14 @@
 #include "windows/table_windows.h"
 
-#include "core/table_core.h"
-
 namespace varlemo {
 
-std::vector<Form*> WindowsHiddenByDragBar(TableCore& core, TableWindows& windows) {
+std::vector<Form*> WindowsHiddenByDragBar(TableWindows& windows) {
   ChatWindows& chat = windows.chat;
-  return {&chat.Talk, &chat.huifu, &core.boards.Score, &core.boards.Hero, &windows.VosSet};
+  return {&chat.Talk, &chat.huifu, &windows.boards.Score, &windows.boards.Hero, &windows.VosSet};
 }
 
-void HideSideWindows(TableCore& core, TableWindows& windows) {
-  for (Form* window : WindowsHiddenByDragBar(core, windows)) {
+void HideSideWindows(TableWindows& windows) {
+  for (Form* window : WindowsHiddenByDragBar(windows)) {
     window->Load();  // a window never opened starts up hidden
     window->Visible = false;
   }

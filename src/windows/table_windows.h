@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "windows/boards/boards_controls.h"
 #include "windows/chat/chat_controls.h"
 #include "windows/notice/notice_controls.h"
 #include "windows/player_card/player_card_controls.h"
@@ -9,8 +10,6 @@
 #include "windows/sound_settings/sound_settings_controls.h"
 
 namespace varlemo {
-
-class TableCore;
 
 // The windows around the table, each from its own folder under src/windows. Referring to a
 // window loads it (its onLoad runs once) without showing it.
@@ -20,12 +19,13 @@ struct TableWindows {
   SoundSettingsWindow VosSet;    // the sound settings
   PlayerCardWindow Information;  // the player card
   ChatWindows chat;              // the chat log Talk and the phrase window huifu
+  Boards boards;                 // the score board Score and the history board Hero
 };
 
 // The windows the drag bar of the window frame hides, in this order: Talk, huifu, Score,
 // Hero, VosSet.
-std::vector<Form*> WindowsHiddenByDragBar(TableCore& core, TableWindows& windows);
+std::vector<Form*> WindowsHiddenByDragBar(TableWindows& windows);
 // Hides the drag bar's windows; a window never opened starts up hidden.
-void HideSideWindows(TableCore& core, TableWindows& windows);
+void HideSideWindows(TableWindows& windows);
 
 }  // namespace varlemo

@@ -29,10 +29,10 @@ std::vector<Form*> WindowsUnloadedAtShutdown(Client& client) {
           &client.windows.frmExit,
           &client.windows.frmOtherExit,
           &client.frmReconnect,
-          &client.boards.Hero,
+          &client.windows.boards.Hero,
           &chat.huifu,
           &client.windows.Information,
-          &client.boards.Score,
+          &client.windows.boards.Score,
           &chat.Talk,
           &client.windows.VosSet};
 }

@@ -18,11 +18,12 @@
 #include "link/client.h"
 #include "link/lobby_return.h"
 #include "media/chat_filter.h"
-#include "media/score_boards.h"
 #include "media/speak_box.h"
 #include "media/video_relay.h"
 #include "media/video_toolbar.h"
 #include "media/video_windows.h"
+#include "play/hand_history.h"
+#include "windows/boards/boards.h"
 #include "windows/chat/chat_log.h"
 #include "windows/notice/notice.h"
 #include "windows/player_card/player_card.h"
@@ -39,7 +40,7 @@ constexpr int kQuitButton = 8;
 void WireTablePorts(Client& client) {
   Client* c = &client;
   client.tablePorts.closeRequest = [c] { AnNiu_Click(*c, kQuitButton); };
-  client.tablePorts.hideSideWindows = [c] { HideSideWindows(*c, c->windows); };
+  client.tablePorts.hideSideWindows = [c] { HideSideWindows(c->windows); };
   client.tablePorts.hideChatLog = [c] { HideChatLog(c->windows.chat); };
 }
 
@@ -50,6 +51,7 @@ void WireWindowPorts(Client& client) {
     RunBetweenFrames(
         *c, [c] { RunUntrapped(*c, "frmExit.pbCloseMe.Click", [c] { LeaveByQuitDialog(*c); }); });
   };
+  client.windows.boards.ports.openHand = [c](int16_t hand) { LoadHandRecord(*c, hand); };
   client.windows.chat.ports.sendPhrase = [c](PhraseList list) { SendChosenPhrase(*c, list); };
   NoticePorts& notice = client.windows.frmOtherExit.ports;
   notice.backToLobby = [c] { LeaveByNotice(*c); };
@@ -84,7 +86,7 @@ void WireClient(Client& client) {
   InstallMainFormEvents(client);
   InstallQuitDialog(client, client.windows.frmExit);
   InstallNotice(client, client.windows.frmOtherExit);
-  InstallScoreBoards(client);
+  InstallScoreBoards(client, client.windows.boards);
   InstallSoundSettings(client, client.windows.VosSet);
   InstallPlayerCard(client, client.windows.Information);
   InstallVideoRelay(client);

@@ -36,8 +36,9 @@ struct KeysTable : TurnTable {
 TEST(BossKey, HidesTheWindowsTheTableAndTheLobbyAndStopsTheTurnClock) {
   KeysTable t;
   TableState& s = t.state();
-  std::vector<Form*> windows = {&t->windows.Information, &t->windows.chat.Talk, &t->windows.VosSet,
-                                &t->windows.frmExit,     &t->boards.Hero,       &t->boards.Score};
+  std::vector<Form*> windows = {&t->windows.Information, &t->windows.chat.Talk,
+                                &t->windows.VosSet,      &t->windows.frmExit,
+                                &t->windows.boards.Hero, &t->windows.boards.Score};
   for (Form* w : windows) {
     w->Load();
     w->Visible = true;
@@ -64,7 +65,7 @@ TEST(BossKey, TheWindowsItHidesLoadOnTheWay) {
   KeysTable t;
   t.Keys({112});
   EXPECT_TRUE(t->windows.frmExit.loaded);
-  EXPECT_TRUE(t->boards.Score.loaded);
+  EXPECT_TRUE(t->windows.boards.Score.loaded);
   EXPECT_FALSE(t->windows.frmExit.Visible);
 }
 

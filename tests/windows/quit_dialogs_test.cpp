@@ -174,12 +174,12 @@ TEST(GameOverNotice, CancelKeepsTheTableOnViewUntilTheStartButtonLeavesWithoutSe
   EXPECT_TRUE(t.lobby->received.empty());
 
   t->ui.Label3.Visible = true;
-  t->boards.Hero.Load();
-  t->boards.Hero.Visible = true;
+  t->windows.boards.Hero.Load();
+  t->windows.boards.Hero.Visible = true;
   AnNiu_Click(*t, kStartButton);
   EXPECT_EQ(t.LeaveFrames(), 1u);  // still only the dispatcher's
   EXPECT_FALSE(t->link.SendRing.HasFrame());
-  EXPECT_FALSE(t->boards.Hero.Visible);
+  EXPECT_FALSE(t->windows.boards.Hero.Visible);
   EXPECT_FALSE(t->ui.Label3.Visible);
   EXPECT_EQ(t.state().hand.juNum, 0);
   EXPECT_EQ(t->ui.MainForm.windowState, WindowState::Minimized);
@@ -224,7 +224,8 @@ TEST(WindowsAroundTheTable, LoadTranslucentOnlyOnPlatformTwoVersionFive) {
     for (Form* window :
          {static_cast<Form*>(&t->windows.frmExit), static_cast<Form*>(&t->windows.frmOtherExit),
           static_cast<Form*>(&t->windows.VosSet), static_cast<Form*>(&t->windows.Information),
-          static_cast<Form*>(&t->boards.Score), static_cast<Form*>(&t->boards.Hero)}) {
+          static_cast<Form*>(&t->windows.boards.Score),
+          static_cast<Form*>(&t->windows.boards.Hero)}) {
       window->Load();
       EXPECT_EQ(window->alpha, c.alpha) << window->Name();
     }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/controls.h"
+#include "windows/window_design.h"
 
 namespace varlemo {
 

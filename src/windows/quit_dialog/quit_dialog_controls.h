@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "core/window_design.h"
 #include "platform/controls.h"
+#include "windows/window_design.h"
 
 namespace varlemo {
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
-#include "core/window_design.h"
 #include "platform/control_set.h"
 #include "platform/controls.h"
+#include "windows/window_design.h"
 
 namespace varlemo {
 

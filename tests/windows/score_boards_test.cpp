@@ -30,20 +30,20 @@ struct HistoryTable : WindowTable {
       hero.Num.items.push_back("          " + std::to_string(10 + r));  // not the hand number
       for (long k = 0; k <= 3; ++k) hero.Grade(k).items.push_back("      " + std::to_string(k));
     }
-    ScoreBoard& score = client->boards.Score;
+    ScoreBoard& score = client->windows.boards.Score;
     for (int16_t hand = 1; hand <= rows; ++hand) {
       for (long k = 0; k <= 7; ++k) score.State(k).items = {"hand " + std::to_string(hand)};
       SaveHandRecord(*client, hand);
     }
     for (long k = 0; k <= 7; ++k) score.State(k).items = {"on the board"};
   }
-  HeroBoard& Hero() { return client->boards.Hero; }
+  HeroBoard& Hero() { return client->windows.boards.Hero; }
   std::vector<int> Selected() {
     std::vector<int> out{Hero().Num.ListIndex};
     for (long k = 0; k <= 3; ++k) out.push_back(Hero().Grade(k).ListIndex);
     return out;
   }
-  std::string Sheet() { return client->boards.Score.State(2).items[0]; }
+  std::string Sheet() { return client->windows.boards.Score.State(2).items[0]; }
 };
 
 TEST(ScoreBoards, LoadCentredOnTheTableWindowWithTheScoresAtTheirLastRow) {
@@ -52,7 +52,7 @@ TEST(ScoreBoards, LoadCentredOnTheTableWindowWithTheScoresAtTheirLastRow) {
   for (long k = 0; k <= 3; ++k) EXPECT_EQ(empty.Grade(k).TopIndex, 0);
 
   WindowTable u;
-  HeroBoard& hero = u->boards.Hero;
+  HeroBoard& hero = u->windows.boards.Hero;
   for (int r = 0; r < 5; ++r) {
     hero.Num.items.push_back(std::to_string(r + 1));
     for (long k = 0; k <= 3; ++k) hero.Grade(k).items.push_back("0");
@@ -66,7 +66,7 @@ TEST(ScoreBoards, LoadCentredOnTheTableWindowWithTheScoresAtTheirLastRow) {
   EXPECT_EQ(hero.Num.TopIndex, 0);
   EXPECT_EQ(hero.picture.designName, "history_board");
 
-  ScoreBoard& score = u->boards.Score;
+  ScoreBoard& score = u->windows.boards.Score;
   score.Load();
   EXPECT_DOUBLE_EQ(score.Left, 1510 + (15600 - 9600) / 2.0);
   EXPECT_DOUBLE_EQ(score.Top, 905 + (12000 - 7200) / 2.0);
@@ -89,7 +89,7 @@ TEST(ScoreBoards, APressOnAHistoryRowSelectsItInEveryOtherList) {
 
 TEST(ScoreBoards, ADoubleClickOnRowROpensHandRPlusOneOnTheScoreBoard) {
   HistoryTable t;
-  ScoreBoard& score = t->boards.Score;
+  ScoreBoard& score = t->windows.boards.Score;
   Control& grade = t.Hero().Grade(2);
   PressRow(grade, 1);
   grade.events.dblClick();
@@ -99,7 +99,7 @@ TEST(ScoreBoards, ADoubleClickOnRowROpensHandRPlusOneOnTheScoreBoard) {
 
   // Without a selected row the board shows what it holds.
   HistoryTable u;
-  ScoreBoard& other = u->boards.Score;
+  ScoreBoard& other = u->windows.boards.Score;
   u.Hero().Num.events.dblClick();
   EXPECT_EQ(u.Sheet(), "on the board");
   EXPECT_TRUE(other.Visible);
@@ -112,8 +112,9 @@ TEST(ScoreBoards, ADoubleClickOnRowROpensHandRPlusOneOnTheScoreBoard) {
 
 TEST(ScoreBoards, EitherCornerMarkHidesABoardThatKeepsItsContents) {
   HistoryTable t;
-  for (Form* board : {static_cast<Form*>(&t->boards.Score), static_cast<Form*>(&t.Hero())}) {
-    auto& marks = board == &t.Hero() ? t.Hero().Image1 : t->boards.Score.Image1;
+  for (Form* board :
+       {static_cast<Form*>(&t->windows.boards.Score), static_cast<Form*>(&t.Hero())}) {
+    auto& marks = board == &t.Hero() ? t.Hero().Image1 : t->windows.boards.Score.Image1;
     for (long i = 0; i <= 1; ++i) {
       board->Load();
       board->Visible = true;
@@ -127,8 +128,8 @@ TEST(ScoreBoards, EitherCornerMarkHidesABoardThatKeepsItsContents) {
 
 TEST(ScoreBoards, TheHistoryBoardDragsByItsAvatarsAndNamesTheScoreBoardOnlyByItsGround) {
   WindowTable t;
-  HeroBoard& hero = t->boards.Hero;
-  ScoreBoard& score = t->boards.Score;
+  HeroBoard& hero = t->windows.boards.Hero;
+  ScoreBoard& score = t->windows.boards.Score;
   for (Control* handle : {static_cast<Control*>(&hero), &hero.Label1, &hero.ID(2), &hero.Tou(3)}) {
     const unsigned before = hero.systemMoveRequests;
     Press(*handle);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
-#include "core/window_design.h"
 #include "platform/control_set.h"
 #include "platform/controls.h"
+#include "windows/window_design.h"
 
 namespace varlemo {
 
@@ -126,9 +128,17 @@ struct HeroBoard : Form {
   }
 };
 
+// What the boards hand upward. WireClient fills it; unfilled, it does nothing.
+struct BoardsPorts {
+  // A history row was double-clicked: hand `hand` (from 1) of the hand history fills the
+  // score board.
+  std::function<void(int16_t hand)> openHand = [](int16_t) {};
+};
+
 struct Boards {
   ScoreBoard Score;  // the score board
   HeroBoard Hero;    // the history board
+  BoardsPorts ports;
 };
 
 }  // namespace varlemo
