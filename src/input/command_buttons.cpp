@@ -20,6 +20,7 @@
 #include "windows/chat/chat_log.h"
 #include "windows/quit_dialog/quit_dialog.h"
 #include "windows/sound_settings/sound_settings.h"
+#include "windows/table_windows.h"
 #include "windows/window_places.h"
 
 namespace varlemo {
@@ -132,11 +133,7 @@ void AnNiu_Click(Client& client, int index) {
       break;
     case kMinimiseButton:
       client.ui.MainForm.SetWindowState(WindowState::Minimized);
-      for (Form* window : {static_cast<Form*>(&client.windows.boards.Hero),
-                           static_cast<Form*>(&client.windows.boards.Score),
-                           static_cast<Form*>(&client.windows.chat.Talk),
-                           static_cast<Form*>(&client.windows.VosSet)})
-        Hidden(*window);
+      for (Form* window : WindowsHiddenByMinimise(client.windows)) Hidden(*window);
       break;
     case kScoreButton:
       ToggleScoreBoard(client);

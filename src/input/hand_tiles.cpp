@@ -77,10 +77,7 @@ void MJ_Image_MouseMove(Client& client, int16_t image) {
 
 void Pic1_Click(Client& client) {
   RunUntrapped(client, "Pic1_Click", [&] {
-    // The drag bar's windows (Talk, huifu, Score, Hero, VosSet), then the quit dialog.
-    std::vector<Form*> windows = WindowsHiddenByDragBar(client.windows);
-    windows.push_back(&client.windows.frmExit);
-    for (Form* window : windows) {
+    for (Form* window : WindowsHiddenByTableClick(client.windows)) {
       window->Load();  // a window never opened starts up hidden
       window->Visible = false;
     }

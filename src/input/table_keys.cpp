@@ -6,16 +6,14 @@
 #include "platform/int_math.h"
 #include "windows/chat/chat_log.h"
 #include "windows/quit_dialog/quit_dialog.h"
+#include "windows/table_windows.h"
 
 namespace varlemo {
 void PressBossKey(Client& client) {
   TableState& s = client.state;
   Platform& p = client.platform;
   s.countdown.BossMode = kTrue;
-  Form* windows[] = {&client.windows.Information, &client.windows.chat.Talk,
-                     &client.windows.VosSet,      &client.windows.frmExit,
-                     &client.windows.boards.Hero, &client.windows.boards.Score};
-  for (Form* window : windows)
+  for (Form* window : WindowsHiddenByBossKey(client.windows))
     IgnoreErrors(p, "boss key: hide a window", [&] { Loaded(*window).Visible = false; });
   s.countdown.TurnSeconds = 0;
   IgnoreErrors(p, "boss key: minimise the table",

@@ -27,5 +27,13 @@ struct TableWindows {
 std::vector<Form*> WindowsHiddenByDragBar(TableWindows& windows);
 // Hides the drag bar's windows; a window never opened starts up hidden.
 void HideSideWindows(TableWindows& windows);
+// The windows a click on the bare table hides: the drag bar's, then the quit dialog.
+std::vector<Form*> WindowsHiddenByTableClick(TableWindows& windows);
+// The windows the boss key hides, in this order: Information, Talk, VosSet, frmExit, Hero,
+// Score.
+std::vector<Form*> WindowsHiddenByBossKey(TableWindows& windows);
+// The windows the command bar's minimise button hides, in this order: Hero, Score, Talk,
+// VosSet.
+std::vector<Form*> WindowsHiddenByMinimise(TableWindows& windows);
 
 }  // namespace varlemo
