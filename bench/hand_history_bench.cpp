@@ -40,18 +40,18 @@ void FillSheet(Client& client) {
                                "",
                                "最终分：300金币"};
   for (long i = 0; i <= 3; ++i) {
-    client.boards.Score.State(i).items.assign(std::begin(lines), std::end(lines));
-    client.boards.Score.State(i + 4).items = {"最终分：300金币"};
+    client.windows.boards.Score.State(i).items.assign(std::begin(lines), std::end(lines));
+    client.windows.boards.Score.State(i + 4).items = {"最终分：300金币"};
   }
 }
 
 // The hand's keys, written one at a time.
-void SaveKeyByKey(TableCore& client, int16_t n) {
+void SaveKeyByKey(Client& client, int16_t n) {
   classIniFile ini;
   ini.INIFileName(client.platform.ProgramFolder() + "/info.qz");
   const std::string section = "juNum:" + std::to_string(n);
   for (long k = 0; k <= 7; ++k) {
-    const std::vector<std::string>& lines = client.boards.Score.State(k).items;
+    const std::vector<std::string>& lines = client.windows.boards.Score.State(k).items;
     const std::string count = "count( " + std::to_string(k) + " )";
     ini.WriteIniKey(section, count, std::to_string(lines.size()));
     for (size_t j = 0; j < lines.size(); ++j)
@@ -59,7 +59,7 @@ void SaveKeyByKey(TableCore& client, int16_t n) {
   }
 }
 
-template <void (*Save)(TableCore&, int16_t)>
+template <void (*Save)(Client&, int16_t)>
 void BM_Save(benchmark::State& state) {
   char folder[] = "/tmp/varlemo-bench-XXXXXX";
   if (!mkdtemp(folder)) {

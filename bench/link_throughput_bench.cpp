@@ -143,7 +143,7 @@ void BM_DecodeAndDispatch(benchmark::State& st) {
       ReadServerPacket(b.client, ring);
       b.client.linkPorts.serverMessage(b.client.link.RawPacket.Raw());
     }
-    b.client.chatWindows.Talk.Text1.items.clear();
+    b.client.windows.chat.Talk.Text1.items.clear();
   }
   st.SetItemsProcessed(b.dispatched);
 }
@@ -168,7 +168,7 @@ void BM_ArrivalTicksToDispatch(benchmark::State& st) {
       b.client.link.RecvTicks = 2;  // no pacing
       TimerBong_Timer(b.client);
     }
-    b.client.chatWindows.Talk.Text1.items.clear();
+    b.client.windows.chat.Talk.Text1.items.clear();
   }
   st.SetItemsProcessed(b.dispatched);
 }
@@ -202,7 +202,7 @@ void BM_StandInWholeHand(benchmark::State& st) {
           AutoPassAndDiscard(b.client);
       }
       b.client.link.SendRing.Clear();
-      b.client.chatWindows.Talk.Text1.items.clear();
+      b.client.windows.chat.Talk.Text1.items.clear();
     }
   } catch (const ProgramEnded&) {
     st.SkipWithError("the program ended in the middle of the hand");

@@ -85,8 +85,8 @@ struct Table {
         client(platform, pictures) {
     WireClient(client);
     mirror.Bind(client.ui.MainForm);
-    mirror.Bind(client.chatWindows.Talk);
-    mirror.Bind(client.chatWindows.huifu);
+    mirror.Bind(client.windows.chat.Talk);
+    mirror.Bind(client.windows.chat.huifu);
     client.openWindows.onOpened = [this](Form& window) { mirror.Bind(window); };
     client.openWindows.onClosing = [this](Form& window) { mirror.Unbind(window); };
     client.ui.MainForm.Load();
@@ -191,8 +191,8 @@ double ResidentMiB() {
 // A chat line more in a log of 16,000 lines, and the pass that shows it in the chat window.
 void BM_ChatLineIntoALongLog(benchmark::State& state) {
   Table& table = TheTable();
-  table.client.chatWindows.Talk.Visible = true;
-  Control& log = table.client.chatWindows.Talk.Text1;
+  table.client.windows.chat.Talk.Visible = true;
+  Control& log = table.client.windows.chat.Talk.Text1;
   while (log.items.size() < 16000) log.items.push_back("张三说道: 大家好，这把我要胡了");
   table.mirror.Sync();
   for (auto _ : state) {
@@ -205,7 +205,7 @@ void BM_ChatLineIntoALongLog(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["rss_MiB"] = ResidentMiB();
   log.items.clear();
-  table.client.chatWindows.Talk.Visible = false;
+  table.client.windows.chat.Talk.Visible = false;
   table.mirror.Sync();
 }
 BENCHMARK(BM_ChatLineIntoALongLog);

@@ -53,15 +53,15 @@ int main(int argc, char** argv) {
   // A blocking pause shows the table as it stands, although no paint runs during it.
   platform.Loop().beforeSleep = [&mirror] { mirror.ShowNow(); };
   mirror.Bind(client.ui.MainForm);
-  mirror.Bind(client.chatWindows.Talk);
-  mirror.Bind(client.chatWindows.huifu);
+  mirror.Bind(client.windows.chat.Talk);
+  mirror.Bind(client.windows.chat.huifu);
   for (long seat = 0; seat <= 3; ++seat) mirror.Bind(client.remoteVideo.Window(seat));
-  for (Form* window :
-       {static_cast<Form*>(&client.boards.Score), static_cast<Form*>(&client.boards.Hero),
-        static_cast<Form*>(&client.dialogs.frmExit),
-        static_cast<Form*>(&client.dialogs.frmOtherExit),
-        static_cast<Form*>(&client.dialogs.VosSet),
-        static_cast<Form*>(&client.dialogs.Information)})
+  for (Form* window : {static_cast<Form*>(&client.windows.boards.Score),
+                       static_cast<Form*>(&client.windows.boards.Hero),
+                       static_cast<Form*>(&client.windows.frmExit),
+                       static_cast<Form*>(&client.windows.frmOtherExit),
+                       static_cast<Form*>(&client.windows.VosSet),
+                       static_cast<Form*>(&client.windows.Information)})
     mirror.Bind(*window);
   // The windows made at run time show from the moment they open until they close.
   client.openWindows.onOpened = [&mirror](Form& window) { mirror.Bind(window); };

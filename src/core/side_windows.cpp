@@ -4,12 +4,6 @@
 
 namespace varlemo {
 
-std::vector<Form*> WindowsHiddenByDragBar(TableCore& client) {
-  ChatWindows& chat = client.chatWindows;
-  return {&chat.Talk, &chat.huifu, &client.boards.Score, &client.boards.Hero,
-          &client.dialogs.VosSet};
-}
-
 void UnloadVisibleVideoWindows(TableCore& client) {
   RemoteVideo& video = client.remoteVideo;
   for (long seat = 0; seat <= 3; ++seat) {

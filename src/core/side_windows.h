@@ -1,15 +1,9 @@
 #pragma once
 
-#include <vector>
-
 namespace varlemo {
 
 class TableCore;
 class Form;
-
-// The windows the drag bar of the window frame hides, in this order: Talk, huifu, Score,
-// Hero, VosSet.
-std::vector<Form*> WindowsHiddenByDragBar(TableCore& client);
 
 // Unloads each video window (frm_Local, frm_Remote1..3) that is visible.
 void UnloadVisibleVideoWindows(TableCore& client);

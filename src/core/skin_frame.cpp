@@ -1,6 +1,5 @@
 #include "core/skin_frame.h"
 
-#include "core/side_windows.h"
 #include "core/table_core.h"
 #include "platform/int_math.h"
 
@@ -109,10 +108,7 @@ void ImgMin_Click(TableCore& client, int index) {
 
 void LbMove_MouseDown(TableCore& client, MouseButton button) {
   if (button != MouseButton::Left) return;
-  for (Form* window : WindowsHiddenByDragBar(client)) {
-    window->Load();  // a window never opened starts up hidden
-    window->Visible = false;
-  }
+  client.tablePorts.hideSideWindows();
   client.ui.LbMove.MousePointer = kSizeAllPointer;
   client.ui.MainForm.StartSystemMove();
 }

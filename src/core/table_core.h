@@ -2,9 +2,6 @@
 
 #include <memory>
 
-#include "core/boards.h"
-#include "core/chat_windows.h"
-#include "core/dialogs.h"
 #include "core/image_tables.h"
 #include "core/picture_store.h"
 #include "core/random_source.h"
@@ -45,10 +42,7 @@ class TableCore {
   std::unique_ptr<RandomSource> random = std::make_unique<MersenneRandom>();
   // The windows around the table, as far as the table core and the link touch them; what
   // they do is built in src/media.
-  ChatWindows chatWindows;
-  Boards boards;
   RemoteVideo remoteVideo{platform.Loop()};
-  Dialogs dialogs;
   // The windows opened at run time (the speech bubbles).
   WindowRegistry openWindows;
   // The chat box's one-shot lock of 800 ms after a line (disabled until a line goes out).

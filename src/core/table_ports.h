@@ -18,6 +18,10 @@ struct TablePorts {
   std::function<void()> turnTimedOut = [] {};
   // Too many turns ran out in a row: the boss key (F1) is pressed on the table.
   std::function<void()> bossKey = [] {};
+  // The drag bar of the window frame was pressed: the windows beside the table hide.
+  std::function<void()> hideSideWindows = [] {};
+  // The table was laid out afresh: the chat log hides.
+  std::function<void()> hideChatLog = [] {};
 };
 
 }  // namespace varlemo

@@ -29,7 +29,7 @@ void HideHandMarkers(TableCore& client) {
   ui.Words.Visible = false;
   for (long i = 0; i <= 5; ++i) ui.Chi(i).Visible = false;
   for (long i = 0; i <= 4; ++i) ui.Gang(i).Visible = false;
-  client.chatWindows.Talk.Visible = false;
+  client.tablePorts.hideChatLog();
 }
 
 // Places one column of a side, each tile from the one laid before it (read back).

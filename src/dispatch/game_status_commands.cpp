@@ -12,6 +12,7 @@
 #include "link/leave_table.h"
 #include "link/link_check.h"
 #include "platform/int_math.h"
+#include "windows/boards/boards.h"
 
 namespace varlemo {
 namespace {
@@ -33,16 +34,6 @@ long PosOfIndex(const TableState& s, long k) {
 
 void DecreasePlayerCount(TableState& s) {
   s.seating.PlayerCount = ToInt16(s.seating.PlayerCount - 1L);
-}
-
-// The history board over the middle of the table picture.
-void ShowHistoryBoard(Client& client) {
-  HeroBoard& hero = client.boards.Hero;
-  const TableControls& ui = client.ui;
-  hero.Load();
-  hero.Left = ui.MainForm.Left + (ui.Pic1.Width - hero.Width) / 2;
-  hero.Top = ui.MainForm.Top + (ui.Pic1.Height - hero.Height) / 2;
-  hero.Visible = true;
 }
 
 // Players left the table: the own seat among them, as the highest seat gone, ends the
@@ -68,7 +59,7 @@ void PlayersLeft(Client& client, uint8_t staying) {
   for (long pos = 1; pos <= 3; ++pos) ClearPlayerSlot(client, pos);
   SetStatusLine(client, 0, list + "退出了游戏！ " + ClockText(client));
   SetStatusLine(client, 1, list + "请退出重新开始游戏.");
-  ShowHistoryBoard(client);
+  ShowHistoryBoard(client, client.windows.boards);
   SleepSeconds(client.Loop(), kPauseBeforeNotice);
   s.hand.juNum = 0;
   ShowExitNotice(client, "玩家" + list + "退出了游戏！游戏结束！");
@@ -115,8 +106,7 @@ void CoinsShort(Client& client, uint8_t staying) {
     ClearPlayerSlot(client, pos);
   }
   if (client.ui.MainForm.windowState != WindowState::Minimized) {
-    client.boards.Score.Load();
-    client.boards.Score.Visible = true;
+    ShowScoreBoard(client.windows.boards);
   }
   StopLinkCheck(client);
   client.Winsock1->Close();

@@ -12,6 +12,7 @@
 #include "input/side_bet.h"
 #include "link/client.h"
 #include "platform/int_math.h"
+#include "windows/quit_dialog/quit_dialog.h"
 
 namespace varlemo {
 namespace {
@@ -73,7 +74,7 @@ void OnHandStart(Client& client, const incoming::HandStart& start) {
   TableState& s = client.state;
   TableControls& ui = client.ui;
   s.hand.RoundWindPic = static_cast<int16_t>(start.roundWind + kRoundWindBeforeEast);
-  if (client.dialogs.frmExit.Visible) client.dialogs.frmExit.Unload();
+  CloseQuitDialogIfShown(client.windows.frmExit);
   s.login.TableClosed = kFalse;
   // The draws of the hand start the camera again.
   if (s.login.CameraOn != 0) client.platform.Video().StopCapture();

@@ -10,6 +10,7 @@
 #include "link/client.h"
 #include "media/incoming_chat.h"
 #include "platform/int_math.h"
+#include "windows/notice/notice.h"
 
 namespace varlemo {
 namespace {
@@ -88,7 +89,7 @@ void Accept(Client& client, const incoming::Login& login) {
 void OnLogin(Client& client, const incoming::Login& login) {
   TableState& s = client.state;
   client.TimerKeepAlive->SetEnabled(true);
-  client.dialogs.frmOtherExit.Unload();
+  CloseNotice(client.windows.frmOtherExit);
   s.hand.juNum = 0;
   s.login.FirstStart = kTrue;
   s.login.LoginPending = kFalse;

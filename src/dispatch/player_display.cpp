@@ -1,10 +1,10 @@
 #include "dispatch/player_display.h"
 
-#include "core/chat_windows.h"
 #include "core/image_tables.h"
 #include "core/number_text.h"
 #include "dispatch/avatar_picture.h"
 #include "link/client.h"
+#include "windows/window_design.h"
 
 namespace varlemo {
 
@@ -16,11 +16,11 @@ void ShowPlayerOnTable(Client& client, long pos) {
   ui.Nid(pos).Caption = "[" + player.nameTag + "] " + player.nickname;
   ui.Cash(pos).Caption = NumberText(player.coins) + "金币";
   ui.Level(pos).Caption = player.level;
-  ScoreBoard& score = client.boards.Score;
+  ScoreBoard& score = client.windows.boards.Score;
   Loaded(score);
   score.ID(pos).Caption = player.nickname;
   LoadResPicture(client.pictures, score.Tou(pos), avatar);
-  HeroBoard& hero = client.boards.Hero;
+  HeroBoard& hero = client.windows.boards.Hero;
   Loaded(hero);
   hero.ID(pos).Caption = player.nickname;
   LoadResPicture(client.pictures, hero.Tou(pos), avatar);

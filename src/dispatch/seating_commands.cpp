@@ -43,7 +43,7 @@ void OnPlayerName(Client& client, const incoming::PlayerName& player) {
   TableControls& ui = client.ui;
   s.seating.SeatNames[BitToIndex(player.seat)] += player.name;
   if (s.login.WatchMode == 0) client.TimerKeepAlive->SetEnabled(false);
-  HeroBoard& hero = client.boards.Hero;
+  HeroBoard& hero = client.windows.boards.Hero;
   Loaded(hero);
   hero.Num.items.clear();
   for (long i = 0; i <= 3; ++i) {

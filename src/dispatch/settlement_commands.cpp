@@ -38,12 +38,12 @@ void BookCoins(Client& client, long pos, int32_t amount) {
 void SettleWinner(Client& client, long pos, int32_t score, bool secondBet) {
   TableState& s = client.state;
   const int32_t taxed = Taxed(score);
-  ItemList& lines = client.boards.Score.State(pos).items;
+  ItemList& lines = client.windows.boards.Score.State(pos).items;
   lines.insert(lines.end(),
                {kDash24, secondBet ? kChallengeLine : kBlank1, kDash24,
                 kSettledTotal + Coins(score), kSettlementTax, kFinalScore + Coins(taxed)});
-  client.boards.Score.State(pos + 4).items.push_back(kFinalScore + Coins(taxed));
-  HeroBoard& hero = client.boards.Hero;
+  client.windows.boards.Score.State(pos + 4).items.push_back(kFinalScore + Coins(taxed));
+  HeroBoard& hero = client.windows.boards.Hero;
   hero.Grade(pos).items.push_back(PadLeft(NumberText(taxed), 9) + kCoinWord);
   hero.sumScore(pos).Caption = Coins(taxed + s.results.TotalScore[pos]);
   BookCoins(client, pos, taxed);
@@ -53,12 +53,12 @@ void SettleWinner(Client& client, long pos, int32_t score, bool secondBet) {
 void SettleLoser(Client& client, long pos, int32_t score, bool secondBet) {
   TableState& s = client.state;
   s.login.GameRunning = 0;
-  HeroBoard& hero = client.boards.Hero;
+  HeroBoard& hero = client.windows.boards.Hero;
   hero.Num.items.push_back(PadLeft(NumberText(s.hand.juNum), 12));
-  ItemList& lines = client.boards.Score.State(pos).items;
+  ItemList& lines = client.windows.boards.Score.State(pos).items;
   lines.insert(lines.end(), {kDash24, secondBet ? kDealerLine : kBlank1, kDash24,
                              kSettledTotal + Coins(score), kBlank4, kFinalScore + Coins(score)});
-  client.boards.Score.State(pos + 4).items.push_back(kFinalScore + Coins(score));
+  client.windows.boards.Score.State(pos + 4).items.push_back(kFinalScore + Coins(score));
   hero.Grade(pos).items.push_back(PadLeft(NumberText(score), 9) + kCoinWord);
   hero.sumScore(pos).Caption = Coins(score + s.results.TotalScore[pos]);
   BookCoins(client, pos, score);
@@ -68,8 +68,8 @@ void SettleLoser(Client& client, long pos, int32_t score, bool secondBet) {
 // A hand nobody won: every list says so, with a final score of 0.
 void ShowDrawnHand(Client& client) {
   TableState& s = client.state;
-  ScoreBoard& board = client.boards.Score;
-  HeroBoard& hero = client.boards.Hero;
+  ScoreBoard& board = client.windows.boards.Score;
+  HeroBoard& hero = client.windows.boards.Hero;
   s.login.GameRunning = 0;
   hero.Num.items.push_back(PadLeft(NumberText(s.hand.juNum), 12));
   for (long k = 0; k <= 3; ++k) {
@@ -98,7 +98,7 @@ void OnSettlement(Client& client, const incoming::Settlement& settlement) {
   TableState& s = client.state;
   const long pos = RelPosOf(s.custom[0].seat, settlement.seat);
   s.hand.HandInProgress = 0;
-  ScoreBoard& board = client.boards.Score;
+  ScoreBoard& board = client.windows.boards.Score;
   board.State(pos).items.clear();
   board.State(pos + 4).items.clear();
 

@@ -2,6 +2,7 @@
 
 #include "core/lobby_exit.h"
 #include "link/client.h"
+#include "windows/notice/notice.h"
 
 namespace varlemo {
 
@@ -17,14 +18,7 @@ void ClearPlayerSlot(Client& client, long pos) {
 }
 
 void ShowExitNotice(Client& client, const std::string& text) {
-  OtherExitDialog& notice = client.dialogs.frmOtherExit;
-  notice.Load();
-  notice.Label1.Caption = text;
-  notice.SetTopMost(true);
-  const Form& table = client.ui.MainForm;
-  notice.Top = table.Top + (table.Height - notice.Height) / 2;
-  notice.Left = table.Left + (table.Width - notice.Width) / 2;
-  notice.Visible = true;
+  ShowNotice(client, client.windows.frmOtherExit, text);
 }
 
 void EndWatching(Client& client) {

@@ -1,15 +1,21 @@
 #include "input/chat_composer.h"
 
+#include "core/ignore_errors.h"
 #include "core/lobby_exit.h"
 #include "link/client.h"
 #include "link/packet_codec.h"
-#include "media/chat_log.h"
 #include "media/chat_message.h"
 #include "platform/gbk.h"
 #include "platform/int_math.h"
+#include "windows/chat/canned_phrases.h"
+#include "windows/chat/chat_log.h"
 
 namespace varlemo {
 namespace {
+
+constexpr int16_t kTextPhraseKind = 2;
+constexpr int16_t kVoicePhraseKind = 1;
+constexpr int16_t kVoiceLetter = 97;  // "a", the tail of the voice phrases' files
 
 constexpr int kKeyEnter = 13;
 constexpr int kKeyBackspace = 8;
@@ -35,7 +41,7 @@ void Enter(Client& client) {
   Control& box = client.ui.Chat;
   if (s.chat.ChatAllowed != kTrue) {
     if (!box.Caption.empty()) {
-      AddChatLogLine(client, kTooFast);
+      AddChatLogLine(client.windows.chat, kTooFast);
       box.SetText("");
     }
     return;
@@ -66,9 +72,8 @@ bool ComposeTypedLine(Client& client, const std::string& text, MsgInfo& info) {
 void Chat_KeyPress(Client& client, int& keyAscii) {
   TableState& s = client.state;
   client.random->Randomize(client.Loop().TimeOfDaySeconds());
-  ChatLogWindow& talk = client.chatWindows.Talk;
-  Loaded(talk);
-  if (talk.Text1.items.size() > kLongestLog) talk.Text1.items.clear();
+  Control& log = ChatLogLines(client.windows.chat);
+  if (log.items.size() > kLongestLog) log.items.clear();
 
   if (keyAscii == kKeyEnter) {
     if (s.login.WatchMode == 0) Enter(client);
@@ -122,6 +127,33 @@ void SendChatBoxLine(Client& client) {
   if (!ComposeTypedLine(client, box.Caption, info)) return;
   box.SetText("");
   SendGameMessage(client, info);
+}
+
+void SendChosenPhrase(Client& client, PhraseList which) {
+  Platform& platform = client.platform;
+  TableState& s = client.state;
+  const bool voice = which == PhraseList::Voice;
+  MsgInfo info = NewChatMessage(s);
+  if (voice) info.value[2] = kVoiceLetter;
+  const std::optional<ChosenPhrase> phrase = PhraseToSend(client.windows.chat, which);
+  if (!phrase) return;
+
+  const int row = phrase->row;
+  IgnoreErrors(platform, "phrase kind and row", [&] {
+    info.value[0] = voice ? kVoicePhraseKind : kTextPhraseKind;
+    info.value[3] = ToInt16(row + 1L);
+  });
+  IgnoreErrors(platform, "phrase text", [&] {
+    const std::string box = client.ui.Chat.Caption;
+    ComposeChatText(client, info, IsAddressed(s, box), phrase->text);
+  });
+  IgnoreErrors(platform, "phrase send", [&] {
+    client.ui.Chat.SetText("");
+    s.chat.ChatPrefix.clear();
+    SendGameMessage(client, info);
+  });
+  if (voice) IgnoreErrors(platform, "phrase voice", [&] { PlayPhraseVoice(client, row); });
+  IgnoreErrors(platform, "phrase window", [&] { ClosePhraseWindow(client, client.windows.chat); });
 }
 
 void InstallChatComposerEvents(Client& client) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "protocol/msg_info.h"
+#include "windows/chat/chat_controls.h"
 
 namespace varlemo {
 
@@ -27,6 +28,10 @@ bool ComposeTypedLine(Client& client, const std::string& text, MsgInfo& info);
 // The command bar's send button: the box's line goes out at any pace, also while watching;
 // a line that sends nothing stays in the box.
 void SendChatBoxLine(Client& client);
+// A double click on a phrase list sends its selected phrase to the table, addressed when the
+// chat box holds the address; a voice phrase is also played here. The chat box ends empty and
+// the phrase window hides.
+void SendChosenPhrase(Client& client, PhraseList list);
 
 // Connects the chat box, its lock timer and the avatars.
 void InstallChatComposerEvents(Client& client);

@@ -1,9 +1,7 @@
 #include "input/command_buttons.h"
 
 #include <array>
-#include <cmath>
 
-#include "core/last_hand_sheets.h"
 #include "core/lobby_exit.h"
 #include "core/picture_store.h"
 #include "core/seat_reset.h"
@@ -12,13 +10,18 @@
 #include "input/chat_composer.h"
 #include "link/buffer_reset.h"
 #include "link/client.h"
+#include "link/lobby_return.h"
 #include "link/packet_codec.h"
-#include "media/chat_log.h"
-#include "media/lobby_return.h"
-#include "media/quit_dialog.h"
 #include "platform/int_math.h"
 #include "play/hand_history.h"
 #include "protocol/client_frames.h"
+#include "windows/boards/boards.h"
+#include "windows/boards/last_hand_sheets.h"
+#include "windows/chat/chat_log.h"
+#include "windows/quit_dialog/quit_dialog.h"
+#include "windows/sound_settings/sound_settings.h"
+#include "windows/table_windows.h"
+#include "windows/window_places.h"
 
 namespace varlemo {
 namespace {
@@ -52,22 +55,6 @@ void ShowLook(Client& client, int index, long entry) {
   LoadResPicture(client.pictures, client.ui.AnNiu(index), ResId(client.images.ResButton[entry]));
 }
 
-// Puts a window topmost in the middle of the table picture, counted from the table window's
-// top left corner, at whole pixels; its size stays.
-void CentreOverTable(Client& client, Form& window) {
-  const Form& table = client.ui.MainForm;
-  const Control& pic1 = client.ui.Pic1;
-  const double x =
-      std::nearbyint(table.Left / kTwipsPerPixel +
-                     (pic1.Width / kTwipsPerPixel - window.Width / kTwipsPerPixel) / 2);
-  const double y =
-      std::nearbyint(table.Top / kTwipsPerPixel +
-                     (pic1.Height / kTwipsPerPixel - window.Height / kTwipsPerPixel) / 2);
-  window.SetTopMost(true);
-  window.Left = x * kTwipsPerPixel;
-  window.Top = y * kTwipsPerPixel;
-}
-
 Form& Hidden(Form& window) {
   window.Load();
   window.Visible = false;
@@ -84,7 +71,7 @@ void OpenRulesPage(Client& client) {
 void StartOrContinue(Client& client) {
   TableState& s = client.state;
   TableControls& ui = client.ui;
-  HideLastHandSheets(client);
+  HideLastHandSheets(client.windows.boards);
   if (s.login.TableClosed != 0) {
     ResetForLobby(client);
     ui.Label3.Visible = false;
@@ -112,20 +99,11 @@ void StartOrContinue(Client& client) {
 
 void ToggleScoreBoard(Client& client) {
   const TableState& s = client.state;
-  ScoreBoard& board = client.boards.Score;
-  board.Load();
-  CentreOverTable(client, board);
-  if (board.Visible) {
-    board.Visible = false;
-    return;
-  }
+  Boards& boards = client.windows.boards;
+  if (!OpenScoreBoardOverTable(client, boards)) return;
   // While a hand runs, the last finished one.
   LoadHandRecord(client, ToInt16(s.hand.juNum - (s.hand.HandInProgress != 0 ? 1L : 0L)));
-  board.Visible = true;
-}
-
-void ToggleQuitDialogOverTable(Client& client) {
-  if (ToggleQuitDialog(client)) CentreOverTable(client, client.dialogs.frmExit);
+  ShowScoreBoard(boards);
 }
 
 }  // namespace
@@ -145,49 +123,29 @@ void AnNiu_Click(Client& client, int index) {
       SendChatBoxLine(client);
       break;
     case kChatLogButton:
-      Lbchat_Click(client);
+      Lbchat_Click(client, client.windows.chat);
       break;
     case kStartButton:
       StartOrContinue(client);
       break;
-    case kSettingsButton: {
-      SoundSettingsWindow& settings = client.dialogs.VosSet;
-      settings.Load();
-      if (settings.Visible) {
-        settings.Visible = false;
-        break;
-      }
-      settings.Visible = true;
-      const Form& table = client.ui.MainForm;
-      const Control& pic1 = client.ui.Pic1;
-      settings.Top = table.Top + pic1.Top + pic1.Height - 1.35 * settings.Height;
-      settings.Left = table.Left + pic1.Left + pic1.Width - 1.1 * settings.Width;
+    case kSettingsButton:
+      ToggleSoundSettings(client, client.windows.VosSet);
       break;
-    }
     case kMinimiseButton:
       client.ui.MainForm.SetWindowState(WindowState::Minimized);
-      for (Form* window :
-           {static_cast<Form*>(&client.boards.Hero), static_cast<Form*>(&client.boards.Score),
-            static_cast<Form*>(&client.chatWindows.Talk),
-            static_cast<Form*>(&client.dialogs.VosSet)})
-        Hidden(*window);
+      for (Form* window : WindowsHiddenByMinimise(client.windows)) Hidden(*window);
       break;
     case kScoreButton:
       ToggleScoreBoard(client);
       break;
-    case kHistoryButton: {
-      HeroBoard& hero = client.boards.Hero;
-      hero.Load();
-      CentreOverTable(client, hero);
-      hero.Visible = !hero.Visible;
-      Hidden(client.boards.Score);
+    case kHistoryButton:
+      ToggleHistoryBoard(client, client.windows.boards);
       break;
-    }
     case kRulesButton:
       OpenRulesPage(client);
       break;
     case kQuitButton:
-      ToggleQuitDialogOverTable(client);
+      ToggleQuitDialogOverTable(client, client.windows.frmExit);
       break;
     default:
       break;

@@ -4,12 +4,12 @@
 
 #include "core/ignore_errors.h"
 #include "core/lobby_exit.h"
-#include "core/side_windows.h"
 #include "core/tiles.h"
 #include "input/own_discard.h"
 #include "input/right_click_pass.h"
 #include "input/win_reveal.h"
 #include "link/client.h"
+#include "windows/table_windows.h"
 
 namespace varlemo {
 namespace {
@@ -77,10 +77,7 @@ void MJ_Image_MouseMove(Client& client, int16_t image) {
 
 void Pic1_Click(Client& client) {
   RunUntrapped(client, "Pic1_Click", [&] {
-    // The drag bar's windows (Talk, huifu, Score, Hero, VosSet), then the quit dialog.
-    std::vector<Form*> windows = WindowsHiddenByDragBar(client);
-    windows.push_back(&client.dialogs.frmExit);
-    for (Form* window : windows) {
+    for (Form* window : WindowsHiddenByTableClick(client.windows)) {
       window->Load();  // a window never opened starts up hidden
       window->Visible = false;
     }

@@ -6,6 +6,7 @@
 #include "core/picture_store.h"
 #include "input/command_buttons.h"
 #include "link/client.h"
+#include "windows/player_card/player_card.h"
 
 namespace varlemo {
 namespace {
@@ -46,19 +47,13 @@ void LowerRisenTile(Client& client, double x, double y) {
   }
 }
 
-void CloseCard(Client& client) {
-  Form& card = client.dialogs.Information;
-  card.Load();
-  if (card.Visible) card.Visible = false;
-}
-
 }  // namespace
 
 void Pic1_MouseMove(Client& client, double x, double y) {
   Platform& p = client.platform;
   IgnoreErrors(p, "hover reset of the buttons", [&] { ButtonsBack(client); });
   IgnoreErrors(p, "hover reset of the hand", [&] { LowerRisenTile(client, x, y); });
-  IgnoreErrors(p, "hover reset of the card", [&] { CloseCard(client); });
+  IgnoreErrors(p, "hover reset of the card", [&] { ClosePlayerCard(client.windows.Information); });
 }
 
 void InstallTableHover(Client& client) {

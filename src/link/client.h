@@ -8,6 +8,7 @@
 #include "link/lobby_link_state.h"
 #include "link/reconnect_window.h"
 #include "platform/tcp_client.h"
+#include "windows/table_windows.h"
 
 namespace varlemo {
 
@@ -20,6 +21,8 @@ class Client : public TableCore {
   Client(Platform& platform, const PictureStore& pictures);
   ~Client();
 
+  // The windows around the table.
+  TableWindows windows;
   LinkState link;
   LobbyLinkState lobby;
   ReconnectWindow frmReconnect;         // the reconnect window

@@ -9,6 +9,7 @@
 #include "link/client.h"
 #include "link/packet_codec.h"
 #include "protocol/client_frames.h"
+#include "windows/chat/chat_log.h"
 
 namespace varlemo {
 namespace {
@@ -89,13 +90,13 @@ void ClearPlayer(Client& client, long pos) {
 }
 
 void ClearBoards(Client& client, long pos) {
-  HeroBoard& hero = client.boards.Hero;
+  HeroBoard& hero = client.windows.boards.Hero;
   hero.Tou(pos).picture = {};
   hero.ID(pos).Caption.clear();
   hero.Num.items.clear();
   hero.Grade(pos).items.clear();
   hero.Visible = false;
-  ScoreBoard& score = client.boards.Score;
+  ScoreBoard& score = client.windows.boards.Score;
   score.Tou(pos).picture = {};
   score.ID(pos).Caption.clear();
   score.State(pos).items.clear();
@@ -153,8 +154,7 @@ void ResetSession(Client& client) {
     ui.tsSpeak(i).Visible = false;
   }
   ui.Words.Visible = false;
-  Loaded(client.chatWindows.Talk);
-  client.chatWindows.Talk.Text1.items.clear();
+  ClearChatLog(client.windows.chat);
   // Whatever was unread or unsent is dropped.
   link.RecvRing.Clear();
   link.SendRing.Clear();

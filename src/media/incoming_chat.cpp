@@ -8,6 +8,8 @@
 #include "core/voice_file.h"
 #include "link/client.h"
 #include "platform/gbk.h"
+#include "windows/chat/canned_phrases.h"
+#include "windows/chat/chat_log.h"
 
 namespace varlemo {
 namespace {
@@ -44,12 +46,8 @@ std::string FirstChars(const std::string& text, size_t count) {
 // The phrase of a canned line from the receiver's own phrase lists; empty when the row is
 // not there.
 std::string PhraseOf(Client& client, int16_t kind, int16_t number) {
-  ChatWindows& w = client.chatWindows;
-  Loaded(w.huifu);
-  const std::vector<std::string>& rows =
-      (kind == kVoicePhrase ? w.huifu.List2 : w.huifu.List1).items;
-  const long row = number - 1L;
-  return row >= 0 && row < static_cast<long>(rows.size()) ? rows[static_cast<size_t>(row)] : "";
+  const PhraseList list = kind == kVoicePhrase ? PhraseList::Voice : PhraseList::Text;
+  return PhraseRow(client.windows.chat, list, number - 1L);
 }
 
 // The speaker's voice file of a phrase; empty when the letter, the number or the speaker's
@@ -109,8 +107,7 @@ void ShowIncomingChat(Client& client, const incoming::Chat& chat) {
   });
   step("FilterChat", [&] { line = client.linkPorts.filterChat(line); });
   step("chat log", [&] {
-    Control& log = client.chatWindows.Talk.Text1;
-    Loaded(client.chatWindows.Talk);
+    Control& log = ChatLogLines(client.windows.chat);
     AddWrappedText(log, line, kLogWidth);
     if (!log.items.empty()) log.TopIndex = static_cast<int>(log.items.size()) - 1;
   });

@@ -5,6 +5,7 @@
 #include "link/client.h"
 #include "platform/int_math.h"
 #include "play/sheet_texts.h"
+#include "windows/boards/boards.h"
 
 namespace varlemo {
 namespace {
@@ -15,12 +16,7 @@ constexpr int16_t kRobotReadySeconds = 5;
 }  // namespace
 
 void PlaceScoreBoard(Client& client, bool show) {
-  ScoreBoard& board = client.boards.Score;
-  const TableControls& ui = client.ui;
-  board.Load();
-  board.Left = (ui.Pic1.Width - board.Width) / 2 + ui.MainForm.Left;
-  board.Top = (ui.Pic1.Height - board.Height) / 2 + ui.MainForm.Top;
-  if (show) board.Visible = true;
+  PlaceScoreBoard(client, client.windows.boards, show);
 }
 
 void ShowContinuePrompt(Client& client) {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/ignore_errors.h"
-#include "core/last_hand_sheets.h"
 #include "core/seat_reset.h"
 #include "core/sound.h"
 #include "core/table_reset.h"
@@ -11,6 +10,7 @@
 #include "link/client.h"
 #include "link/packet_codec.h"
 #include "protocol/client_frames.h"
+#include "windows/boards/last_hand_sheets.h"
 
 namespace varlemo {
 namespace {
@@ -65,7 +65,7 @@ void ReadyExpired(Client& client) {
   Platform& p = client.platform;
   HideCountdown(client);
   // Ready by the clock takes the last hand's sheets away as the continue button does.
-  IgnoreErrors(p, "last hand's sheets", [&] { HideLastHandSheets(client); });
+  IgnoreErrors(p, "last hand's sheets", [&] { HideLastHandSheets(client.windows.boards); });
   client.ui.Label3.Visible = false;
   if (s.login.NewHandReady == 0) {
     IgnoreErrors(p, "start button", [&] {

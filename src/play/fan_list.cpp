@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/number_text.h"
-#include "core/table_core.h"
+#include "link/client.h"
 #include "play/sheet_texts.h"
 
 namespace varlemo {
@@ -124,9 +124,9 @@ std::vector<std::string> FanBlock(const Rows& r) {
 
 }  // namespace
 
-void FillFanList(TableCore& client) {
+void FillFanList(Client& client) {
   const TableState& s = client.state;
-  ScoreBoard& board = client.boards.Score;
+  ScoreBoard& board = client.windows.boards.Score;
   std::vector<Rows> rows;
   for (long i = 0; i <= 3; ++i) rows.emplace_back(s, i);
   auto list = [&](long i) -> ItemList& { return board.State(i).items; };

@@ -2,6 +2,7 @@
 
 namespace varlemo {
 
+class Client;
 class TableCore;
 
 // Appends the fan lines of the four players to their tall lists on the score board
@@ -9,6 +10,6 @@ class TableCore;
 // the dealer, payer and self-drawn lines, a rule, every winner's scoring patterns with the
 // other lists padded to the longest block, a second rule and the two side-bet lines. The
 // lists are not cleared first.
-void FillFanList(TableCore& client);
+void FillFanList(Client& client);
 
 }  // namespace varlemo

@@ -9,7 +9,7 @@
 #include "core/ignore_errors.h"
 #include "core/ini_file.h"
 #include "core/number_text.h"
-#include "core/table_core.h"
+#include "link/client.h"
 #include "play/sheet_texts.h"
 
 namespace varlemo {
@@ -55,14 +55,14 @@ std::optional<int16_t> StoredCount(const std::string& text) {
   return static_cast<int16_t>(whole);
 }
 
-void SaveHandRecord(TableCore& client, int16_t n) {
+void SaveHandRecord(Client& client, int16_t n) {
   Platform& p = client.platform;
   // The whole hand goes into the file in one write: key by key, each write would read and
   // rewrite the whole history.
   std::vector<std::pair<std::string, std::string>> keys;
   for (long k = 0; k < kLists; ++k) {
     IgnoreErrors(p, "hand history", [&] {
-      const std::vector<std::string>& lines = client.boards.Score.State(k).items;
+      const std::vector<std::string>& lines = client.windows.boards.Score.State(k).items;
       keys.emplace_back(CountKey(k), NumberText(static_cast<double>(lines.size())));
       for (size_t j = 0; j < lines.size(); ++j)
         keys.emplace_back(LineKey(k, static_cast<long>(j)), lines[j]);
@@ -71,10 +71,10 @@ void SaveHandRecord(TableCore& client, int16_t n) {
   IgnoreErrors(p, "hand history", [&] { HistoryFile(client).WriteIniKeys(Section(n), keys); });
 }
 
-void LoadHandRecord(TableCore& client, int16_t n) {
+void LoadHandRecord(Client& client, int16_t n) {
   if (n == 0) return;
   Platform& p = client.platform;
-  ScoreBoard& board = client.boards.Score;
+  ScoreBoard& board = client.windows.boards.Score;
   const classIniFile ini = HistoryFile(client);
   const std::string section = Section(n);
   for (long i = 0; i <= 3; ++i) {

@@ -6,6 +6,7 @@
 
 namespace varlemo {
 
+class Client;
 class TableCore;
 
 // The hand history of the stay at the table: every hand's score sheet (the eight lists of the
@@ -15,11 +16,11 @@ class TableCore;
 // lost. Both routines ignore their errors step by step.
 
 // Stores the eight lists as hand n.
-void SaveHandRecord(TableCore& client, int16_t n);
+void SaveHandRecord(Client& client, int16_t n);
 // Puts hand n back into the eight lists (hand 0 does nothing): lists are cut or padded with
 // " " lines to the stored count, then filled; the first list without a count ends the load,
 // leaving it and the later ones as they were.
-void LoadHandRecord(TableCore& client, int16_t n);
+void LoadHandRecord(Client& client, int16_t n);
 
 // The whole part of a stored count, or nothing for a text that is no number or does not fit
 // a 16-bit count.

@@ -53,11 +53,11 @@ void BookPlayer(Client& client, long i) {
   if (info.points < 0) info.points = 1;
   client.ui.Cash(i).Caption = NumberText(info.coins) + word;
 
-  ScoreBoard& board = client.boards.Score;
+  ScoreBoard& board = client.windows.boards.Score;
   board.State(i).items.push_back(kHandTotal + NumberText(s.custom[i].score) + word);
   board.State(i).items.emplace_back();
   board.State(i + 4).items.push_back(kFinalScore + NumberText(score) + word);
-  HeroBoard& hero = client.boards.Hero;
+  HeroBoard& hero = client.windows.boards.Hero;
   hero.Grade(i).items.push_back(PadLeft(NumberText(score), 9) + word);
   hero.sumScore(i).Caption = NumberText(s.results.TotalScore[i]) + word;
 }
@@ -89,7 +89,7 @@ const char* MoneyWord(const TableState& s, long pos) {
 
 void ShowHandResult(Client& client) {
   TableState& s = client.state;
-  ScoreBoard& board = client.boards.Score;
+  ScoreBoard& board = client.windows.boards.Score;
   for (long k = 0; k <= 7; ++k) board.State(k).items.clear();
 
   for (long i = 0; i <= 3; ++i) {
@@ -98,7 +98,7 @@ void ShowHandResult(Client& client) {
     s.pinfo[i].level = TitleOf(s, i);
     client.ui.Level(i).Caption = s.pinfo[i].level;
   }
-  client.boards.Hero.Num.items.push_back(PadLeft(NumberText(s.hand.juNum), 12));
+  client.windows.boards.Hero.Num.items.push_back(PadLeft(NumberText(s.hand.juNum), 12));
 
   for (long i = 0; i <= 3; ++i) {
     board.State(i).items.push_back(kStakeLine + NumberText(s.results.HandResult(i, 0)));

@@ -10,7 +10,7 @@ namespace varlemo {
 bool MarkWinner(Client& client, long v) {
   HandState& h = client.state.hand;
   if (h.WinnerPos >= 0) return false;
-  ScoreBoard& score = client.boards.Score;
+  ScoreBoard& score = client.windows.boards.Score;
   score.Load();
   for (long i = 0; i <= 3; ++i) score.ID(i).ForeColor = kColorGreen;
   h.WinnerPos = ToInt16(v);

@@ -21,12 +21,20 @@ constexpr int kNormalEnd = 0;
 // are listed.
 std::vector<Form*> WindowsUnloadedAtShutdown(Client& client) {
   RemoteVideo& video = client.remoteVideo;
-  ChatWindows& chat = client.chatWindows;
-  Dialogs& dialogs = client.dialogs;
-  return {&video.frm_Local, &video.frm_Remote1,    &video.frm_Remote2,   &video.frm_Remote3,
-          &dialogs.frmExit, &dialogs.frmOtherExit, &client.frmReconnect, &client.boards.Hero,
-          &chat.huifu,      &dialogs.Information,  &client.boards.Score, &chat.Talk,
-          &dialogs.VosSet};
+  ChatWindows& chat = client.windows.chat;
+  return {&video.frm_Local,
+          &video.frm_Remote1,
+          &video.frm_Remote2,
+          &video.frm_Remote3,
+          &client.windows.frmExit,
+          &client.windows.frmOtherExit,
+          &client.frmReconnect,
+          &client.windows.boards.Hero,
+          &chat.huifu,
+          &client.windows.Information,
+          &client.windows.boards.Score,
+          &chat.Talk,
+          &client.windows.VosSet};
 }
 
 }  // namespace

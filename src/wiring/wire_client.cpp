@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/lobby_exit.h"
 #include "dispatch/dispatcher.h"
 #include "input/auto_play.h"
 #include "input/chat_composer.h"
@@ -13,14 +14,11 @@
 #include "input/table_hover.h"
 #include "input/table_keys.h"
 #include "input/web_banner_events.h"
+#include "link/between_frames.h"
 #include "link/client.h"
+#include "link/link_check.h"
+#include "link/lobby_return.h"
 #include "media/chat_filter.h"
-#include "media/chat_log.h"
-#include "media/other_exit_dialog.h"
-#include "media/player_card.h"
-#include "media/quit_dialog.h"
-#include "media/score_boards.h"
-#include "media/sound_settings.h"
 #include "media/speak_box.h"
 #include "media/video_relay.h"
 #include "media/video_toolbar.h"
@@ -28,6 +26,14 @@
 #include "play/bubble_timer.h"
 #include "play/countdowns.h"
 #include "play/discard_blink.h"
+#include "play/hand_history.h"
+#include "windows/boards/boards.h"
+#include "windows/chat/chat_log.h"
+#include "windows/notice/notice.h"
+#include "windows/player_card/player_card.h"
+#include "windows/quit_dialog/quit_dialog.h"
+#include "windows/sound_settings/sound_settings.h"
+#include "windows/table_windows.h"
 #include "wiring/main_form.h"
 
 namespace varlemo {
@@ -41,6 +47,8 @@ void WireTablePorts(Client& client) {
   ports.closeRequest = [c] { AnNiu_Click(*c, kQuitButton); };
   ports.turnTimedOut = [c] { PlayTimedOutTurn(*c); };
   ports.bossKey = [c] { Pic1_KeyDown(*c, kKeyF1, 0); };
+  ports.hideSideWindows = [c] { HideSideWindows(c->windows); };
+  ports.hideChatLog = [c] { HideChatLog(c->windows.chat); };
 }
 
 void WireTickPorts(Client& client) {
@@ -54,6 +62,20 @@ void WireTickPorts(Client& client) {
   ticks.turnCountdown = [c] { TurnCountdownStep(*c); };
   ticks.readyCountdown = [c] { ReadyCountdownStep(*c); };
   ticks.bubble = [c] { BubbleStep(*c); };
+}
+
+void WireWindowPorts(Client& client) {
+  Client* c = &client;
+  // A click while a server frame's handler waits leaves once the handler is done.
+  client.windows.frmExit.ports.leave = [c] {
+    RunBetweenFrames(
+        *c, [c] { RunUntrapped(*c, "frmExit.pbCloseMe.Click", [c] { LeaveByQuitDialog(*c); }); });
+  };
+  client.windows.boards.ports.openHand = [c](int16_t hand) { LoadHandRecord(*c, hand); };
+  client.windows.chat.ports.sendPhrase = [c](PhraseList list) { SendChosenPhrase(*c, list); };
+  NoticePorts& notice = client.windows.frmOtherExit.ports;
+  notice.backToLobby = [c] { LeaveByNotice(*c); };
+  notice.stayToView = [c] { StopLinkCheck(*c); };
 }
 
 void WireLinkPorts(Client& client) {
@@ -79,12 +101,13 @@ void WireClient(Client& client) {
   WireTablePorts(client);
   WireLinkPorts(client);
   WireTickPorts(client);
+  WireWindowPorts(client);
   InstallMainFormEvents(client);
-  InstallQuitDialog(client);
-  InstallOtherExitDialog(client);
-  InstallScoreBoards(client);
-  InstallSoundSettings(client);
-  InstallPlayerCard(client);
+  InstallQuitDialog(client, client.windows.frmExit);
+  InstallNotice(client, client.windows.frmOtherExit);
+  InstallScoreBoards(client, client.windows.boards);
+  InstallSoundSettings(client, client.windows.VosSet);
+  InstallPlayerCard(client, client.windows.Information);
   InstallVideoRelay(client);
   InstallVideoWindows(client);
   InstallVideoToolbar(client);
@@ -93,7 +116,7 @@ void WireClient(Client& client) {
   InstallSideBetEvents(client);
   InstallCommandButtons(client);
   InstallTableHover(client);
-  InstallChatWindowEvents(client);
+  InstallChatWindowEvents(client, client.windows.chat);
   InstallChatComposerEvents(client);
   InstallTableKeyEvents(client);
   InstallWebBannerEvents(client);

@@ -137,7 +137,7 @@ TEST_F(FrameEvents, TheMinimiseButtonMinimisesTheWindow) {
 }
 
 TEST_F(FrameEvents, OnlyTheLeftButtonOnTheDragBarMovesTheWindow) {
-  ChatWindows& chat = f.t->chatWindows;
+  ChatWindows& chat = f.t->windows.chat;
   chat.Talk.Visible = chat.huifu.Visible = true;
   ui().LbMove.events.mouseDown(MouseButton::Right, 0, 5, 5);
   EXPECT_TRUE(chat.Talk.Visible);

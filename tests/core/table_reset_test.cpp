@@ -158,7 +158,7 @@ TEST(TableReset, HidesHandMarkersAndLeavesTheWallPointers) {
   for (Control* c : {&ui.Time_Img, &ui.Number, &ui.ZhiNan, &ui.Host, &ui.Zhuang, &ui.Words,
                      &ui.Speak(1), &ui.Chi(5), &ui.Gang(4), &ui.Operation(3), &ui.MJ_Image(9)})
     c->Visible = true;
-  t->chatWindows.Talk.Visible = true;
+  t->windows.chat.Talk.Visible = true;
   LoadResPicture(*t.store, ui.imgCircle, 345);
   t.state().hand.MJPOINT = 57;
   t.state().hand.MJFIRST = 54;
@@ -166,7 +166,7 @@ TEST(TableReset, HidesHandMarkersAndLeavesTheWallPointers) {
   for (Control* c : {&ui.Time_Img, &ui.Number, &ui.ZhiNan, &ui.Host, &ui.Zhuang, &ui.Words,
                      &ui.Speak(1), &ui.Chi(5), &ui.Gang(4), &ui.Operation(3), &ui.MJ_Image(9)})
     EXPECT_FALSE(c->Visible) << c->Name() << c->Index();
-  EXPECT_FALSE(t->chatWindows.Talk.Visible);
+  EXPECT_FALSE(t->windows.chat.Talk.Visible);
   EXPECT_TRUE(ui.imgCircle.picture.Empty());
   EXPECT_EQ(t.state().hand.MJPOINT, 57);
   EXPECT_EQ(t.state().hand.MJFIRST, 54);

@@ -72,7 +72,7 @@ TEST_F(WindowEvents, ComingBackWithoutALobbyWindowEndsTheProgram) {
 }
 
 TEST_F(WindowEvents, ClosingTheWindowShutsDownInOrderAndEnds) {
-  ChatWindows& chat = f.t->chatWindows;
+  ChatWindows& chat = f.t->windows.chat;
   Loaded(chat.Talk);
   Loaded(chat.huifu);
   RemoteVideo& video = f.t->remoteVideo;

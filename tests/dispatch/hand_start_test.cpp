@@ -93,7 +93,7 @@ TEST(HandStart, ClosesTheQuitDialogAndStopsTheCamera) {
   for (int16_t camera : {0, -1}) {
     HandTable t;
     t.state().login.CameraOn = camera;
-    Form& quit = t->dialogs.frmExit;
+    Form& quit = t->windows.frmExit;
     quit.Load();
     quit.Visible = true;
     ASSERT_FALSE(t.Dispatch(CmdHandStart, t.Bit(0), {1, 1, 1, 1}));

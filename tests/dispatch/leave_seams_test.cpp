@@ -79,8 +79,8 @@ const LeaveKind kLeaves[] = {
      }},
     {"quit dialog",
      [](Client& c) {
-       c.dialogs.frmExit.Load();
-       c.dialogs.frmExit.pbCloseMe.events.click();
+       c.windows.frmExit.Load();
+       c.windows.frmExit.pbCloseMe.events.click();
      }},
 };
 

@@ -29,7 +29,7 @@ TEST(LoginResult, AnAcceptedLoginTakesTheTurnTimeAndTheTimeOutLimitAndTellsTheLo
     s.login.LoginPending = -1;
     s.login.FirstStart = 0;
     s.hand.juNum = 7;
-    t->dialogs.frmOtherExit.Load();
+    t->windows.frmOtherExit.Load();
     EXPECT_FALSE(t.Dispatch(LoginResult(kAccepted, c.turnValue, 3)));
     EXPECT_EQ(s.countdown.TurnSeconds, c.turnSeconds);
     EXPECT_EQ(s.countdown.TimeoutLimit, 3);
@@ -38,7 +38,7 @@ TEST(LoginResult, AnAcceptedLoginTakesTheTurnTimeAndTheTimeOutLimitAndTellsTheLo
     EXPECT_EQ(s.login.FirstStart, -1);
     EXPECT_EQ(s.hand.juNum, 0);
     EXPECT_TRUE(t->TimerKeepAlive->Enabled());
-    EXPECT_FALSE(t->dialogs.frmOtherExit.loaded);
+    EXPECT_FALSE(t->windows.frmOtherExit.loaded);
     EXPECT_EQ(t.Status(0), std::vector<std::string>{"连接服务器成功！"});
     EXPECT_EQ(t.Status(1), std::vector<std::string>{"蹲、拉、跑底金各×10，自摸牛子翻倍！"});
     EXPECT_EQ(t.LobbyTraffic(), std::vector<std::string>{"post 771"});

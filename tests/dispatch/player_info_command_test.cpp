@@ -51,10 +51,10 @@ TEST(PlayerInformation, TheOwnProfileFillsTheBottomPlace) {
   EXPECT_EQ(ui.Cash(0).Caption, "1500金币");
   EXPECT_EQ(ui.Level(0).Caption, "雀士");
   EXPECT_EQ(ui.Tou(0).picture.resourceId, 193);
-  EXPECT_EQ(t->boards.Score.ID(0).Caption, "爱丽丝");
-  EXPECT_EQ(t->boards.Score.Tou(0).picture.resourceId, 193);
-  EXPECT_EQ(t->boards.Hero.ID(0).Caption, "爱丽丝");
-  EXPECT_EQ(t->boards.Hero.Tou(0).picture.resourceId, 193);
+  EXPECT_EQ(t->windows.boards.Score.ID(0).Caption, "爱丽丝");
+  EXPECT_EQ(t->windows.boards.Score.Tou(0).picture.resourceId, 193);
+  EXPECT_EQ(t->windows.boards.Hero.ID(0).Caption, "爱丽丝");
+  EXPECT_EQ(t->windows.boards.Hero.Tou(0).picture.resourceId, 193);
   EXPECT_EQ(s.seating.PlayerCount, 0);
   EXPECT_TRUE(t.LobbyTraffic().empty());
 }
@@ -62,7 +62,7 @@ TEST(PlayerInformation, TheOwnProfileFillsTheBottomPlace) {
 // Loading the game-over notice marks the table closed; a player's information opens it again.
 TEST(PlayerInformation, AProfileOpensTheTableTheNoticeClosed) {
   DispatchTable t;
-  t->dialogs.frmOtherExit.Load();
+  t->windows.frmOtherExit.Load();
   EXPECT_EQ(t.state().login.TableClosed, -1);
   t.Dispatch(Player(15, "alice").ToFrame());
   EXPECT_EQ(t.state().login.TableClosed, 0);

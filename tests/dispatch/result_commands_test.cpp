@@ -147,7 +147,7 @@ TEST(HandResultCommand, TheFourthPacketShowsTheSheetWithTheLastTaxFlag) {
     ASSERT_FALSE(f.List(0).empty());
     EXPECT_EQ(f.List(0).front(), "   房间条数:  10");
     EXPECT_EQ(f.List(0).size(), lastTax == 0 ? 14u : 13u);
-    EXPECT_TRUE(f.client().boards.Score.Visible);
+    EXPECT_TRUE(f.client().windows.boards.Score.Visible);
   }
 }
 

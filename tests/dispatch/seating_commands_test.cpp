@@ -75,8 +75,8 @@ TEST(PlayerNames, EveryNameClearsTheStayAtTheTable) {
     s.hand.juNum = 5;
     s.results.TotalScore[2] = 40;
     t->TimerKeepAlive->SetEnabled(true);
-    t->boards.Hero.Num.items = {"1", "2"};
-    t->boards.Hero.Grade(3).items = {"-10"};
+    t->windows.boards.Hero.Num.items = {"1", "2"};
+    t->windows.boards.Hero.Grade(3).items = {"-10"};
     for (long i = 0; i <= 3; ++i) t->ui.OK(i).Visible = true;
     const std::string history = t.folder + "/info.qz";
     std::ofstream(history) << "[juNum:1]\n";
@@ -86,8 +86,8 @@ TEST(PlayerNames, EveryNameClearsTheStayAtTheTable) {
     EXPECT_EQ(s.seating.WindPickPending, -1);
     EXPECT_EQ(s.hand.juNum, 0);
     EXPECT_EQ(s.results.TotalScore[2], 0);
-    EXPECT_TRUE(t->boards.Hero.Num.items.empty());
-    EXPECT_TRUE(t->boards.Hero.Grade(3).items.empty());
+    EXPECT_TRUE(t->windows.boards.Hero.Num.items.empty());
+    EXPECT_TRUE(t->windows.boards.Hero.Grade(3).items.empty());
     for (long i = 0; i <= 3; ++i) EXPECT_FALSE(t->ui.OK(i).Visible) << i;
     EXPECT_FALSE(std::filesystem::exists(history));
     EXPECT_EQ(t->TimerKeepAlive->Enabled(), watchMode != 0);

@@ -42,7 +42,7 @@ struct SettlementFixture : EndOfHandFixture {
   void Settle(long pos, int64_t score, int16_t won, uint8_t linesFlag = 1, uint8_t secondBet = 0) {
     Settle(pos, ScoreBytes(score), won, linesFlag, secondBet);
   }
-  Lines Grade(long pos) { return client().boards.Hero.Grade(pos).items; }
+  Lines Grade(long pos) { return client().windows.boards.Hero.Grade(pos).items; }
 };
 
 // The score in bytes 16..23, negated for a loser; a winner's final score after the 3% tax.
@@ -109,26 +109,26 @@ TEST(SettlementCommand, AScoreBeyondThirtyTwoBitsIsRefused) {
 TEST(SettlementCommand, AWinnersLinesCoinsAndCounts) {
   SettlementFixture f;
   Client& c = f.client();
-  c.boards.Score.State(0).items = {"old"};
-  c.boards.Score.ID(0).ForeColor = kColorGreen;
-  c.boards.Score.State(0).ForeColor = kColorGreen;
+  c.windows.boards.Score.State(0).items = {"old"};
+  c.windows.boards.Score.ID(0).ForeColor = kColorGreen;
+  c.windows.boards.Score.State(0).ForeColor = kColorGreen;
   f.Settle(0, 200, 1, 1, 1);
   EXPECT_EQ(f.List(0), (Lines{"      顶  庄    10个", "", kDash24, kDash24, "      拉  庄    10个",
                               kDash24, "总  分：200金币", "扣税3%", "最终分：194金币"}));
   EXPECT_EQ(f.List(4), Lines{"最终分：194金币"});
-  EXPECT_EQ(c.boards.Score.ID(0).ForeColor, kColorRed);
-  EXPECT_EQ(c.boards.Score.State(0).ForeColor, kColorBlack);
+  EXPECT_EQ(c.windows.boards.Score.ID(0).ForeColor, kColorRed);
+  EXPECT_EQ(c.windows.boards.Score.State(0).ForeColor, kColorBlack);
   EXPECT_EQ(f.Grade(0), Lines{"      194金币"});
-  EXPECT_EQ(c.boards.Hero.sumScore(0).Caption, "244金币");
+  EXPECT_EQ(c.windows.boards.Hero.sumScore(0).Caption, "244金币");
   EXPECT_EQ(f.state().results.TotalScore[0], 50);
   EXPECT_EQ(f.state().pinfo[0].coins, 1194);
   EXPECT_EQ(c.ui.Cash(0).Caption, "1194金币");
   EXPECT_EQ(f.state().pinfo[0].winCount, 1);
-  EXPECT_TRUE(c.boards.Hero.Num.items.empty());
+  EXPECT_TRUE(c.windows.boards.Hero.Num.items.empty());
   EXPECT_EQ(f.state().login.GameRunning, -1);
   EXPECT_EQ(f.state().hand.HandInProgress, 0);
   EXPECT_EQ(f.state().results.SettleCount, 1);
-  EXPECT_FALSE(c.boards.Score.Visible);  // not before the fourth
+  EXPECT_FALSE(c.windows.boards.Score.Visible);  // not before the fourth
 }
 
 TEST(SettlementCommand, ALosersLinesCoinsAndCounts) {
@@ -142,11 +142,11 @@ TEST(SettlementCommand, ALosersLinesCoinsAndCounts) {
                                 "    ", "最终分：-5金币"}));
     EXPECT_EQ(f.List(7), Lines{"最终分：-5金币"});
     EXPECT_EQ(f.Grade(3), Lines{"       -5金币"});
-    EXPECT_EQ(c.boards.Hero.sumScore(3).Caption, "45金币");
+    EXPECT_EQ(c.windows.boards.Hero.sumScore(3).Caption, "45金币");
     EXPECT_EQ(f.state().pinfo[3].coins, 0);
     EXPECT_EQ(c.ui.Cash(3).Caption, "0金币");
     EXPECT_EQ(f.state().pinfo[3].loseCount, 1);
-    EXPECT_EQ(c.boards.Hero.Num.items, Lines{"           1"});
+    EXPECT_EQ(c.windows.boards.Hero.Num.items, Lines{"           1"});
     EXPECT_EQ(f.state().login.GameRunning, 0);
   }
 }
@@ -156,8 +156,8 @@ TEST(SettlementCommand, ALosersLinesCoinsAndCounts) {
 TEST(SettlementCommand, WithoutTheLinesFlagOnlyTheScoreIsKept) {
   SettlementFixture f;
   Client& c = f.client();
-  c.boards.Score.State(1).items = {"old"};
-  c.boards.Score.State(5).items = {"old"};
+  c.windows.boards.Score.State(1).items = {"old"};
+  c.windows.boards.Score.State(5).items = {"old"};
   f.Settle(1, 70, 0, 0);
   EXPECT_TRUE(f.List(1).empty());
   EXPECT_TRUE(f.List(5).empty());
@@ -175,14 +175,14 @@ TEST(SettlementCommand, TheFourthClosesTheHand) {
   f.Settle(0, 300, 1);
   f.Settle(1, 100, 0);
   f.Settle(2, 100, 0);
-  EXPECT_FALSE(c.boards.Score.Visible);
+  EXPECT_FALSE(c.windows.boards.Score.Visible);
   f.Settle(3, 100, 0);
   EXPECT_EQ(f.state().results.SettleCount, 0);
   // Each loser added a hand number.
-  EXPECT_EQ(c.boards.Hero.Num.items, Lines(3, "           1"));
-  EXPECT_TRUE(c.boards.Score.Visible);
-  EXPECT_DOUBLE_EQ(c.boards.Score.Left, (1024 * 15 - 9600) / 2.0 + 300);
-  EXPECT_DOUBLE_EQ(c.boards.Score.Top, (768 * 15 - 7200) / 2.0 + 150);
+  EXPECT_EQ(c.windows.boards.Hero.Num.items, Lines(3, "           1"));
+  EXPECT_TRUE(c.windows.boards.Score.Visible);
+  EXPECT_DOUBLE_EQ(c.windows.boards.Score.Left, (1024 * 15 - 9600) / 2.0 + 300);
+  EXPECT_DOUBLE_EQ(c.windows.boards.Score.Top, (768 * 15 - 7200) / 2.0 + 150);
   EXPECT_EQ(c.ui.Sysmsg(0).items, Lines{"请点击【继续】按钮继续游戏！"});
   EXPECT_EQ(c.ui.Sysmsg(1).items, Lines{"游戏将在15秒内开始"});
   EXPECT_TRUE(f.state().countdown.ReadyCountdownOn);
@@ -204,11 +204,11 @@ TEST(SettlementCommand, ADrawnHand) {
       EXPECT_EQ(f.List(k).size(), linesFlag ? 10u : 1u);
       EXPECT_EQ(f.List(k + 4).back(), "最终分：0金币");
       EXPECT_EQ(f.Grade(k).back(), "        0金币");
-      EXPECT_EQ(c.boards.Score.ID(k).ForeColor, kColorRed);
+      EXPECT_EQ(c.windows.boards.Score.ID(k).ForeColor, kColorRed);
     }
-    EXPECT_EQ(c.boards.Hero.Num.items, Lines{"           1"});
+    EXPECT_EQ(c.windows.boards.Hero.Num.items, Lines{"           1"});
     EXPECT_EQ(f.state().login.GameRunning, 0);
-    EXPECT_TRUE(c.boards.Score.Visible);
+    EXPECT_TRUE(c.windows.boards.Score.Visible);
     EXPECT_TRUE(f.state().countdown.ReadyCountdownOn);
     EXPECT_NE(f.History().find("count( 3 )( 0 )="), std::string::npos);
   }
@@ -227,7 +227,7 @@ TEST(SettlementCommand, BossModeSavesTheHandWithoutShowingTheBoard) {
   SettlementFixture f;
   f.state().countdown.BossMode = -1;
   for (long pos = 0; pos <= 3; ++pos) f.Settle(pos, pos == 0 ? 30 : 10, pos == 0);
-  EXPECT_FALSE(f.client().boards.Score.Visible);
+  EXPECT_FALSE(f.client().windows.boards.Score.Visible);
   EXPECT_NE(f.History().find("[juNum:1]"), std::string::npos);
   EXPECT_TRUE(f.state().countdown.ReadyCountdownOn);
 }

@@ -42,7 +42,7 @@ struct ExitTable : HandTable {
   bool Status16(uint8_t staying, int16_t kind) {
     return Dispatch(CmdGameStatus, staying, {0, 0, 0, kind});
   }
-  const OtherExitDialog& Notice() { return client->dialogs.frmOtherExit; }
+  const OtherExitDialog& Notice() { return client->windows.frmOtherExit; }
   bool SlotEmpty(long v) {
     const PlayerInfo& p = state().pinfo[v];
     return Seat(v).userName.empty() && p.nickname.empty() && p.coins == 0 &&
@@ -101,7 +101,7 @@ TEST(GameStatus, PlayersLeftEndTheGameWithANotice) {
     EXPECT_EQ(t.state().seating.PlayerCount, c.playersLeft);
     EXPECT_EQ(t.Status(0), std::vector<std::string>{c.list + "退出了游戏！ 9:5:3"});
     EXPECT_EQ(t.Status(1), std::vector<std::string>{c.list + "请退出重新开始游戏."});
-    EXPECT_TRUE(t->boards.Hero.Visible);
+    EXPECT_TRUE(t->windows.boards.Hero.Visible);
     EXPECT_EQ(t.Notice().Label1.Caption, "玩家" + c.list + "退出了游戏！游戏结束！");
     EXPECT_TRUE(t.Notice().Visible && t.Notice().topMost);
     EXPECT_EQ(t.Wire(), std::vector<std::vector<uint8_t>>{LeaveFrame(1)});
@@ -118,7 +118,7 @@ TEST(GameStatus, PlayersLeftEndTheGameWithANotice) {
 TEST(GameStatus, TheNoticeAndTheHistoryBoardAreCentred) {
   ExitTable t;
   t->ui.MainForm.Move(1500, 900, 15600, 12000);
-  Form& hero = t->boards.Hero;
+  Form& hero = t->windows.boards.Hero;
   hero.Width = 6000;
   hero.Height = 4500;
   ASSERT_FALSE(t.Status16(15 - 4, 1));
@@ -193,7 +193,7 @@ TEST(GameStatus, PlayersWithoutCoinsMustLeave) {
       EXPECT_EQ(t.SlotEmpty(v), emptied) << v;
     }
     EXPECT_EQ(t.state().seating.PlayerCount, 3 - static_cast<int16_t>(c.emptied.size()));
-    EXPECT_EQ(t->boards.Score.Visible, !c.minimised);
+    EXPECT_EQ(t->windows.boards.Score.Visible, !c.minimised);
     EXPECT_TRUE(t.Wire().empty());
     EXPECT_EQ(t->Winsock1->State(), kTcpClosed);
     EXPECT_FALSE(t->link.LinkCheckOn);

@@ -71,10 +71,10 @@ TEST(WatchedTable, TheWatchedPlayersSeatPlacesEveryone) {
       EXPECT_EQ(s.pinfo[p].nickname, name + "昵称");
       EXPECT_EQ(s.pinfo[p].voiceSex, 0) << "a rebuilt record starts empty";
       EXPECT_EQ(t->ui.Nid(p).Caption, "[T" + name + "] " + name + "昵称");
-      EXPECT_EQ(t->boards.Hero.ID(p).Caption, name + "昵称");
+      EXPECT_EQ(t->windows.boards.Hero.ID(p).Caption, name + "昵称");
     }
     EXPECT_EQ(t->ui.Nid(0).Caption, "[Tw] w昵称");
-    EXPECT_EQ(t->boards.Score.ID(0).Caption, "w昵称");
+    EXPECT_EQ(t->windows.boards.Score.ID(0).Caption, "w昵称");
   }
 }
 

@@ -180,11 +180,11 @@ TEST(ChatComposer, ASecondLineWithin800MsIsRefused) {
   f.Enter();
   f.t.platform.Loop().RunFor(0.5);
   f.Enter();  // an empty box: nothing at all
-  EXPECT_TRUE(f.t->chatWindows.Talk.Text1.items.empty());
+  EXPECT_TRUE(f.t->windows.chat.Talk.Text1.items.empty());
   f.Type("two");
   f.Enter();
   EXPECT_EQ(f.Text(), "");
-  ChatLogWindow& talk = f.t->chatWindows.Talk;
+  ChatLogWindow& talk = f.t->windows.chat.Talk;
   EXPECT_EQ(std::vector<std::string>(talk.Text1.items),
             std::vector<std::string>{"（发送消息太快！）"});
   EXPECT_EQ(talk.Text1.TopIndex, 0);
@@ -222,7 +222,7 @@ TEST(ChatComposer, WatchingEnterDoesNothingButAddressingWorks) {
 
 TEST(ChatComposer, EveryKeyReseedsAndEmptiesALongLog) {
   Composer f;
-  ChatLogWindow& talk = f.t->chatWindows.Talk;
+  ChatLogWindow& talk = f.t->windows.chat.Talk;
   talk.Text1.items = std::vector<std::string>(100, "line");
   f.t.platform.Loop().SetTimeOfDay(3600.5);
   f.Type("a");

@@ -9,10 +9,10 @@
 
 #include "input/command_buttons.h"
 #include "input/table_hover.h"
-#include "media/window_table.h"
 #include "play/hand_history.h"
 #include "support/frames.h"
 #include "support/sent_messages.h"
+#include "windows/window_table.h"
 
 namespace varlemo {
 namespace {
@@ -102,7 +102,7 @@ TEST(CommandBar, TheSendAndChatButtonsServeTheChatBar) {
   EXPECT_EQ(sent[1].text, "小明说道: 再见");
   EXPECT_EQ(t->ui.Chat.Caption, "");
 
-  Form& log = t->chatWindows.Talk;
+  Form& log = t->windows.chat.Talk;
   WindowTable::Click(t.Button(kChatLog));
   EXPECT_TRUE(log.Visible);
   EXPECT_TRUE(log.topMost);
@@ -117,8 +117,8 @@ TEST(CommandBar, StartSendsOneReadyMessageAndShowsTheContinuePicture) {
     BarTable t;
     t.state().login.NewHandReady = prepared;
     t->link.SendRing.Push(testing::ServerFrame(19, 2));  // a line still waiting to go
-    t->boards.Score.Load();
-    t->boards.Score.Visible = true;
+    t->windows.boards.Score.Load();
+    t->windows.boards.Score.Visible = true;
     t->ui.Label3.Visible = t->ui.Time_Img.Visible = t->ui.Number.Visible = true;
     t.state().countdown.ReadyCountdownOn = true;
     t.Move(kStart);
@@ -136,7 +136,7 @@ TEST(CommandBar, StartSendsOneReadyMessageAndShowsTheContinuePicture) {
     EXPECT_TRUE(t->ui.OK(0).Visible);
     EXPECT_FALSE(t->ui.Label3.Visible || t->ui.Time_Img.Visible || t->ui.Number.Visible);
     EXPECT_FALSE(t.state().countdown.ReadyCountdownOn);
-    EXPECT_FALSE(t->boards.Score.Visible);
+    EXPECT_FALSE(t->windows.boards.Score.Visible);
 
     // A second click in the same hand sends nothing and changes nothing.
     t->ui.OK(0).Visible = false;
@@ -182,7 +182,7 @@ TEST(CommandBar, TheScoreButtonShowsTheLastFinishedHandOverTheTable) {
   for (Case c : {Case{3, -1, "hand 2"}, {3, 0, "hand 3"}, {1, -1, "on the board"}}) {
     SCOPED_TRACE(c.sheet);
     BarTable t;
-    ScoreBoard& score = t->boards.Score;
+    ScoreBoard& score = t->windows.boards.Score;
     for (int16_t hand = 1; hand <= 3; ++hand) {
       for (long k = 0; k <= 7; ++k) score.State(k).items = {"hand " + std::to_string(hand)};
       SaveHandRecord(*t, hand);
@@ -204,8 +204,8 @@ TEST(CommandBar, TheScoreButtonShowsTheLastFinishedHandOverTheTable) {
 
 TEST(CommandBar, TheHistoryButtonTogglesTheHistoryAndAlwaysHidesTheScoreBoard) {
   BarTable t;
-  HeroBoard& hero = t->boards.Hero;
-  ScoreBoard& score = t->boards.Score;
+  HeroBoard& hero = t->windows.boards.Hero;
+  ScoreBoard& score = t->windows.boards.Score;
   for (bool heroShownAfter : {true, false, true}) {
     score.Load();
     score.Visible = true;
@@ -221,15 +221,15 @@ TEST(CommandBar, MinimiseTakesTheTableAndItsWindowsDownButNotTheLobby) {
   BarTable t;
   t.state().countdown.TurnSeconds = 6;
   for (Form* window :
-       {static_cast<Form*>(&t->boards.Hero), static_cast<Form*>(&t->boards.Score),
-        static_cast<Form*>(&t->chatWindows.Talk), static_cast<Form*>(&t->dialogs.VosSet)}) {
+       {static_cast<Form*>(&t->windows.boards.Hero), static_cast<Form*>(&t->windows.boards.Score),
+        static_cast<Form*>(&t->windows.chat.Talk), static_cast<Form*>(&t->windows.VosSet)}) {
     window->Load();
     window->Visible = true;
   }
   WindowTable::Click(t.Button(kMinimise));
   EXPECT_EQ(t->ui.MainForm.windowState, WindowState::Minimized);
-  EXPECT_FALSE(t->boards.Hero.Visible || t->boards.Score.Visible || t->chatWindows.Talk.Visible ||
-               t->dialogs.VosSet.Visible);
+  EXPECT_FALSE(t->windows.boards.Hero.Visible || t->windows.boards.Score.Visible ||
+               t->windows.chat.Talk.Visible || t->windows.VosSet.Visible);
   EXPECT_TRUE(t.lobby->received.empty());
   EXPECT_EQ(t.state().countdown.TurnSeconds, 6);
 }

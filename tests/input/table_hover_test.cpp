@@ -97,7 +97,7 @@ TEST(TableHover, TheScanKeepsTheHandCountAndPassesOverSlotsWithoutAPicture) {
 
 TEST(TableHover, ThePlayerCardClosesOnTheFirstMove) {
   HoverTable t;
-  Form& card = t->dialogs.Information;
+  Form& card = t->windows.Information;
   card.Load();
   card.Visible = true;
   t.Over(500, 300);

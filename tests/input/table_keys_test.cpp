@@ -29,15 +29,16 @@ struct KeysTable : TurnTable {
     for (int code : codes) client->ui.Pic1.events.keyDown(code, 0);
   }
   Form& Table() { return client->ui.MainForm; }
-  QuitDialog& Quit() { return client->dialogs.frmExit; }
-  Form& Talk() { return client->chatWindows.Talk; }
+  QuitDialog& Quit() { return client->windows.frmExit; }
+  Form& Talk() { return client->windows.chat.Talk; }
 };
 
 TEST(BossKey, HidesTheWindowsTheTableAndTheLobbyAndStopsTheTurnClock) {
   KeysTable t;
   TableState& s = t.state();
-  std::vector<Form*> windows = {&t->dialogs.Information, &t->chatWindows.Talk, &t->dialogs.VosSet,
-                                &t->dialogs.frmExit,     &t->boards.Hero,      &t->boards.Score};
+  std::vector<Form*> windows = {&t->windows.Information, &t->windows.chat.Talk,
+                                &t->windows.VosSet,      &t->windows.frmExit,
+                                &t->windows.boards.Hero, &t->windows.boards.Score};
   for (Form* w : windows) {
     w->Load();
     w->Visible = true;
@@ -63,9 +64,9 @@ TEST(BossKey, HidesTheWindowsTheTableAndTheLobbyAndStopsTheTurnClock) {
 TEST(BossKey, TheWindowsItHidesLoadOnTheWay) {
   KeysTable t;
   t.Keys({112});
-  EXPECT_TRUE(t->dialogs.frmExit.loaded);
-  EXPECT_TRUE(t->boards.Score.loaded);
-  EXPECT_FALSE(t->dialogs.frmExit.Visible);
+  EXPECT_TRUE(t->windows.frmExit.loaded);
+  EXPECT_TRUE(t->windows.boards.Score.loaded);
+  EXPECT_FALSE(t->windows.frmExit.Visible);
 }
 
 TEST(BossKey, TheChatBoxHearsOnlyF1) {

@@ -68,13 +68,14 @@ TEST(TileHover, OtherPicturesKeepTheDefaultPointer) {
 TEST(TableClick, HidesTheWindowsAroundTheTableLoadingThoseNeverOpened) {
   TurnTable t;
   std::vector<std::string> loaded;
-  std::vector<Form*> windows = {&t->chatWindows.Talk, &t->chatWindows.huifu, &t->boards.Score,
-                                &t->boards.Hero,      &t->dialogs.VosSet,    &t->dialogs.frmExit};
+  std::vector<Form*> windows = {&t->windows.chat.Talk,    &t->windows.chat.huifu,
+                                &t->windows.boards.Score, &t->windows.boards.Hero,
+                                &t->windows.VosSet,       &t->windows.frmExit};
   for (Form* w : windows) {
     w->onLoad = [&loaded, w] { loaded.push_back(w->Name()); };
     w->Visible = true;
   }
-  t->boards.Score.loaded = true;  // opened before: not loaded again
+  t->windows.boards.Score.loaded = true;  // opened before: not loaded again
   t->ui.Pic1.events.click();
   EXPECT_EQ(loaded, (std::vector<std::string>{"Talk", "huifu", "Hero", "VosSet", "frmExit"}));
   for (Form* w : windows) EXPECT_FALSE(w->Visible) << w->Name();

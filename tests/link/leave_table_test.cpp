@@ -118,21 +118,21 @@ TEST(ResetSession, TakesTheClientBackToAFreshStart) {
     PlayerInfo& p = s.pinfo[i];
     p = {"昵称", "a.gif", 1,  "城", 1,      2,     3,    4,    "级", 5, 6,   7,
          8,      9,       10, 11,   "acct", "tag", "27", "20", 3,    1, 4711};
-    c.boards.Score.Tou(i).picture.resourceId = 601;
-    c.boards.Score.ID(i).Caption = "name";
-    c.boards.Hero.ID(i).Caption = "name";
-    c.boards.Hero.Grade(i).items = {"10"};
-    c.boards.Hero.sumScore(i).Caption = "10";
+    c.windows.boards.Score.Tou(i).picture.resourceId = 601;
+    c.windows.boards.Score.ID(i).Caption = "name";
+    c.windows.boards.Hero.ID(i).Caption = "name";
+    c.windows.boards.Hero.Grade(i).items = {"10"};
+    c.windows.boards.Hero.sumScore(i).Caption = "10";
   }
-  for (long i = 0; i <= 7; ++i) c.boards.Score.State(i).items = {"line"};
-  c.boards.Hero.Num.items = {"1"};
-  c.boards.Score.Visible = c.boards.Hero.Visible = true;
+  for (long i = 0; i <= 7; ++i) c.windows.boards.Score.State(i).items = {"line"};
+  c.windows.boards.Hero.Num.items = {"1"};
+  c.windows.boards.Score.Visible = c.windows.boards.Hero.Visible = true;
   ui.Speak(1).Visible = ui.tsSpeak(2).Visible = ui.Words.Visible = ui.QZ_Image.Visible = true;
   ui.Label3.Caption = "桌子已关闭";
   ui.imgCircle.picture.resourceId = 701;
   ui.Sysmsg(0).items = {"a"};
   ui.Sysmsg(1).items = {"b"};
-  c.chatWindows.Talk.Text1.items = {"chat"};
+  c.windows.chat.Talk.Text1.items = {"chat"};
   s.login.GameRunning = s.login.LoginPending = s.login.NewHandReady = -1;
   s.seating.PlayerCount = 3;
   s.countdown.TimeoutCount = 2;
@@ -169,19 +169,19 @@ TEST(ResetSession, TakesTheClientBackToAFreshStart) {
     kept.showHand = 1;
     kept.playerId = 4711;
     EXPECT_EQ(s.pinfo[i], kept);
-    EXPECT_TRUE(c.boards.Score.Tou(i).picture.Empty());
-    EXPECT_EQ(c.boards.Score.ID(i).Caption + c.boards.Hero.ID(i).Caption, "");
-    EXPECT_TRUE(c.boards.Hero.Grade(i).items.empty());
-    EXPECT_EQ(c.boards.Hero.sumScore(i).Caption, "");
+    EXPECT_TRUE(c.windows.boards.Score.Tou(i).picture.Empty());
+    EXPECT_EQ(c.windows.boards.Score.ID(i).Caption + c.windows.boards.Hero.ID(i).Caption, "");
+    EXPECT_TRUE(c.windows.boards.Hero.Grade(i).items.empty());
+    EXPECT_EQ(c.windows.boards.Hero.sumScore(i).Caption, "");
   }
-  for (long i = 0; i <= 7; ++i) EXPECT_TRUE(c.boards.Score.State(i).items.empty());
-  EXPECT_TRUE(c.boards.Hero.Num.items.empty());
-  EXPECT_FALSE(c.boards.Score.Visible || c.boards.Hero.Visible);
+  for (long i = 0; i <= 7; ++i) EXPECT_TRUE(c.windows.boards.Score.State(i).items.empty());
+  EXPECT_TRUE(c.windows.boards.Hero.Num.items.empty());
+  EXPECT_FALSE(c.windows.boards.Score.Visible || c.windows.boards.Hero.Visible);
   EXPECT_FALSE(ui.Speak(1).Visible || ui.tsSpeak(2).Visible || ui.Words.Visible ||
                ui.QZ_Image.Visible);
   EXPECT_EQ(ui.Label3.Caption, "");
   EXPECT_TRUE(ui.imgCircle.picture.Empty());
-  EXPECT_TRUE(c.chatWindows.Talk.Text1.items.empty());
+  EXPECT_TRUE(c.windows.chat.Talk.Text1.items.empty());
   EXPECT_EQ(c.link.RecvRing.Waiting() + c.link.SendRing.Waiting(), 0);
   EXPECT_EQ(c.link.RecvRing.write + c.link.SendRing.write, 0);
   EXPECT_EQ(s.seating.PlayerCount, 0);

@@ -111,7 +111,7 @@ TEST(ReadServerPacket, LeavesTheMeaningOfTheFrameToTheDispatcher) {
   Receive(t, ServerFrame(CmdHandStart, 1, {}, {{16, {3}}}));
   EXPECT_EQ(t.state().hand.RoundWindPic, 0);
   Receive(t, ServerFrame(CmdChat, 8, {}, {{16, {'h', 'i'}}}));
-  EXPECT_TRUE(t->chatWindows.Talk.Text1.items.empty());
+  EXPECT_TRUE(t->windows.chat.Talk.Text1.items.empty());
 }
 
 TEST(ReadServerPacket, ConsumesExactlyOneFrameAcrossTheRingEnd) {

@@ -237,7 +237,7 @@ TEST(ShowClaim, FailureInTheResultEndsAtOnce) {
 
 TEST(HuResult, FirstHuMarksTheWinnerOnTheScoreBoard) {
   ClaimTable t;
-  ScoreBoard& score = t->boards.Score;
+  ScoreBoard& score = t->windows.boards.Score;
   ShowClaim(*t, ActHu, t.Bit(1), {});
   EXPECT_TRUE(score.loaded);
   EXPECT_EQ(t.Hand().WinnerPos, 1);
@@ -269,7 +269,7 @@ TEST(HuResult, OwnWinOnADiscardShowsItAtTheEndOfTheRow) {
     ShowClaim(*t, ActHu, t.Bit(0), {});
 
     EXPECT_EQ(t.Hand().WinnerPos, 0);
-    EXPECT_EQ(t->boards.Score.ID(0).ForeColor, kColorRed);
+    EXPECT_EQ(t->windows.boards.Score.ID(0).ForeColor, kColorRed);
     EXPECT_EQ(t.Hand().TileWidth[0], 48);
     EXPECT_EQ(t.Hand().TileHeight[0], 78);
     const Control& discard = t.Tile(70);

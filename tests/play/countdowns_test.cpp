@@ -148,10 +148,10 @@ TEST(ReadyCountdown, ExpiryResetsTheTableFirstUnlessTheStartButtonWasPressed) {
     c.Winsock1->Close();             // nothing leaves until the check below
     f.state().hand.WildTile = 0x21;  // a hand reset makes it -1
     // The last hand's sheets and plate, which the continue button takes away too.
-    std::vector<Control*> lastHand = {&c.boards.Hero, &c.boards.Score, &c.ui.Label3, &c.ui.Number,
-                                      &c.ui.Time_Img};
-    c.boards.Hero.Load();
-    c.boards.Score.Load();
+    std::vector<Control*> lastHand = {&c.windows.boards.Hero, &c.windows.boards.Score, &c.ui.Label3,
+                                      &c.ui.Number, &c.ui.Time_Img};
+    c.windows.boards.Hero.Load();
+    c.windows.boards.Score.Load();
     for (Control* shown : lastHand) shown->Visible = true;
     f.state().countdown.ReadyCountdownOn = true;
     f.state().countdown.CountdownSeconds = 2;

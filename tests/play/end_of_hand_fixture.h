@@ -39,7 +39,7 @@ struct EndOfHandFixture {
   }
   Client& client() { return *t; }
   TableState& state() { return t.state(); }
-  const Lines& List(long k) { return t->boards.Score.State(k).items; }
+  const Lines& List(long k) { return t->windows.boards.Score.State(k).items; }
   // Sets result rows of one player from `first` on.
   void Rows(long pos, long first, std::initializer_list<int16_t> values) {
     for (int16_t v : values) state().results.HandResult(pos, first++) = v;

@@ -29,7 +29,7 @@ struct FanSheet {
     }
     FillFanList(*t);
   }
-  const Lines& List(long i) { return t->boards.Score.State(i).items; }
+  const Lines& List(long i) { return t->windows.boards.Score.State(i).items; }
   // A list's lines between the two rules: the fan block and its filling.
   Lines Block(long i) {
     const Lines& l = List(i);

@@ -16,13 +16,13 @@ using testing::Lines;
 
 struct HistoryFixture : EndOfHandFixture {
   void Write(const std::string& text) { std::ofstream(scratch.path + "/info.qz") << text; }
-  void SetList(long k, Lines lines) { t->boards.Score.State(k).items = std::move(lines); }
+  void SetList(long k, Lines lines) { t->windows.boards.Score.State(k).items = std::move(lines); }
   // Every list holds a line naming it, in the colours a board shows before a load.
   void FillLists() {
     for (long k = 0; k <= 7; ++k) SetList(k, {"list " + std::to_string(k)});
     for (long i = 0; i <= 3; ++i) {
-      t->boards.Score.State(i).ForeColor = kColorGreen;
-      t->boards.Score.ID(i).ForeColor = kColorGreen;
+      t->windows.boards.Score.State(i).ForeColor = kColorGreen;
+      t->windows.boards.Score.ID(i).ForeColor = kColorGreen;
     }
   }
 };
@@ -33,8 +33,8 @@ TEST(LoadHandRecord, HandZeroChangesNothing) {
   f.FillLists();
   LoadHandRecord(f.client(), 0);
   EXPECT_EQ(f.List(0), Lines{"list 0"});
-  EXPECT_EQ(f.client().boards.Score.State(0).ForeColor, kColorGreen);
-  EXPECT_EQ(f.client().boards.Score.ID(0).ForeColor, kColorGreen);
+  EXPECT_EQ(f.client().windows.boards.Score.State(0).ForeColor, kColorGreen);
+  EXPECT_EQ(f.client().windows.boards.Score.ID(0).ForeColor, kColorGreen);
 }
 
 // A hand that is not in the file, or no file at all: the colours change, the lists do not.
@@ -46,8 +46,8 @@ TEST(LoadHandRecord, AMissingHandOnlySetsTheColours) {
     LoadHandRecord(f.client(), 2);
     for (long k = 0; k <= 7; ++k) EXPECT_EQ(f.List(k), Lines{"list " + std::to_string(k)});
     for (long i = 0; i <= 3; ++i) {
-      EXPECT_EQ(f.client().boards.Score.State(i).ForeColor, kColorBlack);
-      EXPECT_EQ(f.client().boards.Score.ID(i).ForeColor, kColorRed);
+      EXPECT_EQ(f.client().windows.boards.Score.State(i).ForeColor, kColorBlack);
+      EXPECT_EQ(f.client().windows.boards.Score.ID(i).ForeColor, kColorRed);
     }
   }
 }
@@ -181,7 +181,7 @@ TEST(SaveHandRecord, WritesTheBytesOfKeyByKeyWrites) {
     SaveHandRecord(f.client(), n);
     const std::string section = "juNum:" + std::to_string(n);
     for (long k = 0; k <= 7; ++k) {
-      const Lines& lines = f.client().boards.Score.State(k).items;
+      const Lines& lines = f.client().windows.boards.Score.State(k).items;
       const std::string count = "count( " + std::to_string(k) + " )";
       keyByKey.WriteIniKey(section, count, std::to_string(lines.size()));
       for (size_t j = 0; j < lines.size(); ++j)

@@ -67,7 +67,7 @@ TEST(ShowHandResult, WritesTheWholeSheetAndBooksTheHand) {
   EXPECT_EQ(c.ui.Cash(0).Caption, "1300金币");
   EXPECT_EQ(c.ui.Cash(1).Caption, "900金币");
 
-  HeroBoard& hero = c.boards.Hero;
+  HeroBoard& hero = c.windows.boards.Hero;
   EXPECT_EQ(hero.Num.items, Lines{"           1"});
   EXPECT_EQ(hero.Grade(0).items, Lines{"      300金币"});
   EXPECT_EQ(hero.Grade(1).items, Lines{"     -100金币"});
@@ -75,7 +75,7 @@ TEST(ShowHandResult, WritesTheWholeSheetAndBooksTheHand) {
   EXPECT_EQ(hero.sumScore(1).Caption, "-50金币");
 
   // The board centred over the table, the prompt and the 15-second countdown.
-  ScoreBoard& board = c.boards.Score;
+  ScoreBoard& board = c.windows.boards.Score;
   EXPECT_TRUE(board.loaded);
   EXPECT_TRUE(board.Visible);
   EXPECT_DOUBLE_EQ(board.Left, (1024 * 15 - 9600) / 2.0 + 300);
@@ -160,7 +160,7 @@ TEST(ShowHandResult, MoneyWordPerPlayer) {
     EXPECT_EQ(f.List(6), Lines{"最终分：-100" + word}) << c.unit;
     EXPECT_EQ(f.List(2).end()[-4], "胡牌总分：-100" + word);
     EXPECT_EQ(f.client().ui.Cash(2).Caption, "900" + word);
-    EXPECT_EQ(f.client().boards.Hero.sumScore(2).Caption, "-50" + word);
+    EXPECT_EQ(f.client().windows.boards.Hero.sumScore(2).Caption, "-50" + word);
     EXPECT_EQ(f.List(5), Lines{"最终分：-100金币"});
   }
 }
@@ -206,14 +206,14 @@ TEST(ShowHandResult, WatchModeWritesThePromptWithoutACountdown) {
   EXPECT_EQ(f.client().ui.Sysmsg(1).items, Lines{"游戏将在15秒内开始"});
   EXPECT_FALSE(f.state().countdown.ReadyCountdownOn);
   EXPECT_EQ(f.client().ui.Number.Caption, "7");
-  EXPECT_TRUE(f.client().boards.Score.Visible);
+  EXPECT_TRUE(f.client().windows.boards.Score.Visible);
 }
 
 TEST(ShowHandResult, AMinimisedTableGetsTheBoardPlacedButNotShown) {
   ResultFixture f;
   f.client().ui.MainForm.windowState = WindowState::Minimized;
   ShowHandResult(f.client());
-  ScoreBoard& board = f.client().boards.Score;
+  ScoreBoard& board = f.client().windows.boards.Score;
   EXPECT_FALSE(board.Visible);
   EXPECT_DOUBLE_EQ(board.Left, (1024 * 15 - 9600) / 2.0 + 300);
   EXPECT_TRUE(f.state().countdown.ReadyCountdownOn);

@@ -140,11 +140,11 @@ TEST(ShowClaimWatched, TheFirstHuMarksTheWinner) {
   t.Claim(1, ActHu, {});
   EXPECT_EQ(t.Hand().WinnerPos, 2);
   for (long v = 0; v <= 3; ++v)
-    EXPECT_EQ(t->boards.Score.ID(v).ForeColor, v == 2 ? kColorRed : kColorGreen) << v;
+    EXPECT_EQ(t->windows.boards.Score.ID(v).ForeColor, v == 2 ? kColorRed : kColorGreen) << v;
   ClaimTable own;
   own.Claim(0, ActHu, {});
   EXPECT_EQ(own.Hand().WinnerPos, 0);
-  EXPECT_EQ(own->boards.Score.ID(0).ForeColor, kColorRed);
+  EXPECT_EQ(own->windows.boards.Score.ID(0).ForeColor, kColorRed);
 }
 
 TEST(ShowClaimWatched, TheSizesAreSetForTheMeldsAndABadSlotEndsTheProgram) {

@@ -1,0 +1,32 @@
+#include "windows/table_windows.h"
+
+namespace varlemo {
+
+std::vector<Form*> WindowsHiddenByDragBar(TableWindows& windows) {
+  ChatWindows& chat = windows.chat;
+  return {&chat.Talk, &chat.huifu, &windows.boards.Score, &windows.boards.Hero, &windows.VosSet};
+}
+
+std::vector<Form*> WindowsHiddenByTableClick(TableWindows& windows) {
+  std::vector<Form*> hidden = WindowsHiddenByDragBar(windows);
+  hidden.push_back(&windows.frmExit);
+  return hidden;
+}
+
+std::vector<Form*> WindowsHiddenByBossKey(TableWindows& windows) {
+  return {&windows.Information, &windows.chat.Talk,   &windows.VosSet,
+          &windows.frmExit,     &windows.boards.Hero, &windows.boards.Score};
+}
+
+std::vector<Form*> WindowsHiddenByMinimise(TableWindows& windows) {
+  return {&windows.boards.Hero, &windows.boards.Score, &windows.chat.Talk, &windows.VosSet};
+}
+
+void HideSideWindows(TableWindows& windows) {
+  for (Form* window : WindowsHiddenByDragBar(windows)) {
+    window->Load();  // a window never opened starts up hidden
+    window->Visible = false;
+  }
+}
+
+}  // namespace varlemo

@@ -1,0 +1,1 @@
+#include "windows/table_windows.h"

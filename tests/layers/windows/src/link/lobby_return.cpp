@@ -1,0 +1,1 @@
+#include "windows/quit_dialog/quit_dialog.h"

@@ -1,0 +1,2 @@
+#include "core/table_core.h"
+#include "windows/window_pictures.h"
