@@ -21,7 +21,6 @@
 #include "media/speak_box.h"
 #include "media/video_relay.h"
 #include "media/video_toolbar.h"
-#include "media/video_windows.h"
 #include "play/hand_history.h"
 #include "windows/boards/boards.h"
 #include "windows/chat/chat_log.h"
@@ -30,6 +29,7 @@
 #include "windows/quit_dialog/quit_dialog.h"
 #include "windows/sound_settings/sound_settings.h"
 #include "windows/table_windows.h"
+#include "windows/video/video_windows.h"
 #include "wiring/main_form.h"
 
 namespace varlemo {
@@ -90,7 +90,7 @@ void WireClient(Client& client) {
   InstallSoundSettings(client, client.windows.VosSet);
   InstallPlayerCard(client, client.windows.Information);
   InstallVideoRelay(client);
-  InstallVideoWindows(client);
+  InstallVideoWindows(client, client.windows.video);
   InstallVideoToolbar(client);
   InstallHandTileEvents(client);
   InstallClaimButtonEvents(client);
