@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
   mirror.Bind(client.ui.MainForm);
   mirror.Bind(client.windows.chat.Talk);
   mirror.Bind(client.windows.chat.huifu);
-  for (long seat = 0; seat <= 3; ++seat) mirror.Bind(client.remoteVideo.Window(seat));
+  for (long seat = 0; seat <= 3; ++seat) mirror.Bind(client.windows.video.Window(seat));
   for (Form* window : {static_cast<Form*>(&client.windows.boards.Score),
                        static_cast<Form*>(&client.windows.boards.Hero),
                        static_cast<Form*>(&client.windows.frmExit),

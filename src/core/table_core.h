@@ -5,7 +5,6 @@
 #include "core/image_tables.h"
 #include "core/picture_store.h"
 #include "core/random_source.h"
-#include "core/remote_video.h"
 #include "core/session_config.h"
 #include "core/sound.h"
 #include "core/table_controls.h"
@@ -18,7 +17,7 @@
 namespace varlemo {
 
 // The table core's part of the client: the platform it runs on, the shared table state, the
-// table window and the windows around it, pictures, sound and the core's ports. The whole
+// table window, pictures, sound and the core's ports. The whole
 // client (link/client.h) adds the server link's part. The table core's procedures take this
 // part, so they cannot reach the link; there are no mutable globals.
 class TableCore {
@@ -40,9 +39,6 @@ class TableCore {
   std::unique_ptr<Timer> Timer1;
   // Random numbers of the animations; tests put a scripted source here.
   std::unique_ptr<RandomSource> random = std::make_unique<MersenneRandom>();
-  // The windows around the table, as far as the table core and the link touch them; what
-  // they do is built in src/media.
-  RemoteVideo remoteVideo{platform.Loop()};
   // The windows opened at run time (the speech bubbles).
   WindowRegistry openWindows;
   // The chat box's one-shot lock of 800 ms after a line (disabled until a line goes out).

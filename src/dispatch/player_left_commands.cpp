@@ -13,7 +13,7 @@ namespace {
 // The leaver's webcam view goes from the table and his video window is hidden.
 void TakeDownSeatVideo(Client& client, long pos) {
   TableControls& ui = client.ui;
-  RemoteVideo& video = client.remoteVideo;
+  RemoteVideo& video = client.windows.video;
   ui.vshow1(pos).Visible = false;
   ui.PicLocal(pos).Visible = false;
   ui.ImgKuang(pos).Visible = false;

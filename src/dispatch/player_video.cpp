@@ -1,10 +1,10 @@
 #include "dispatch/player_video.h"
 
 #include "core/own_camera.h"
-#include "core/side_windows.h"
 #include "core/video_channels.h"
 #include "link/client.h"
 #include "platform/int_math.h"
+#include "windows/video/seat_views.h"
 
 namespace varlemo {
 
@@ -13,7 +13,7 @@ constexpr double kCameraHeightCut = 10;  // pixels off the avatar's height, time
 }
 
 void ResetRemoteViews(Client& client) {
-  for (long seat = 1; seat <= 3; ++seat) ResetRemoteSeatView(client, seat);
+  for (long seat = 1; seat <= 3; ++seat) ResetRemoteSeatView(client, client.windows.video, seat);
 }
 
 void RequestSeatVideo(Client& client, long pos) {

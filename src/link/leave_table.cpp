@@ -4,12 +4,12 @@
 #include <system_error>
 #include <vector>
 
-#include "core/side_windows.h"
 #include "core/utilities.h"
 #include "link/client.h"
 #include "link/packet_codec.h"
 #include "protocol/client_frames.h"
 #include "windows/chat/chat_log.h"
+#include "windows/video/seat_views.h"
 
 namespace varlemo {
 namespace {
@@ -26,8 +26,8 @@ bool Connected(const Client& client) {
 }
 
 void CloseRemoteSeatVideo(Client& client, long seat) {
-  client.remoteVideo.FrameCounter[seat] = 0;
-  ResetRemoteSeatView(client, seat);
+  client.windows.video.FrameCounter[seat] = 0;
+  ResetRemoteSeatView(client, client.windows.video, seat);
   client.platform.Video().CloseChannel(static_cast<int16_t>(seat));
   client.state.custom[seat].userName.clear();
 }
@@ -120,7 +120,7 @@ void SendLeaveTable(Client& client) {
   LeaveUnderWay leaving(client.state);
   const Frame packet = BuildLeavePacket(client.state.custom[0].seat);
   for (long seat = 1; seat <= 3; ++seat) CloseRemoteSeatVideo(client, seat);
-  RemoteVideo& video = client.remoteVideo;
+  RemoteVideo& video = client.windows.video;
   video.LastFrame1.clear();
   video.LastFrame2.clear();
   video.LastFrame3.clear();

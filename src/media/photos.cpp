@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "core/status_lines.h"
-#include "core/table_core.h"
+#include "link/client.h"
 #include "platform/regular_file.h"
 
 namespace varlemo {
@@ -15,7 +15,7 @@ namespace {
 // Names tried for one second's photos before giving up.
 constexpr int kMaxNamesPerSecond = 1000;
 
-void ShowPhotoFailedNotice(TableCore& client, const std::string& why) {
+void ShowPhotoFailedNotice(Client& client, const std::string& why) {
   client.platform.Log("the photo was not saved: " + why);
   AddStatusText(client, "照相失败，照片没有保存。");
 }
@@ -38,11 +38,11 @@ std::string PhotoFileName(const PhotoTime& t, int n) {
   return name + ".bmp";
 }
 
-std::string PhotoFolder(TableCore& client) {
+std::string PhotoFolder(Client& client) {
   return client.platform.ProgramFolder() + "/photo";
 }
 
-bool EnsurePhotoFolder(TableCore& client, std::string* why) {
+bool EnsurePhotoFolder(Client& client, std::string* why) {
   const std::filesystem::path folder = PhotoFolder(client);
   std::error_code error, ignored;
   if (std::filesystem::is_directory(folder, ignored)) return true;
@@ -53,8 +53,8 @@ bool EnsurePhotoFolder(TableCore& client, std::string* why) {
   return false;
 }
 
-void TakePhoto(TableCore& client, long seat, const PhotoTime& time) {
-  const std::vector<uint8_t>& frame = client.remoteVideo.LastFrame(seat);
+void TakePhoto(Client& client, long seat, const PhotoTime& time) {
+  const std::vector<uint8_t>& frame = client.windows.video.LastFrame(seat);
   std::string why;
   if (frame.empty()) {
     ShowPhotoFailedNotice(client, "no frame of seat " + std::to_string(seat) + " yet");
@@ -74,7 +74,7 @@ void TakePhoto(TableCore& client, long seat, const PhotoTime& time) {
   ShowPhotoSavedNotice(client);
 }
 
-void ShowPhotoSavedNotice(TableCore& client) {
+void ShowPhotoSavedNotice(Client& client) {
   AddStatusText(client, "照相成功,照片保存在本机相册中。");
 }
 

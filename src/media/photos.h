@@ -4,7 +4,7 @@
 
 namespace varlemo {
 
-class TableCore;
+class Client;
 
 // A moment of local time, as a photo's name gives it.
 struct PhotoTime {
@@ -19,17 +19,17 @@ PhotoTime PhotoTimeNow();
 std::string PhotoFileName(const PhotoTime& time, int n);
 
 // The album: the folder "photo" in the program folder.
-std::string PhotoFolder(TableCore& client);
+std::string PhotoFolder(Client& client);
 // Makes the album when it is missing; false, with why, when it cannot be had.
-bool EnsurePhotoFolder(TableCore& client, std::string* why);
+bool EnsurePhotoFolder(Client& client, std::string* why);
 
 // Saves the last frame of the seat (0 own camera, 1..3 remote seats) as a new photo in the
 // album and says so in the status lines; an earlier photo is never replaced. Without a frame
 // or when the file cannot be written, the status lines say the photo failed and a log line
 // says why.
-void TakePhoto(TableCore& client, long seat, const PhotoTime& time);
+void TakePhoto(Client& client, long seat, const PhotoTime& time);
 
 // "照相成功,照片保存在本机相册中。" in the status lines.
-void ShowPhotoSavedNotice(TableCore& client);
+void ShowPhotoSavedNotice(Client& client);
 
 }  // namespace varlemo

@@ -1,8 +1,8 @@
 #include "media/video_relay.h"
 
 #include "core/ignore_errors.h"
-#include "core/table_core.h"
 #include "core/video_channels.h"
+#include "link/client.h"
 #include "platform/int_math.h"
 
 namespace varlemo {
@@ -13,13 +13,13 @@ namespace {
 constexpr int32_t kFirstFrames = 3;
 constexpr int32_t kThrottleLast = 22;
 
-void ShowInView(TableCore& client, Control& view, const VideoFrame& frame) {
+void ShowInView(Client& client, Control& view, const VideoFrame& frame) {
   client.platform.Video().ShowFrame(view, frame);
 }
 
 // Whether the peer on the channel is a player seated at this table: only they see the own
 // camera.
-bool SeatedPeer(TableCore& client, int16_t channel) {
+bool SeatedPeer(Client& client, int16_t channel) {
   return RemoteSeatOf(client.state, client.platform.Video().UserID(channel)) != 0;
 }
 
@@ -38,7 +38,7 @@ bool ThrottlePasses(int32_t& counter) {
 }
 
 // Shows the frame in a video window that is up.
-void ShowInWindow(TableCore& client, VideoWindow& window, const VideoFrame& frame) {
+void ShowInWindow(Client& client, VideoWindow& window, const VideoFrame& frame) {
   if (!window.Visible) return;
   ShowInView(client, window.vshow1, frame);
   window.vshow1.Visible = true;
@@ -47,7 +47,7 @@ void ShowInWindow(TableCore& client, VideoWindow& window, const VideoFrame& fram
 
 }  // namespace
 
-void P2PSocket1_StateChange(TableCore& client, int16_t state) {
+void P2PSocket1_StateChange(Client& client, int16_t state) {
   LoginState& login = client.state.login;
   if (state != kVideoRelayLoggedIn) {
     login.RelayLoggedIn = kFalse;
@@ -63,17 +63,17 @@ void P2PSocket1_StateChange(TableCore& client, int16_t state) {
   login.RelayLoggedIn = kTrue;
 }
 
-void P2PSocket1_ChannelStateChange(TableCore& client, int16_t channel, int16_t state) {
+void P2PSocket1_ChannelStateChange(Client& client, int16_t channel, int16_t state) {
   if (state != kVideoChannelSlow && state != kVideoChannelFullRate) return;
   if (!SeatedPeer(client, channel)) return;
   VideoComponent& video = client.platform.Video();
   video.SendCaptureInfo(channel, video.CaptureInfo());
   video.SendCaptureMode(channel, video.CaptureMode());
-  video.SendFrame(channel, client.remoteVideo.LastFrame0);
+  video.SendFrame(channel, client.windows.video.LastFrame0);
 }
 
-void vcap1_FrameCaptured(TableCore& client, const VideoFrame& frame) {
-  RemoteVideo& remote = client.remoteVideo;
+void vcap1_FrameCaptured(Client& client, const VideoFrame& frame) {
+  RemoteVideo& remote = client.windows.video;
   remote.LastFrame0 = frame;
   VideoComponent& video = client.platform.Video();
   for (int16_t c = 1; c <= video.ChannelCount(); ++c) {
@@ -85,12 +85,12 @@ void vcap1_FrameCaptured(TableCore& client, const VideoFrame& frame) {
   ShowInWindow(client, remote.frm_Local, frame);
 }
 
-void P2PSocket1_FrameReceived(TableCore& client, int16_t channel, const VideoFrame& frame) {
+void P2PSocket1_FrameReceived(Client& client, int16_t channel, const VideoFrame& frame) {
   VideoComponent& video = client.platform.Video();
   if (channel > video.ChannelCount()) return;
   const long seat = RemoteSeatOf(client.state, video.UserID(channel));
   if (seat == 0) return;
-  RemoteVideo& remote = client.remoteVideo;
+  RemoteVideo& remote = client.windows.video;
   const bool shown =
       video.ChannelState(channel) >= kVideoChannelLinked && remote.VideoBlocked[seat] == kFalse;
   // The left seat keeps the frame from before a block; the others keep the newest.
@@ -112,34 +112,34 @@ void P2PSocket1_FrameReceived(TableCore& client, int16_t channel, const VideoFra
   ShowInWindow(client, remote.RemoteWindow(seat), frame);
 }
 
-void Timer_Vshow_Timer(TableCore& client, long seat) {
-  RemoteVideo& remote = client.remoteVideo;
+void Timer_Vshow_Timer(Client& client, long seat) {
+  RemoteVideo& remote = client.windows.video;
   remote.VshowTimer(seat).SetEnabled(false);
   if (!client.ui.PicLocal(seat).Visible) return;
   // Twice: a view that was just shown may not take the first.
   for (int i = 0; i < 2; ++i) ShowInView(client, client.ui.vshow1(seat), remote.LastFrame(seat));
 }
 
-void Timer_Zoom_Timer(TableCore& client) {
-  RemoteVideo& remote = client.remoteVideo;
+void Timer_Zoom_Timer(Client& client) {
+  RemoteVideo& remote = client.windows.video;
   remote.Timer_Zoom->SetEnabled(false);
   const int16_t seat = remote.ZoomSeat;
   if (seat < 0 || seat > 3) return;
   ShowInView(client, remote.Window(seat).vshow1, remote.LastFrame(seat));
 }
 
-void ImgShow_Click(TableCore& client, long seat) {
+void ImgShow_Click(Client& client, long seat) {
   TableControls& ui = client.ui;
-  client.remoteVideo.VideoBlocked[seat] = kFalse;
+  client.windows.video.VideoBlocked[seat] = kFalse;
   ui.ImgKuang(seat).Visible = true;
   ui.PicLocal(seat).Visible = true;
   ui.vshow1(seat).Visible = true;
   ui.vshow1(seat).BringToFront();
-  client.remoteVideo.VshowTimer(seat).SetEnabled(true);
+  client.windows.video.VshowTimer(seat).SetEnabled(true);
 }
 
-void InstallVideoRelay(TableCore& client) {
-  TableCore* c = &client;
+void InstallVideoRelay(Client& client) {
+  Client* c = &client;
   Platform& platform = client.platform;
   VideoEvents& events = platform.Video().events;
   events.StateChange = [c](int16_t state) {
@@ -156,7 +156,7 @@ void InstallVideoRelay(TableCore& client) {
   events.FrameCaptured = [c](const VideoFrame& frame) {
     IgnoreErrors(c->platform, "an own frame", [&] { vcap1_FrameCaptured(*c, frame); });
   };
-  RemoteVideo& remote = client.remoteVideo;
+  RemoteVideo& remote = client.windows.video;
   for (long seat = 1; seat <= 3; ++seat) {
     remote.VshowTimer(seat).onTimer = [c, seat] { Timer_Vshow_Timer(*c, seat); };
     client.ui.ImgShow(seat).events.click = [c, seat] { ImgShow_Click(*c, seat); };

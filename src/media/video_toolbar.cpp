@@ -4,11 +4,11 @@
 
 #include "core/image_tables.h"
 #include "core/picture_store.h"
-#include "core/table_core.h"
+#include "link/client.h"
 #include "media/music_box.h"
 #include "media/photos.h"
-#include "media/video_windows.h"
 #include "platform/int_math.h"
+#include "windows/video/video_windows.h"
 
 namespace varlemo {
 namespace {
@@ -32,7 +32,7 @@ IconJob JobOf(long index) {
 }
 
 // The icon's picture, normal or under the mouse.
-long IconPicture(const TableCore& client, long index, bool hover) {
+long IconPicture(const Client& client, long index, bool hover) {
   if (index == kAlbumIcon) return hover ? kAlbumHover : kAlbumNormal;
   // ResToolbar entries, normal and hover, by the icon's place in its toolbar: the own toolbar
   // ends with the music box, a remote one with the add-friend icon.
@@ -42,7 +42,7 @@ long IconPicture(const TableCore& client, long index, bool hover) {
   return ResId(client.images.ResToolbar[entries[hover ? 1 : 0]]);
 }
 
-void ShowTipLabel(TableCore& client, long index) {
+void ShowTipLabel(Client& client, long index) {
   const TableState& s = client.state;
   TableControls& ui = client.ui;
   const char* const texts[4] = {"像册", "放大", "拍照", "Lumabox"};
@@ -57,7 +57,7 @@ void ShowTipLabel(TableCore& client, long index) {
   tip.BringToFront();
 }
 
-void OpenPhotoAlbum(TableCore& client) {
+void OpenPhotoAlbum(Client& client) {
   std::string why;
   if (!EnsurePhotoFolder(client, &why)) {
     client.platform.Log(why);
@@ -68,7 +68,7 @@ void OpenPhotoAlbum(TableCore& client) {
 
 }  // namespace
 
-void ImCmd_Click(TableCore& client, long index) {
+void ImCmd_Click(Client& client, long index) {
   client.ui.ImCmd(index);  // a checked index
   const long seat = index / 4;
   switch (JobOf(index)) {
@@ -92,9 +92,9 @@ void ImCmd_Click(TableCore& client, long index) {
   }
 }
 
-void ImCmd_MouseMove(TableCore& client, long index) {
+void ImCmd_MouseMove(Client& client, long index) {
   Control& icon = client.ui.ImCmd(index);
-  bool& hover = client.remoteVideo.ImCmdHover[index];
+  bool& hover = client.windows.video.ImCmdHover[index];
   if (!hover) {
     hover = true;
     LoadResPicture(client.pictures, icon, IconPicture(client, index, true));
@@ -102,19 +102,19 @@ void ImCmd_MouseMove(TableCore& client, long index) {
   if (index <= kLastOwnIcon) ShowTipLabel(client, index);
 }
 
-void PicLocal_MouseMove(TableCore& client, long /*index*/) {
+void PicLocal_MouseMove(Client& client, long /*index*/) {
   TableControls& ui = client.ui;
   if (ui.Tiplbl.Visible) ui.Tiplbl.Visible = false;
   for (long i = 0; i <= 15; ++i) {
-    bool& hover = client.remoteVideo.ImCmdHover[i];
+    bool& hover = client.windows.video.ImCmdHover[i];
     if (!hover) continue;
     LoadResPicture(client.pictures, ui.ImCmd(i), IconPicture(client, i, false));
     hover = false;
   }
 }
 
-void ToggleVideoWindow(TableCore& client, long seat) {
-  RemoteVideo& remote = client.remoteVideo;
+void ToggleVideoWindow(Client& client, long seat) {
+  RemoteVideo& remote = client.windows.video;
   VideoWindow& window = remote.Window(seat);
   if (window.Visible) {
     window.Unload();
@@ -130,8 +130,8 @@ void ToggleVideoWindow(TableCore& client, long seat) {
   remote.Timer_Zoom->SetEnabled(true);
 }
 
-void BlockSeatVideo(TableCore& client, long seat) {
-  RemoteVideo& remote = client.remoteVideo;
+void BlockSeatVideo(Client& client, long seat) {
+  RemoteVideo& remote = client.windows.video;
   TableControls& ui = client.ui;
   if (remote.VideoBlocked[seat] != kFalse) return;
   remote.VideoBlocked[seat] = kTrue;
@@ -143,8 +143,8 @@ void BlockSeatVideo(TableCore& client, long seat) {
   ui.ImgShow(seat).Visible = true;
 }
 
-void InstallVideoToolbar(TableCore& client) {
-  TableCore* c = &client;
+void InstallVideoToolbar(Client& client) {
+  Client* c = &client;
   TableControls& ui = client.ui;
   for (long i = 0; i <= 15; ++i) {
     ControlEvents& events = ui.ImCmd(i).events;

@@ -8,18 +8,22 @@
 #include "windows/player_card/player_card_controls.h"
 #include "windows/quit_dialog/quit_dialog_controls.h"
 #include "windows/sound_settings/sound_settings_controls.h"
+#include "windows/video/remote_video.h"
 
 namespace varlemo {
 
 // The windows around the table, each from its own folder under src/windows. Referring to a
 // window loads it (its onLoad runs once) without showing it.
 struct TableWindows {
+  explicit TableWindows(EventLoop& loop) : video(loop) {}
+
   QuitDialog frmExit;            // the quit dialog
   OtherExitDialog frmOtherExit;  // the game-over and server-notice window
   SoundSettingsWindow VosSet;    // the sound settings
   PlayerCardWindow Information;  // the player card
   ChatWindows chat;              // the chat log Talk and the phrase window huifu
   Boards boards;                 // the score board Score and the history board Hero
+  RemoteVideo video;             // the video windows frm_Local, frm_Remote1..3 and their state
 };
 
 // The windows the drag bar of the window frame hides, in this order: Talk, huifu, Score,

@@ -3,11 +3,11 @@
 #include "core/ignore_errors.h"
 #include "core/lobby.h"
 #include "core/robot_turn.h"
-#include "core/side_windows.h"
 #include "core/skin_frame.h"
 #include "core/sound.h"
 #include "link/client.h"
 #include "link/lobby_window.h"
+#include "windows/video/seat_views.h"
 #include "wiring/main_form.h"
 
 namespace varlemo {
@@ -20,7 +20,7 @@ constexpr int kNormalEnd = 0;
 // Score, Talk, VosSet, tishi (the bubble windows stay). Only the windows the client holds
 // are listed.
 std::vector<Form*> WindowsUnloadedAtShutdown(Client& client) {
-  RemoteVideo& video = client.remoteVideo;
+  RemoteVideo& video = client.windows.video;
   ChatWindows& chat = client.windows.chat;
   return {&video.frm_Local,
           &video.frm_Remote1,
@@ -44,7 +44,7 @@ void Form_Resize(Client& client) {
   TableState& s = client.state;
   if (form.windowState == WindowState::Minimized) {
     client.bubbles.hideAll();
-    UnloadVisibleVideoWindows(client);
+    UnloadVisibleVideoWindows(client.windows.video);
     return;
   }
   // To the front without staying on top.

@@ -22,7 +22,6 @@
 #include "media/speak_box.h"
 #include "media/video_relay.h"
 #include "media/video_toolbar.h"
-#include "media/video_windows.h"
 #include "play/bubble_timer.h"
 #include "play/countdowns.h"
 #include "play/discard_blink.h"
@@ -34,6 +33,7 @@
 #include "windows/quit_dialog/quit_dialog.h"
 #include "windows/sound_settings/sound_settings.h"
 #include "windows/table_windows.h"
+#include "windows/video/video_windows.h"
 #include "wiring/main_form.h"
 
 namespace varlemo {
@@ -109,7 +109,7 @@ void WireClient(Client& client) {
   InstallSoundSettings(client, client.windows.VosSet);
   InstallPlayerCard(client, client.windows.Information);
   InstallVideoRelay(client);
-  InstallVideoWindows(client);
+  InstallVideoWindows(client, client.windows.video);
   InstallVideoToolbar(client);
   InstallHandTileEvents(client);
   InstallClaimButtonEvents(client);

@@ -29,7 +29,7 @@ struct WindowEvents : ::testing::Test {
 TEST_F(WindowEvents, MinimisingHidesTheBubblesAndClosesTheVideoWindowsOnly) {
   window().SetWindowState(WindowState::Normal);
   calls.clear();
-  RemoteVideo& video = f.t->remoteVideo;
+  RemoteVideo& video = f.t->windows.video;
   video.frm_Remote2.Load();
   video.frm_Remote2.Visible = true;  // a remote player's video window is open
   video.frm_Local.Load();
@@ -75,7 +75,7 @@ TEST_F(WindowEvents, ClosingTheWindowShutsDownInOrderAndEnds) {
   ChatWindows& chat = f.t->windows.chat;
   Loaded(chat.Talk);
   Loaded(chat.huifu);
-  RemoteVideo& video = f.t->remoteVideo;
+  RemoteVideo& video = f.t->windows.video;
   for (long seat = 0; seat <= 3; ++seat) video.Window(seat).Load();
   f.t.platform.video.calls.clear();
   EXPECT_THROW(window().RequestClose(), ProgramEnded);

@@ -151,12 +151,12 @@ TEST(PlayerInformation, SeatedProfilesLandAtTheirRelativePositions) {
   EXPECT_EQ(t->ui.Nid(3).Caption, "[VIP] p8昵称");
 
   t->ui.vshow1(2).Visible = true;
-  t->remoteVideo.VideoStarted[2] = -1;
+  t->windows.video.VideoStarted[2] = -1;
   t.Dispatch(Player(4, "alice", "改名").ToFrame());
   EXPECT_TRUE(t->ui.Nid(0).Caption.empty());
   EXPECT_EQ(s.pinfo[0].nickname, "");
   EXPECT_FALSE(t->ui.vshow1(2).Visible);
-  EXPECT_EQ(t->remoteVideo.VideoStarted[2], 0);
+  EXPECT_EQ(t->windows.video.VideoStarted[2], 0);
 
   s.buttons.AnNiuPressed[2] = -1;
   t.Dispatch(Player(3, "odd", "怪").ToFrame());

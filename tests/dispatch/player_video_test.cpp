@@ -66,19 +66,19 @@ TEST(PlayerVideo, ASeatedProfileResetsTheRemoteViews) {
     for (long k = 1; k <= 3; ++k) {
       t->ui.PicLocal(k).Visible = t->ui.ImgShow(k).Visible = t->ui.ImgKuang(k).Visible = true;
       t->ui.vshow1(k).Visible = true;
-      t->remoteVideo.VideoBlocked[k] = t->remoteVideo.VideoStarted[k] = -1;
-      t->remoteVideo.RemoteWindow(k).Load();
-      t->remoteVideo.RemoteWindow(k).Visible = true;
+      t->windows.video.VideoBlocked[k] = t->windows.video.VideoStarted[k] = -1;
+      t->windows.video.RemoteWindow(k).Load();
+      t->windows.video.RemoteWindow(k).Visible = true;
     }
     t.Dispatch(Profile{.seat = seat, .account = "x"}.ToFrame());
     for (long k = 1; k <= 3; ++k) {
       EXPECT_FALSE(t->ui.PicLocal(k).Visible || t->ui.ImgShow(k).Visible ||
                    t->ui.ImgKuang(k).Visible || t->ui.vshow1(k).Visible)
           << k;
-      EXPECT_EQ(t->remoteVideo.VideoBlocked[k], 0);
-      EXPECT_EQ(t->remoteVideo.VideoStarted[k], 0);
-      EXPECT_FALSE(t->remoteVideo.RemoteWindow(k).loaded);
-      EXPECT_FALSE(t->remoteVideo.RemoteWindow(k).Visible);
+      EXPECT_EQ(t->windows.video.VideoBlocked[k], 0);
+      EXPECT_EQ(t->windows.video.VideoStarted[k], 0);
+      EXPECT_FALSE(t->windows.video.RemoteWindow(k).loaded);
+      EXPECT_FALSE(t->windows.video.RemoteWindow(k).Visible);
     }
   }
 }

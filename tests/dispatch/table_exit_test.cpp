@@ -210,7 +210,7 @@ TEST(PlayerLeft, ThePlaceAndVideoOfTheLeaverGo) {
   ExitTable t;
   t.Seat(2).userName = "abcdefghijklmnop";
   TableControls& ui = t->ui;
-  RemoteVideo& video = t->remoteVideo;
+  RemoteVideo& video = t->windows.video;
   for (Control* c : {&ui.vshow1(2), &ui.PicLocal(2), &ui.ImgKuang(2), &ui.ImgShow(2)})
     c->Visible = true;
   video.VideoStarted[2] = video.VideoBlocked[2] = 1;

@@ -62,7 +62,7 @@ TEST(SendLeaveTable, DropsTheRemoteSeatsVideoAndNamesAlsoWhenNotConnected) {
     LeaveFixture f;
     Client& c = f.client();
     if (!connected) c.Winsock1->Close();
-    RemoteVideo& video = c.remoteVideo;
+    RemoteVideo& video = c.windows.video;
     for (long i = 1; i <= 3; ++i) {
       video.FrameCounter[i] = 40;
       video.VideoBlocked[i] = -1;

@@ -23,7 +23,7 @@ struct VideoTable : LaidOutTable {
   }
 
   headless::RecordedVideo& Video() { return platform.video; }
-  RemoteVideo& Remote() { return client->remoteVideo; }
+  RemoteVideo& Remote() { return client->windows.video; }
   // The recorded component calls that start with the prefix, from the last Forget on.
   std::vector<std::string> Calls(const std::string& prefix) {
     std::vector<std::string> out;

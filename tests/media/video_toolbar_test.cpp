@@ -8,10 +8,10 @@
 
 #include "media/music_box.h"
 #include "media/photos.h"
-#include "media/video_geometry.h"
 #include "media/video_table.h"
 #include "media/video_toolbar.h"
-#include "media/video_windows.h"
+#include "windows/video/video_geometry.h"
+#include "windows/video/video_windows.h"
 
 namespace varlemo {
 namespace {

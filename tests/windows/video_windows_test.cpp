@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "media/video_geometry.h"
 #include "media/video_table.h"
-#include "media/video_windows.h"
+#include "windows/video/video_geometry.h"
+#include "windows/video/video_windows.h"
 
 namespace varlemo {
 namespace {

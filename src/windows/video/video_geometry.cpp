@@ -1,4 +1,4 @@
-#include "media/video_geometry.h"
+#include "windows/video/video_geometry.h"
 
 #include "platform/client_error.h"
 

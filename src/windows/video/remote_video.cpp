@@ -1,4 +1,4 @@
-#include "core/remote_video.h"
+#include "windows/video/remote_video.h"
 
 namespace varlemo {
 

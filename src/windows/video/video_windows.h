@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/remote_video.h"
-#include "media/video_geometry.h"
 #include "platform/controls.h"
+#include "windows/video/remote_video.h"
+#include "windows/video/video_geometry.h"
 
 namespace varlemo {
 
@@ -17,16 +17,18 @@ void VideoWindow_Load(TableCore& client, VideoWindow& window);
 // other buttons do nothing.
 void VideoWindow_MouseDown(VideoWindow& window, MouseButton button);
 // Button 0 unloads the window, 1 enlarges it, 2 shrinks it.
-void VideoWindow_ImgCmdClick(TableCore& client, VideoWindow& window, long index);
+void VideoWindow_ImgCmdClick(TableCore& client, RemoteVideo& video, VideoWindow& window,
+                             long index);
 // Gives the window another size: its frame picture, size, place beside the table, view, and
 // buttons; the seat's last frame is drawn again 100 ms later.
-void ChangeVideoWindowSize(TableCore& client, VideoWindow& window, VideoWindowSize size);
+void ChangeVideoWindowSize(TableCore& client, RemoteVideo& video, VideoWindow& window,
+                           VideoWindowSize size);
 
 // The table window's place and size on the screen, in twips.
 TwipRect TableWindowRect(const TableCore& client);
 
 // Connects the four windows' load, press and button events and gives the buttons their
 // pictures.
-void InstallVideoWindows(TableCore& client);
+void InstallVideoWindows(TableCore& client, RemoteVideo& video);
 
 }  // namespace varlemo

@@ -1,19 +1,18 @@
-#include "core/side_windows.h"
+#include "windows/video/seat_views.h"
 
 #include "core/table_core.h"
+#include "windows/video/remote_video.h"
 
 namespace varlemo {
 
-void UnloadVisibleVideoWindows(TableCore& client) {
-  RemoteVideo& video = client.remoteVideo;
+void UnloadVisibleVideoWindows(RemoteVideo& video) {
   for (long seat = 0; seat <= 3; ++seat) {
     Form& window = video.Window(seat);
     if (window.Visible) window.Unload();
   }
 }
 
-void ResetRemoteSeatView(TableCore& client, long seat) {
-  RemoteVideo& video = client.remoteVideo;
+void ResetRemoteSeatView(TableCore& client, RemoteVideo& video, long seat) {
   TableControls& ui = client.ui;
   video.VideoBlocked[seat] = 0;
   video.VideoStarted[seat] = 0;

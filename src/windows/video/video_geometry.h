@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/remote_video.h"
+#include "windows/video/remote_video.h"
 
 namespace varlemo {
 

@@ -1,4 +1,4 @@
-#include "media/video_windows.h"
+#include "windows/video/video_windows.h"
 
 #include <string>
 
@@ -29,12 +29,12 @@ void PlaceView(Control& view, const TwipRect& place) {
 }
 
 // One size up or down; a large window does not grow, a small one does not shrink.
-void StepSize(TableCore& client, VideoWindow& window, int step) {
+void StepSize(TableCore& client, RemoteVideo& video, VideoWindow& window, int step) {
   const int next = static_cast<int>(window.size) + step;
   if (next < static_cast<int>(VideoWindowSize::Small) ||
       next > static_cast<int>(VideoWindowSize::Large))
     return;
-  ChangeVideoWindowSize(client, window, static_cast<VideoWindowSize>(next));
+  ChangeVideoWindowSize(client, video, window, static_cast<VideoWindowSize>(next));
 }
 
 }  // namespace
@@ -69,23 +69,25 @@ void VideoWindow_MouseDown(VideoWindow& window, MouseButton button) {
   if (button == MouseButton::Left) window.StartSystemMove();
 }
 
-void VideoWindow_ImgCmdClick(TableCore& client, VideoWindow& window, long index) {
+void VideoWindow_ImgCmdClick(TableCore& client, RemoteVideo& video, VideoWindow& window,
+                             long index) {
   switch (index) {
     case kCloseButton:
       window.Unload();
       break;
     case kEnlargeButton:
-      StepSize(client, window, +1);
+      StepSize(client, video, window, +1);
       break;
     case kShrinkButton:
-      StepSize(client, window, -1);
+      StepSize(client, video, window, -1);
       break;
     default:
       break;
   }
 }
 
-void ChangeVideoWindowSize(TableCore& client, VideoWindow& window, VideoWindowSize size) {
+void ChangeVideoWindowSize(TableCore& client, RemoteVideo& video, VideoWindow& window,
+                           VideoWindowSize size) {
   const TableState& s = client.state;
   const VideoWindowLayout layout = VideoWindowLayoutOf(size, s.ScaleX, s.ScaleY);
   LoadFramePicture(client, window, size);
@@ -95,7 +97,6 @@ void ChangeVideoWindowSize(TableCore& client, VideoWindow& window, VideoWindowSi
       ResizedWindowPlace(window.seat, size, TableWindowRect(client), layout.width, layout.height);
   window.Move(place.left, place.top);
   PlaceView(window.vshow1, layout.view);
-  RemoteVideo& video = client.remoteVideo;
   video.ZoomSeat = window.seat;
   video.Timer_Zoom->SetEnabled(true);
   const std::array<double, 3> lefts =
@@ -106,12 +107,13 @@ void ChangeVideoWindowSize(TableCore& client, VideoWindow& window, VideoWindowSi
   window.size = size;
 }
 
-void InstallVideoWindows(TableCore& client) {
+void InstallVideoWindows(TableCore& client, RemoteVideo& video) {
   TableCore* c = &client;
+  RemoteVideo* v = &video;
   const char* const buttonPictures[3] = {"video_button_close", "video_button_enlarge",
                                          "video_button_shrink"};
   for (long seat = 0; seat <= 3; ++seat) {
-    VideoWindow* window = &client.remoteVideo.Window(seat);
+    VideoWindow* window = &video.Window(seat);
     window->onLoad = [c, window] { VideoWindow_Load(*c, *window); };
     window->events.mouseDown = [window](MouseButton button, int, double, double) {
       VideoWindow_MouseDown(*window, button);
@@ -119,7 +121,7 @@ void InstallVideoWindows(TableCore& client) {
     for (long i = 0; i <= 2; ++i) {
       Control& button = window->ImgCmd(i);
       LoadDesignPicture(client.pictures, button, buttonPictures[i]);
-      button.events.click = [c, window, i] { VideoWindow_ImgCmdClick(*c, *window, i); };
+      button.events.click = [c, v, window, i] { VideoWindow_ImgCmdClick(*c, *v, *window, i); };
     }
   }
 }
