@@ -21,7 +21,7 @@ void ResetSeatRecords(TableState& s) {
     seat.redKongCount = 0;
     seat.quenzKongCount = 0;
     seat.meldPos = pos == 0 ? 3 : 4;
-    s.results.HandResult(pos, 16) = 0;
+    s.results.Tallies[pos].fans.middleWait = 0;
     s.results.HandScore[pos] = 0;
     s.seating.SeatNames[pos].clear();
   }

@@ -6,6 +6,7 @@
 #include "core/player_info.h"
 #include "core/seat_hand.h"
 #include "platform/client_error.h"
+#include "protocol/server_messages.h"
 
 namespace varlemo {
 
@@ -165,8 +166,8 @@ struct Countdowns {
 struct HandResults {
   Checked<double, 0, 3> TotalScore;
   Checked<double, 0, 3> HandScore;
-  // The server's result rows of each seat for the last hand.
-  Checked2<int16_t, 0, 3, 0, 50> HandResult;
+  // The final tally of each seat for the last hand.
+  Checked<incoming::HandResult, 0, 3> Tallies;
   int16_t SettleCount = 0;
   int16_t TallyCount = 0;
   int16_t TaxApplied = 0;

@@ -11,15 +11,6 @@
 namespace varlemo {
 namespace {
 
-// The session bytes of the last frame go back in every frame the client sends. A reconnect
-// result carries none of its own.
-void KeepSessionBytes(LinkState& link, const Frame& frame) {
-  if (CommandOf(frame) == CmdReconnectResult) return;
-  const std::array<uint8_t, 2> session = SessionOf(frame);
-  link.SessionBytes[0] = session[0];
-  link.SessionBytes[1] = session[1];
-}
-
 // Hands each message to its command's handler.
 struct ApplyMessage {
   Client& client;
@@ -45,7 +36,6 @@ struct ApplyMessage {
 }  // namespace
 
 void DispatchServerCommand(Client& client, const Frame& frame) {
-  KeepSessionBytes(client.link, frame);
   try {
     std::visit(ApplyMessage{client}, DecodeServerMessage(frame));
   } catch (const std::exception& e) {  // ClientError and any other run-time error

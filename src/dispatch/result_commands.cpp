@@ -37,16 +37,13 @@ void OnShowHand(Client& client, const incoming::ShowHand& reveal) {
   StoreWallReveal(client, reveal);
 }
 
-// Command 17: one seat's result rows; the fourth of a hand shows the result sheet.
+// Command 17: one seat's final tally; the fourth of a hand shows the result sheet.
 void OnHandResult(Client& client, const incoming::HandResult& result) {
   TableState& s = client.state;
   const long pos = RelPosOf(s.custom[0].seat, result.seat);
-  s.results.HandResult(pos, 0) = result.stake;
-  s.results.HandResult(pos, 1) = result.money;
+  s.results.Tallies[pos] = result;
   s.results.TaxApplied = Flag16(result.taxed);
   s.results.TallyCount = ToInt16(s.results.TallyCount + 1L);
-  for (long k = 0; k < static_cast<long>(result.rows.size()); ++k)
-    s.results.HandResult(pos, k + 2) = result.rows[static_cast<size_t>(k)];
   if (s.results.TallyCount != kTalliesPerHand) return;
   s.results.TallyCount = 0;
   ShowHandResult(client);

@@ -1,10 +1,24 @@
 #include "link/packet_codec.h"
 
+#include <array>
 #include <utility>
 
 #include "link/client.h"
+#include "protocol/server_messages.h"
 
 namespace varlemo {
+namespace {
+
+// The session bytes of the last frame go back in every frame the client sends, the frames a
+// handler of this one sends among them. A reconnect result carries none of its own.
+void KeepSessionBytes(LinkState& link, const Frame& frame) {
+  if (CommandOf(frame) == CmdReconnectResult) return;
+  const std::array<uint8_t, 2> session = SessionOf(frame);
+  link.SessionBytes[0] = session[0];
+  link.SessionBytes[1] = session[1];
+}
+
+}  // namespace
 
 void SendGameMessage(Client& client, const MsgInfo& info) {
   LinkState& link = client.link;
@@ -43,6 +57,7 @@ void ReadServerPacket(Client& client, ByteRing& ring) {
   } advance{ring, start};
 
   link.RawPacket.Raw() = ring.PeekFrame();
+  KeepSessionBytes(link, link.RawPacket.Raw());
 }
 
 }  // namespace varlemo

@@ -18,7 +18,8 @@ void SendGameMessage(Client& client, const MsgInfo& info);
 // The text (UTF-8) the next chat frame carries, in GBK.
 void SetNextChatText(Client& client, std::string text);
 
-// Takes one frame off the receive ring into RawPacket; what the frame means is the
+// Takes one frame off the receive ring into RawPacket and keeps its session bytes (not those
+// of a reconnect result), before the dispatcher sees it; what the frame means is the
 // dispatcher's, which decodes it. Always consumes one frame.
 void ReadServerPacket(Client& client, ByteRing& ring);
 

@@ -13,27 +13,21 @@ namespace {
 
 using namespace sheet;
 
-// One player's result rows.
-class Rows {
- public:
-  Rows(const TableState& s, long pos) : s_(s), pos_(pos) {}
-  long operator()(long row) const { return s_.results.HandResult(pos_, row); }
-  bool Winner() const { return (*this)(3) > 0 || (*this)(4) > 0; }
+using incoming::HandFans;
 
- private:
-  const TableState& s_;
-  long pos_;
-};
+bool Winner(const HandFans& f) {
+  return f.sevenPairs > 0 || f.pattern > 0;
+}
 
 std::string Counted(const char* name, long units) {
   return name + NumberText(static_cast<double>(units)) + kUnit;
 }
 
-// The seven-pairs lines of row 3: a luxury line for a low nibble of 2 or more, then a
-// seven-pairs line for what is left; one suit (row 4's low nibble 8) picks the pure variants.
-void SevenPairsLines(const Rows& r, std::vector<std::string>& lines) {
-  long pairs = r(3) & 15;
-  const bool oneSuit = (r(4) & 15) == 8;
+// The seven-pairs lines: a luxury line for two pairs or more, then a seven-pairs line for
+// what is left; one suit (a pattern's low nibble 8) picks the pure variants.
+void SevenPairsLines(const HandFans& f, std::vector<std::string>& lines) {
+  long pairs = f.sevenPairs & 15;
+  const bool oneSuit = (f.pattern & 15) == 8;
   if (pairs >= 2) {
     lines.push_back(oneSuit ? std::string(kPureLuxuryPairs) + kFiftyUnits
                             : std::string(kLuxuryPairs) + kTwentyUnits);
@@ -44,20 +38,20 @@ void SevenPairsLines(const Rows& r, std::vector<std::string>& lines) {
                             : std::string(kSevenPairs) + kTenUnits);
 }
 
-// Row 4: thirteen orphans or all pungs by the high nibble, then the straight or one-suit
-// pattern by the low nibble; one suit is left to the seven-pairs lines when row 3 has any.
-void PatternLines(const Rows& r, std::vector<std::string>& lines) {
-  const long high = r(4) / 16, low = r(4) & 15;
+// Thirteen orphans or all pungs by the high nibble, then the straight or one-suit pattern by
+// the low nibble; one suit is left to the seven-pairs lines when there are pairs.
+void PatternLines(const HandFans& f, std::vector<std::string>& lines) {
+  const long high = f.pattern / 16, low = f.pattern & 15;
   if (high == 8) lines.push_back(std::string(kThirteenOrphans) + kFiftyUnits);
   if (high == 2) lines.push_back(std::string(kAllPungs) + kFiveUnits);
   if (low == 9) lines.push_back(std::string(kPureStraight) + kFiftyUnits);
-  if (low == 8 && (r(3) & 15) == 0) lines.push_back(std::string(kOneSuit) + kTenUnits);
+  if (low == 8 && (f.sevenPairs & 15) == 0) lines.push_back(std::string(kOneSuit) + kTenUnits);
   if (low == 1) lines.push_back(std::string(kStraight) + kTenUnits);
 }
 
-// Row 18: the dragon pungs as a sum of 4 white, 2 green and 1 red.
-void DragonLines(const Rows& r, std::vector<std::string>& lines) {
-  long dragons = r(18) & 15;
+// The dragon pungs, a sum of 4 white, 2 green and 1 red.
+void DragonLines(const HandFans& f, std::vector<std::string>& lines) {
+  long dragons = f.dragons & 15;
   if (dragons >= 4) {
     lines.push_back(std::string(kWhitePung) + kOneUnit);
     dragons -= 4;
@@ -69,56 +63,23 @@ void DragonLines(const Rows& r, std::vector<std::string>& lines) {
   if (dragons == 1) lines.push_back(std::string(kRedPung) + kOneUnit);
 }
 
-// A winner's fan block: the win itself, then the lines of rows 3 to 22 in order.
-std::vector<std::string> FanBlock(const Rows& r) {
+// A winner's fan block: the win itself, then a line per pattern the hand has, in the order
+// of the tally.
+std::vector<std::string> FanBlock(const HandFans& f) {
   std::vector<std::string> lines{std::string(kWin) + kOneUnit};
-  for (long row = 3; row <= 22; ++row) {
-    const long n = r(row);
-    if (n < 1) continue;
-    switch (row) {
-      case 3:
-        SevenPairsLines(r, lines);
-        break;
-      case 4:
-        PatternLines(r, lines);
-        break;
-      case 8:
-        lines.push_back(Counted(kExposedKongs, 2 * n));
-        break;
-      case 9:
-        lines.push_back(Counted(kConcealedKongs, 4 * n));
-        break;
-      case 10:
-        lines.push_back(Counted(kWildTiles, n));
-        break;
-      case 11:
-        lines.push_back(std::string(kMissingSuit) + kOneUnit);
-        break;
-      case 12:
-        lines.push_back(std::string(kConcealedHand) + kOneUnit);
-        break;
-      case 15:
-        lines.push_back(std::string(kEdgeWait) + kOneUnit);
-        break;
-      case 16:
-        lines.push_back(std::string(kMiddleWait) + kOneUnit);
-        break;
-      case 17:
-        lines.push_back(std::string(kSingleWait) + kOneUnit);
-        break;
-      case 18:
-        DragonLines(r, lines);
-        break;
-      case 19:
-        lines.push_back(std::string(kKongReplacementWin) + kDoubled);
-        break;
-      case 22:
-        lines.push_back(kRobbedKong);
-        break;
-      default:
-        break;
-    }
-  }
+  SevenPairsLines(f, lines);
+  PatternLines(f, lines);
+  if (f.exposedKongs > 0) lines.push_back(Counted(kExposedKongs, 2 * f.exposedKongs));
+  if (f.concealedKongs > 0) lines.push_back(Counted(kConcealedKongs, 4 * f.concealedKongs));
+  if (f.wildTiles > 0) lines.push_back(Counted(kWildTiles, f.wildTiles));
+  if (f.missingSuit > 0) lines.push_back(std::string(kMissingSuit) + kOneUnit);
+  if (f.concealedHand > 0) lines.push_back(std::string(kConcealedHand) + kOneUnit);
+  if (f.edgeWait > 0) lines.push_back(std::string(kEdgeWait) + kOneUnit);
+  if (f.middleWait > 0) lines.push_back(std::string(kMiddleWait) + kOneUnit);
+  if (f.singleWait > 0) lines.push_back(std::string(kSingleWait) + kOneUnit);
+  DragonLines(f, lines);
+  if (f.kongReplacementWin > 0) lines.push_back(std::string(kKongReplacementWin) + kDoubled);
+  if (f.robbedKong > 0) lines.push_back(kRobbedKong);
   return lines;
 }
 
@@ -127,15 +88,15 @@ std::vector<std::string> FanBlock(const Rows& r) {
 void FillFanList(Client& client) {
   const TableState& s = client.state;
   ScoreBoard& board = client.windows.boards.Score;
-  std::vector<Rows> rows;
-  for (long i = 0; i <= 3; ++i) rows.emplace_back(s, i);
+  std::vector<HandFans> fans;
+  for (const incoming::HandResult& tally : s.results.Tallies) fans.push_back(tally.fans);
   auto list = [&](long i) -> ItemList& { return board.State(i).items; };
 
   const bool anyDealer =
-      std::any_of(rows.begin(), rows.end(), [](const Rows& r) { return (r(14) & 15) != 0; });
+      std::any_of(fans.begin(), fans.end(), [](const HandFans& f) { return (f.dealer & 15) != 0; });
   if (anyDealer) {
     for (long i = 0; i <= 3; ++i) {
-      if ((rows[i](14) & 15) == 0)
+      if ((fans[i].dealer & 15) == 0)
         list(i).push_back(kBlank6);
       else if (s.results.HandScore[i] != 0)
         list(i).push_back(std::string(kDealerCounted) + kOneUnit);
@@ -145,20 +106,20 @@ void FillFanList(Client& client) {
   }
 
   const bool kongRobbed =
-      std::any_of(rows.begin(), rows.end(), [](const Rows& r) { return r(22) > 0; });
+      std::any_of(fans.begin(), fans.end(), [](const HandFans& f) { return f.robbedKong > 0; });
   for (long i = 0; i <= 3; ++i)
-    list(i).push_back(rows[i](6) <= 0 ? kBlank6 : kongRobbed ? kGuarantor : kDiscarder);
+    list(i).push_back(fans[i].paid == 0 ? kBlank6 : kongRobbed ? kGuarantor : kDiscarder);
 
   for (long i = 0; i <= 3; ++i)
-    list(i).push_back(rows[i].Winner() && rows[i](7) > 0 ? std::string(kSelfDrawn) + kOneUnit
-                                                         : std::string(kBlank6));
+    list(i).push_back(Winner(fans[i]) && fans[i].selfDrawn > 0 ? std::string(kSelfDrawn) + kOneUnit
+                                                               : std::string(kBlank6));
 
   for (long i = 0; i <= 3; ++i) list(i).push_back(kDash24);
 
   std::vector<size_t> blockLength(4, 0);
   for (long i = 0; i <= 3; ++i) {
-    if (!rows[i].Winner()) continue;
-    const std::vector<std::string> block = FanBlock(rows[i]);
+    if (!Winner(fans[i])) continue;
+    const std::vector<std::string> block = FanBlock(fans[i]);
     list(i).insert(list(i).end(), block.begin(), block.end());
     blockLength[i] = block.size();
   }
@@ -168,11 +129,12 @@ void FillFanList(Client& client) {
   for (long i = 0; i <= 3; ++i) list(i).push_back(kDash37);
 
   for (long i = 0; i <= 3; ++i) {
-    const char* bet = rows[i](14) != 0 ? kDealerBet : kChallengeBet;
-    list(i).push_back(rows[i](20) != 0 ? std::string(bet) + kTenUnits : std::string(kBlank4));
+    const char* bet = fans[i].dealer != 0 ? kDealerBet : kChallengeBet;
+    list(i).push_back(fans[i].bet != 0 ? std::string(bet) + kTenUnits : std::string(kBlank4));
   }
   for (long i = 0; i <= 3; ++i)
-    list(i).push_back(rows[i](21) != 0 ? std::string(kRunBet) + kTenUnits : std::string(kBlank4));
+    list(i).push_back(fans[i].runBet != 0 ? std::string(kRunBet) + kTenUnits
+                                          : std::string(kBlank4));
 }
 
 }  // namespace varlemo

@@ -3,7 +3,6 @@
 #include "core/number_text.h"
 #include "core/utilities.h"
 #include "link/client.h"
-#include "platform/gbk.h"
 #include "play/continue_prompt.h"
 #include "play/fan_list.h"
 #include "play/hand_history.h"
@@ -14,19 +13,9 @@ namespace {
 
 using namespace sheet;
 
-constexpr long kScoreRow = 23;
-constexpr long kScoreSignRow = 31;
-constexpr long kTitleRow = 32;
-constexpr long kTitleChars = 8;
-
-// One character of a title from its lead and trail bytes. The code is read from the two
-// bytes' hexadecimal digits joined, so a trail byte below 16 gives one digit less.
-std::string TitleChar(long lead, long trail) {
-  const long code = trail >= 16 ? lead * 256 + trail : lead * 16 + trail;
-  std::string bytes;
-  if (code > 255) bytes += static_cast<char>(code / 256 & 255);
-  bytes += static_cast<char>(code & 255);
-  return GbkToUtf8(bytes);
+// The word after the player's amounts.
+const char* MoneyWord(const TableState& s, long pos) {
+  return s.results.Tallies[pos].coins ? kCoinWord : kBarWord;
 }
 
 // Adds the hand score to the player's coins and counts it as a win or a loss; a hand score
@@ -64,44 +53,21 @@ void BookPlayer(Client& client, long i) {
 
 }  // namespace
 
-double HandScoreOf(const TableState& s, long pos) {
-  const auto& rows = s.results.HandResult;
-  double h = rows(pos, kScoreRow + 7);
-  for (long k = 1; k <= 7; ++k) h = h * 256 + rows(pos, kScoreRow + 7 - k);
-  if (rows(pos, kScoreSignRow) == 2 && h != 0) h = -h;  // no "-0" on the sheet
-  return h;
-}
-
-std::string TitleOf(const TableState& s, long pos) {
-  const auto& rows = s.results.HandResult;
-  std::string title;
-  for (long k = 0; k < kTitleChars; ++k) {
-    const long lead = rows(pos, kTitleRow + 2 * k);
-    if (lead == 0) break;
-    title += TitleChar(lead, rows(pos, kTitleRow + 2 * k + 1));
-  }
-  return title;
-}
-
-const char* MoneyWord(const TableState& s, long pos) {
-  return (s.results.HandResult(pos, 1) & 255) == 1 ? kCoinWord : kBarWord;
-}
-
 void ShowHandResult(Client& client) {
   TableState& s = client.state;
   ScoreBoard& board = client.windows.boards.Score;
   for (long k = 0; k <= 7; ++k) board.State(k).items.clear();
 
   for (long i = 0; i <= 3; ++i) {
-    s.results.HandScore[i] = HandScoreOf(s, i);
+    s.results.HandScore[i] = s.results.Tallies[i].score;
     s.results.TotalScore[i] += s.results.HandScore[i];
-    s.pinfo[i].level = TitleOf(s, i);
+    s.pinfo[i].level = s.results.Tallies[i].title;
     client.ui.Level(i).Caption = s.pinfo[i].level;
   }
   client.windows.boards.Hero.Num.items.push_back(PadLeft(NumberText(s.hand.juNum), 12));
 
   for (long i = 0; i <= 3; ++i) {
-    board.State(i).items.push_back(kStakeLine + NumberText(s.results.HandResult(i, 0)));
+    board.State(i).items.push_back(kStakeLine + NumberText(s.results.Tallies[i].stake));
     board.State(i).items.emplace_back(kBlank1);
   }
   FillFanList(client);

@@ -41,10 +41,21 @@ constexpr size_t kDealerBet = 24;  // non-zero: the settlement writes the seat's
 constexpr size_t kSecondBet = 25;  // non-zero: the second bet was taken
 constexpr size_t kWallTiles = 16;  // a hand reveal's five wall tiles still to come
 constexpr size_t kWallTileCount = 5;
-constexpr size_t kResultRows = 16;  // a final tally's 49 result bytes
-constexpr size_t kResultRowCount = 49;
 constexpr size_t kTilePairs = 16;  // a seat report's 24 pairs: a kind byte and a tile code
 constexpr size_t kTilePairCount = 24;
+
+// A final tally of one seat: a byte per scoring pattern (a count or a flag), the hand's
+// score and the player's title.
+namespace tally {
+constexpr size_t kSevenPairs = 17, kPattern = 18, kPaid = 20, kSelfDrawn = 21;
+constexpr size_t kExposedKongs = 22, kConcealedKongs = 23, kWildTiles = 24;
+constexpr size_t kMissingSuit = 25, kConcealedHand = 26, kDealer = 28;
+constexpr size_t kEdgeWait = 29, kMiddleWait = 30, kSingleWait = 31, kDragons = 32;
+constexpr size_t kKongReplacementWin = 33, kBet = 34, kRunBet = 35, kRobbedKong = 36;
+constexpr size_t kScore = 37;      // the magnitude, eight bytes little-endian
+constexpr size_t kScoreSign = 45;  // 2: the score is negative
+constexpr size_t kTitle = 46, kTitleBytes = 16;
+}  // namespace tally
 
 // A player's information.
 namespace profile {

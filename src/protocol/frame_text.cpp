@@ -38,6 +38,19 @@ std::string Pairs(const Frame& frame, size_t offset, size_t end) {
   return text;
 }
 
+std::string HexJoinedPairs(const Frame& frame, size_t offset, size_t end) {
+  std::string text;
+  for (size_t k = offset; k < end && frame.at(k) != 0; k += 2) {
+    const unsigned first = frame.at(k), second = frame.at(k + 1);
+    const unsigned code = second >= 16 ? first * 256 + second : first * 16 + second;
+    std::string bytes;
+    if (code > 255) bytes += static_cast<char>(code / 256 & 255);
+    bytes += static_cast<char>(code & 255);
+    text += GbkToUtf8(bytes);
+  }
+  return text;
+}
+
 std::string Line(const Frame& frame, size_t offset, size_t end) {
   std::string text;
   size_t k = offset;
@@ -65,6 +78,8 @@ std::string ReadText(const Frame& frame, const TextField& field) {
       return Characters(frame, field.offset, end);
     case TextShape::Pairs:
       return Pairs(frame, field.offset, end);
+    case TextShape::HexJoinedPairs:
+      return HexJoinedPairs(frame, field.offset, end);
     case TextShape::Line:
       return Line(frame, field.offset, end);
   }

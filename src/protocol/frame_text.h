@@ -17,6 +17,10 @@ enum class TextShape {
   Characters,
   // Two bytes a character, whatever the first byte is.
   Pairs,
+  // Two bytes a character, its code the hexadecimal digits of both bytes written one after
+  // the other: a second byte below 16 has one digit, so the code is first * 16 + second, and
+  // a code below 256 is a single byte.
+  HexJoinedPairs,
   // A line of chat or a notice: a byte of 0x80 or more leads a pair, in the last place with
   // the byte after the field; a pair that is not GBK is one "?".
   Line,

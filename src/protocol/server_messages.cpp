@@ -14,6 +14,8 @@ constexpr uint8_t kReady = 1;
 constexpr uint8_t kKindBits = 0xF0;
 constexpr uint8_t kShownKind = 0x20;
 constexpr uint8_t kConcealedKind = 0x10;
+constexpr int16_t kCoins = 1;
+constexpr uint8_t kNegativeScore = 2;
 
 constexpr TextField kNameField{at::kName, at::kNameBytes, TextShape::Bytes};
 constexpr TextField kLineField{at::kLine, at::kLineBytes, TextShape::Line};
@@ -116,9 +118,47 @@ incoming::GameStatus DecodeGameStatus(const Frame& f) {
   return {Seat(f), Value(f, 3)};
 }
 
+incoming::HandFans DecodeHandFans(const Frame& f) {
+  namespace t = at::tally;
+  incoming::HandFans m;
+  m.sevenPairs = f.at(t::kSevenPairs);
+  m.pattern = f.at(t::kPattern);
+  m.paid = f.at(t::kPaid);
+  m.selfDrawn = f.at(t::kSelfDrawn);
+  m.exposedKongs = f.at(t::kExposedKongs);
+  m.concealedKongs = f.at(t::kConcealedKongs);
+  m.wildTiles = f.at(t::kWildTiles);
+  m.missingSuit = f.at(t::kMissingSuit);
+  m.concealedHand = f.at(t::kConcealedHand);
+  m.dealer = f.at(t::kDealer);
+  m.edgeWait = f.at(t::kEdgeWait);
+  m.middleWait = f.at(t::kMiddleWait);
+  m.singleWait = f.at(t::kSingleWait);
+  m.dragons = f.at(t::kDragons);
+  m.kongReplacementWin = f.at(t::kKongReplacementWin);
+  m.bet = f.at(t::kBet);
+  m.runBet = f.at(t::kRunBet);
+  m.robbedKong = f.at(t::kRobbedKong);
+  return m;
+}
+
+// A tally's score: an unsigned little-endian magnitude taken in floating point, the way the
+// sheet shows it (past 15 digits in exponent form), negative when the sign byte says so.
+double TallyScore(const Frame& f) {
+  double score = 0;
+  for (size_t k = 8; k-- > 0;) score = score * 256 + f.at(at::tally::kScore + k);
+  if (f.at(at::tally::kScoreSign) == kNegativeScore && score != 0) score = -score;
+  return score;
+}
+
 incoming::HandResult DecodeHandResult(const Frame& f) {
-  return {Seat(f), SignedValue(f, 1), SignedValue(f, 3), SignedValue(f, 2) == 0,
-          BytesAt<at::kResultRowCount>(f, at::kResultRows)};
+  return {Seat(f),
+          SignedValue(f, 1),
+          Value(f, 3) == kCoins,
+          SignedValue(f, 2) == 0,
+          DecodeHandFans(f),
+          TallyScore(f),
+          ReadText(f, {at::tally::kTitle, at::tally::kTitleBytes, TextShape::HexJoinedPairs})};
 }
 
 incoming::Login DecodeLogin(const Frame& f) {

@@ -127,13 +127,42 @@ struct GameStatus {
   int16_t status = 0;   // 0 nothing, 1 players left, 2 the dealer announced, else coins short
 };
 
+// The scoring of one seat's hand in a final tally: per pattern a count, or non-zero when the
+// hand has it, in the order the score sheet lists them.
+struct HandFans {
+  uint8_t sevenPairs = 0;  // low four bits: seven pairs, 2 or more with a luxury pair
+  // High four bits: 8 thirteen orphans, 2 all pungs; low: 9 pure straight, 8 one suit,
+  // 1 straight.
+  uint8_t pattern = 0;
+  uint8_t paid = 0;  // the seat pays for the win: its discard, or the kong robbed
+  uint8_t selfDrawn = 0;
+  uint8_t exposedKongs = 0;
+  uint8_t concealedKongs = 0;
+  uint8_t wildTiles = 0;
+  uint8_t missingSuit = 0;
+  uint8_t concealedHand = 0;
+  uint8_t dealer = 0;  // low four bits: the seat dealt
+  uint8_t edgeWait = 0;
+  uint8_t middleWait = 0;
+  uint8_t singleWait = 0;
+  uint8_t dragons = 0;  // the dragon pungs: 4 white, 2 green and 1 red, summed
+  uint8_t kongReplacementWin = 0;
+  uint8_t bet = 0;  // the dealer's bet, or the challenge of it
+  uint8_t runBet = 0;
+  uint8_t robbedKong = 0;
+  bool operator==(const HandFans&) const = default;
+};
+
 // One seat's final tally.
 struct HandResult {
   uint8_t seat = 0;
   int16_t stake = 0;
-  int16_t money = 0;  // 1: coins, else bars
+  bool coins = false;  // the amounts are coins, else bars
   bool taxed = false;
-  std::array<uint8_t, frame_layout::kResultRowCount> rows{};
+  HandFans fans;
+  double score = 0;   // the hand's score with its sign (never -0)
+  std::string title;  // the player's title after the hand
+  bool operator==(const HandResult&) const = default;
 };
 
 struct Login {

@@ -32,8 +32,8 @@ void PlayHalfAHand(LaidOutTable& t) {
     seat.handCount = 7;
     seat.quenzCount = seat.redKongCount = seat.quenzKongCount = 1;
     seat.flowerCount = 2;
-    s.results.HandResult(pos, 16) = 3;
-    s.results.HandResult(pos, 15) = 5;
+    s.results.Tallies[pos].fans.middleWait = 3;
+    s.results.Tallies[pos].fans.edgeWait = 5;
     s.results.HandScore[pos] = 12.5;
     s.seating.SeatNames[pos] = "name";
     s.hand.RevealedFlowers(pos, 3) = 4;
@@ -77,8 +77,8 @@ void ExpectEmptySeats(const TableState& s) {
     EXPECT_EQ(seat.quenzCount + seat.redKongCount + seat.quenzKongCount, 0) << pos;
     EXPECT_EQ(seat.score, 0) << pos;
     EXPECT_EQ(seat.dealer, 0) << pos;
-    EXPECT_EQ(s.results.HandResult(pos, 16), 0) << pos;
-    EXPECT_EQ(s.results.HandResult(pos, 15), 5) << pos;  // only the one fan row is reset
+    EXPECT_EQ(s.results.Tallies[pos].fans.middleWait, 0) << pos;
+    EXPECT_EQ(s.results.Tallies[pos].fans.edgeWait, 5) << pos;  // only the one fan is reset
     EXPECT_EQ(s.results.HandScore[pos], 0) << pos;
     EXPECT_EQ(s.seating.SeatNames[pos], "") << pos;
     EXPECT_EQ(s.hand.SpecialGangImages(pos, 7), 0) << pos;

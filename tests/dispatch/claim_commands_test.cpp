@@ -10,6 +10,7 @@ namespace varlemo {
 namespace {
 
 using testing::HandTable;
+using testing::ServerFrame;
 
 int CountOf(const std::vector<std::string>& list, const std::string& item) {
   return static_cast<int>(std::count(list.begin(), list.end(), item));
@@ -204,6 +205,25 @@ TEST(ClaimOptions, ALockedHandAnswersEveryOfferAtOnce) {
         EXPECT_FALSE(t.t().Operation(1).Visible);
       }
     }
+  }
+}
+
+// The link keeps an offer's session bytes before its handler runs, so the answers that a
+// locked hand sends at once echo the offer's, not those of the frame before.
+TEST(ClaimOptions, TheAnswersOfALockedHandEchoTheOffersSessionBytes) {
+  OfferTable t;
+  t.Hold(0, 14, 0x23);
+  t.state().claim.HandLocked = -1;
+  t->link.SessionBytes[0] = 0x12;
+  t->link.SessionBytes[1] = 0x34;
+  ASSERT_FALSE(
+      t.Dispatch(ServerFrame(CmdClaimOptions, t.Bit(0), {ActPass | ActPeng}, {}, {0xAB, 0xCD})));
+  ByteRing ring = t->link.SendRing;
+  ASSERT_EQ(ring.Waiting(), 2 * PacketSize);  // the pass and the discard
+  for (; ring.HasFrame(); ring.DropFrame()) {
+    const Frame sent = ring.PeekFrame();
+    EXPECT_EQ(sent[260], 0xAB);
+    EXPECT_EQ(sent[261], 0xCD);
   }
 }
 

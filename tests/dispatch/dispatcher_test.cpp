@@ -39,25 +39,6 @@ struct Snapshot {
   std::vector<std::string> texts;
 };
 
-// Every frame but a reconnect result leaves its session bytes to be echoed, an ignored one
-// too, and before its handler runs.
-TEST(DispatchServerCommand, KeepsTheSessionBytesOfEveryFrameButAReconnectResult) {
-  struct Case {
-    int16_t command;
-    bool kept;
-  };
-  for (Case c : {Case{CmdReconnectResult, false}, Case{0, true}, Case{CmdKeepAlive, true},
-                 Case{CmdChat, true}, Case{CmdLogin, true}, Case{CmdReady, true}}) {
-    SCOPED_TRACE(c.command);
-    DispatchTable t;
-    t->link.SessionBytes[0] = 0x12;
-    t->link.SessionBytes[1] = 0x34;
-    t.Dispatch(ServerFrame(c.command, 1, {0, 8, 0, 1}, {{16, {'h', 'i'}}, {260, {0xAB, 0xCD}}}));
-    EXPECT_EQ(t->link.SessionBytes[0], c.kept ? 0xAB : 0x12);
-    EXPECT_EQ(t->link.SessionBytes[1], c.kept ? 0xCD : 0x34);
-  }
-}
-
 // Commands without a handler change nothing but the session bytes; so does the own seat's
 // flower echo.
 TEST(DispatchServerCommand, CommandsWithoutAHandlerChangeOnlyTheSessionBytes) {

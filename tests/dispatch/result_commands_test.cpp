@@ -110,7 +110,7 @@ TEST(ShowHandCommand, TheLastPacketShowsTheHands) {
   }
 }
 
-// Result rows of a seat: row 0 the stake, row 1 the money unit, rows 2..50 the payload.
+// A seat's final tally: its stake, tax flag and money unit, and the tally's bytes from 16 on.
 struct TallyFixture : EndOfHandFixture {
   void Tally(long pos, int16_t stake, int16_t tax, int16_t unit, std::vector<uint8_t> rows = {}) {
     Deliver(client(),
@@ -118,17 +118,17 @@ struct TallyFixture : EndOfHandFixture {
   }
 };
 
-TEST(HandResultCommand, StoresTheRowsOfTheSeat) {
+TEST(HandResultCommand, StoresTheTallyOfTheSeat) {
   TallyFixture f;
   std::vector<uint8_t> rows(49);
   for (size_t k = 0; k < rows.size(); ++k) rows[k] = static_cast<uint8_t>(200 + k);
   f.Tally(3, -5, 1, 257, rows);
-  const auto& r = f.state().results.HandResult;
-  EXPECT_EQ(r(3, 0), -5);
-  EXPECT_EQ(r(3, 1), 257);
-  EXPECT_EQ(r(3, 2), 200);
-  EXPECT_EQ(r(3, 50), static_cast<uint8_t>(248));
-  EXPECT_EQ(r(2, 2), 0);
+  const incoming::HandResult& r = f.state().results.Tallies[3];
+  EXPECT_EQ(r.stake, -5);
+  EXPECT_TRUE(r.coins);
+  EXPECT_EQ(r.fans.sevenPairs, 201);
+  EXPECT_EQ(r.fans.robbedKong, 220);
+  EXPECT_EQ(f.state().results.Tallies[2], incoming::HandResult{});
   EXPECT_EQ(f.state().results.TallyCount, 1);
   EXPECT_TRUE(f.List(0).empty());
 }
@@ -156,7 +156,7 @@ TEST(HandResultCommand, TheFourthPacketShowsTheSheetWithTheLastTaxFlag) {
 // fifth packet starts a new count.
 TEST(HandResultCommand, ASeatSentTwice) {
   TallyFixture f;
-  f.state().results.HandResult(3, 0) = 7;
+  f.state().results.Tallies[3].stake = 7;
   f.Tally(0, 10, 0, 1);
   f.Tally(1, 10, 0, 1);
   f.Tally(1, 20, 0, 1);

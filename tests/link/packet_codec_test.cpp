@@ -102,6 +102,25 @@ TEST(ReadServerPacket, CopiesTheFrameWhole) {
   EXPECT_EQ(Receive(t, f), f);
 }
 
+// Every frame but a reconnect result leaves its session bytes to be echoed, one without a
+// message too.
+TEST(ReadServerPacket, KeepsTheSessionBytesOfEveryFrameButAReconnectResult) {
+  struct Case {
+    int16_t command;
+    bool kept;
+  };
+  for (Case c : {Case{CmdReconnectResult, false}, Case{0, true}, Case{CmdKeepAlive, true},
+                 Case{CmdChat, true}, Case{CmdLogin, true}, Case{CmdReady, true}}) {
+    SCOPED_TRACE(c.command);
+    TestClient t;
+    t->link.SessionBytes[0] = 0x12;
+    t->link.SessionBytes[1] = 0x34;
+    Receive(t, ServerFrame(c.command, 1, {0, 8, 0, 1}, {{16, {'h', 'i'}}, {260, {0xAB, 0xCD}}}));
+    EXPECT_EQ(t->link.SessionBytes[0], c.kept ? 0xAB : 0x12);
+    EXPECT_EQ(t->link.SessionBytes[1], c.kept ? 0xCD : 0x34);
+  }
+}
+
 // The frame reader only reads: what a frame means is the dispatcher's.
 TEST(ReadServerPacket, LeavesTheMeaningOfTheFrameToTheDispatcher) {
   TestClient t;

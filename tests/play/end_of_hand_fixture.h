@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,10 +39,8 @@ struct EndOfHandFixture {
   Client& client() { return *t; }
   TableState& state() { return t.state(); }
   const Lines& List(long k) { return t->windows.boards.Score.State(k).items; }
-  // Sets result rows of one player from `first` on.
-  void Rows(long pos, long first, std::initializer_list<int16_t> values) {
-    for (int16_t v : values) state().results.HandResult(pos, first++) = v;
-  }
+  // The final tally of one player.
+  incoming::HandResult& TallyOf(long pos) { return state().results.Tallies[pos]; }
   // The hand history file as text.
   std::string History() const {
     std::ifstream in(scratch.path + "/info.qz", std::ios::binary);

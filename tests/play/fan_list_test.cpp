@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -17,14 +16,12 @@ using Lines = std::vector<std::string>;
 const std::string kDash24(24, '-');
 const std::string kDash37 = std::string(37, '-') + " ";
 
-// The four tall lists after FillFanList with the given rows (row -> value per player) and
-// hand scores.
+// The four tall lists after FillFanList with the given fans and hand scores per player.
 struct FanSheet {
-  explicit FanSheet(const std::vector<std::map<long, int16_t>>& rows,
+  explicit FanSheet(const std::vector<incoming::HandFans>& fans,
                     std::vector<double> scores = {0, 0, 0, 0}) {
     for (long i = 0; i <= 3; ++i) {
-      for (const auto& [row, value] : rows[static_cast<size_t>(i)])
-        t.state().results.HandResult(i, row) = value;
+      t.state().results.Tallies[i].fans = fans[static_cast<size_t>(i)];
       t.state().results.HandScore[i] = scores[static_cast<size_t>(i)];
     }
     FillFanList(*t);
@@ -50,8 +47,12 @@ TEST(FillFanList, NobodyWonAndNoDealer) {
 
 // A whole list of a self-drawn dealer who paid nothing, and of a discarder.
 TEST(FillFanList, WinnerAndDiscarderLists) {
-  FanSheet sheet({{{14, 1}, {4, 0x21}, {7, 1}, {12, 1}, {20, 1}, {21, 1}}, {{6, 1}}, {{20, 1}}, {}},
-                 {30, -10, -10, -10});
+  FanSheet sheet(
+      {{.pattern = 0x21, .selfDrawn = 1, .concealedHand = 1, .dealer = 1, .bet = 1, .runBet = 1},
+       {.paid = 1},
+       {.bet = 1},
+       {}},
+      {30, -10, -10, -10});
   EXPECT_EQ(sheet.List(0),
             (Lines{"庄家    1个", "      ", "自摸    1个", kDash24, "倒胡    1个", "碰碰胡  5个",
                    "一条龙  10个", "门清    1个", kDash37, "蹲庄    10个", "跑      10个"}));
@@ -65,7 +66,7 @@ TEST(FillFanList, WinnerAndDiscarderLists) {
 TEST(FillFanList, DealerLines) {
   struct Case {
     const char* what;
-    int16_t row14;
+    uint8_t dealer;
     double score;
     Lines dealerLines;  // the first line of each list, or none at all
   };
@@ -74,7 +75,7 @@ TEST(FillFanList, DealerLines) {
         Case{"dealer with score 0", 1, 0, {"庄家", "      ", "      ", "      "}},
         Case{"low nibble 0", 16, 20, {}}}) {
     SCOPED_TRACE(c.what);
-    FanSheet sheet({{{14, c.row14}, {20, 1}}, {{20, 1}}, {}, {}}, {c.score, 0, 0, 0});
+    FanSheet sheet({{.dealer = c.dealer, .bet = 1}, {.bet = 1}, {}, {}}, {c.score, 0, 0, 0});
     for (long i = 0; i <= 3; ++i) {
       const Lines& l = sheet.List(i);
       ASSERT_EQ(l.size(), c.dealerLines.empty() ? 6u : 7u);
@@ -89,61 +90,70 @@ TEST(FillFanList, DealerLines) {
 }
 
 TEST(FillFanList, PayerLineNamesTheRobbedKong) {
-  FanSheet plain({{{3, 1}}, {{6, 1}}, {}, {}});
+  FanSheet plain({{.sevenPairs = 1}, {.paid = 1}, {}, {}});
   EXPECT_EQ(plain.List(1)[0], "点炮");
   EXPECT_EQ(plain.List(0)[0], "      ");
-  FanSheet robbed({{{3, 1}, {22, 1}}, {{6, 1}}, {}, {}});
+  FanSheet robbed({{.sevenPairs = 1, .robbedKong = 1}, {.paid = 1}, {}, {}});
   EXPECT_EQ(robbed.List(1)[0], "包胡");
 }
 
-// One winner's fan block for the rows given (player 0 wins).
+// One winner's fan block for the fans given (player 0 wins).
 TEST(FillFanList, FanBlocks) {
   struct Case {
     const char* what;
-    std::map<long, int16_t> rows;
+    incoming::HandFans fans;
     Lines block;
   };
   const Case cases[] = {
-      {"luxury and seven pairs", {{3, 3}}, {"倒胡    1个", "豪华七对20个", "七对    10个"}},
-      {"luxury only", {{3, 2}}, {"倒胡    1个", "豪华七对20个"}},
-      {"seven pairs only", {{3, 1}}, {"倒胡    1个", "七对    10个"}},
+      {"luxury and seven pairs",
+       {.sevenPairs = 3},
+       {"倒胡    1个", "豪华七对20个", "七对    10个"}},
+      {"luxury only", {.sevenPairs = 2}, {"倒胡    1个", "豪华七对20个"}},
+      {"seven pairs only", {.sevenPairs = 1}, {"倒胡    1个", "七对    10个"}},
       {"one-suit seven pairs",
-       {{3, 3}, {4, 8}},
+       {.sevenPairs = 3, .pattern = 8},
        {"倒胡    1个", "清一色豪华七对50个", "清一色七对30个"}},
-      {"row 3 without a low nibble", {{3, 16}}, {"倒胡    1个"}},
-      {"all pungs in one suit", {{4, 0x28}}, {"倒胡    1个", "碰碰胡  5个", "清一色  10个"}},
+      {"pairs without a low nibble", {.sevenPairs = 16}, {"倒胡    1个"}},
+      {"all pungs in one suit", {.pattern = 0x28}, {"倒胡    1个", "碰碰胡  5个", "清一色  10个"}},
       {"all pungs in one suit with pairs",
-       {{3, 1}, {4, 0x28}},
+       {.sevenPairs = 1, .pattern = 0x28},
        {"倒胡    1个", "清一色七对30个", "碰碰胡  5个"}},
-      {"thirteen orphans", {{4, 0x80}}, {"倒胡    1个", "十三幺  50个"}},
-      {"pure straight", {{4, 9}}, {"倒胡    1个", "清一色一条龙50个"}},
+      {"thirteen orphans", {.pattern = 0x80}, {"倒胡    1个", "十三幺  50个"}},
+      {"pure straight", {.pattern = 9}, {"倒胡    1个", "清一色一条龙50个"}},
       {"kongs and wild tiles",
-       {{3, 1}, {8, 3}, {9, 2}, {10, 0}},
+       {.sevenPairs = 1, .exposedKongs = 3, .concealedKongs = 2, .wildTiles = 0},
        {"倒胡    1个", "七对    10个", "明杠    6个", "暗杠    8个"}},
-      {"wild tiles", {{3, 1}, {10, 3}}, {"倒胡    1个", "七对    10个", "财神    3个"}},
+      {"wild tiles",
+       {.sevenPairs = 1, .wildTiles = 3},
+       {"倒胡    1个", "七对    10个", "财神    3个"}},
       {"waits and hand",
-       {{4, 1}, {11, 1}, {12, 2}, {15, 1}, {16, 1}, {17, 1}},
+       {.pattern = 1,
+        .missingSuit = 1,
+        .concealedHand = 2,
+        .edgeWait = 1,
+        .middleWait = 1,
+        .singleWait = 1},
        {"倒胡    1个", "一条龙  10个", "缺门    1个", "门清    1个", "边      1个", "坎      1个",
         "吊      1个"}},
       {"all dragons",
-       {{3, 1}, {18, 7}},
+       {.sevenPairs = 1, .dragons = 7},
        {"倒胡    1个", "七对    10个", "白板刻  1个", "发财刻  1个", "红中刻  1个"}},
       {"white and green",
-       {{3, 1}, {18, 6}},
+       {.sevenPairs = 1, .dragons = 6},
        {"倒胡    1个", "七对    10个", "白板刻  1个", "发财刻  1个"}},
       {"white and red",
-       {{3, 1}, {18, 5}},
+       {.sevenPairs = 1, .dragons = 5},
        {"倒胡    1个", "七对    10个", "白板刻  1个", "红中刻  1个"}},
       {"kong replacement and robbed kong",
-       {{3, 1}, {19, 1}, {22, 1}},
+       {.sevenPairs = 1, .kongReplacementWin = 1, .robbedKong = 1},
        {"倒胡    1个", "七对    10个", "杠开    ×2", "抢杠胡"}},
-      {"rows read by other groups",
-       {{3, 1}, {5, 9}, {6, 1}, {7, 1}, {13, 1}, {14, 1}, {20, 1}, {21, 1}},
+      {"patterns that other lines show",
+       {.sevenPairs = 1, .paid = 1, .selfDrawn = 1, .dealer = 1, .bet = 1, .runBet = 1},
        {"倒胡    1个", "七对    10个"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    FanSheet sheet({c.rows, {}, {}, {}});
+    FanSheet sheet({c.fans, {}, {}, {}});
     EXPECT_EQ(sheet.Block(0), c.block);
     // The other lists are filled to the same length.
     for (long i = 1; i <= 3; ++i) EXPECT_EQ(sheet.Block(i), Lines(c.block.size(), " "));
@@ -153,7 +163,8 @@ TEST(FillFanList, FanBlocks) {
 // Two winners: each has its own block; the shorter one and the others are filled with " " so
 // the second rule stands on one row in every list.
 TEST(FillFanList, TwoWinnersArePaddedToTheLongerBlock) {
-  FanSheet sheet({{{3, 1}}, {}, {{4, 0x21}, {12, 1}, {11, 1}}, {}});
+  FanSheet sheet(
+      {{.sevenPairs = 1}, {}, {.pattern = 0x21, .missingSuit = 1, .concealedHand = 1}, {}});
   EXPECT_EQ(sheet.Block(0), (Lines{"倒胡    1个", "七对    10个", " ", " ", " "}));
   EXPECT_EQ(sheet.Block(2),
             (Lines{"倒胡    1个", "碰碰胡  5个", "一条龙  10个", "缺门    1个", "门清    1个"}));

@@ -21,17 +21,18 @@ struct ResultFixture : EndOfHandFixture {
   ResultFixture() {
     TableState& s = state();
     for (long i = 0; i <= 3; ++i) {
-      Rows(i, 0, {10, 1});
-      Rows(i, 23, {100, 0, 0, 0, 0, 0, 0, 0, 2});
+      TallyOf(i).stake = 10;
+      TallyOf(i).coins = true;
+      TallyOf(i).score = -100;
       s.custom[i].score = -100;
       s.pinfo[i].coins = 1000;
       s.pinfo[i].points = 500;
       s.results.TotalScore[i] = 50;
     }
-    Rows(0, 3, {1});
-    Rows(0, 7, {1});
-    Rows(0, 23, {0x2C, 1, 0, 0, 0, 0, 0, 0, 1});
-    Rows(0, 32, {0xC8, 0xB8, 0xCA, 0xA5, 0});  // 雀圣
+    TallyOf(0).fans.sevenPairs = 1;
+    TallyOf(0).fans.selfDrawn = 1;
+    TallyOf(0).score = 300;
+    TallyOf(0).title = "雀圣";
     s.custom[0].score = 300;
     s.hand.WinnerPos = 0;
     s.results.TaxApplied = -1;
@@ -99,25 +100,10 @@ TEST(ShowHandResult, WritesTheWholeSheetAndBooksTheHand) {
   EXPECT_NE(history.find("count( 0 )( 15 )=最终分：300金币"), std::string::npos);
 }
 
-TEST(ShowHandResult, HandScoreFromTheRows) {
-  struct Case {
-    std::vector<int16_t> magnitude;
-    int16_t sign;
-    double score;
-  };
-  for (const Case& c :
-       {Case{{0x2C, 1, 0, 0, 0, 0, 0, 0}, 2, -300}, Case{{0x2C, 1, 0, 0, 0, 0, 0, 0}, 1, 300},
-        Case{{0, 0, 0, 0, 0, 0, 0, 0}, 2, 0}, Case{{0, 0, 1, 0, 0, 0, 0, 0}, 0, 65536},
-        Case{{255, 255, 255, 255, 255, 255, 255, 255}, 0, std::ldexp(1.0, 64)}}) {
-    EndOfHandFixture f;
-    for (size_t k = 0; k < 8; ++k)
-      f.state().results.HandResult(2, 23 + static_cast<long>(k)) = c.magnitude[k];
-    f.state().results.HandResult(2, 31) = c.sign;
-    EXPECT_EQ(HandScoreOf(f.state(), 2), c.score) << c.score;
-  }
-  // Beyond 15 digits the number shows in exponent form.
+// Beyond 15 digits the hand score shows in exponent form.
+TEST(ShowHandResult, AHugeHandScoreInExponentForm) {
   ResultFixture f;
-  f.Rows(1, 23, {255, 255, 255, 255, 255, 255, 255, 255, 0});
+  f.TallyOf(1).score = std::ldexp(1.0, 64);
   ShowHandResult(f.client());
   EXPECT_EQ(f.List(5), Lines{"最终分：1.84467440737096E+19金币"});
 }
@@ -136,7 +122,7 @@ TEST(ShowHandResult, CoinsStopAtZeroPointsAtOne) {
 TEST(ShowHandResult, ZeroScoreCountsBySettlementTotal) {
   for (int32_t settled : {5, 0, -3}) {
     ResultFixture f;
-    f.Rows(3, 23, {0, 0, 0, 0, 0, 0, 0, 0, 2});
+    f.TallyOf(3).score = 0;
     f.state().custom[3].score = settled;
     ShowHandResult(f.client());
     EXPECT_EQ(f.List(7), Lines{"最终分：0金币"});
@@ -145,19 +131,18 @@ TEST(ShowHandResult, ZeroScoreCountsBySettlementTotal) {
   }
 }
 
-// The money word comes from the low byte of row 1, player by player.
+// The money word goes with each player's tally.
 TEST(ShowHandResult, MoneyWordPerPlayer) {
   struct Case {
-    int16_t unit;
+    bool coins;
     const char* word;
   };
-  for (const Case& c :
-       {Case{1, "金币"}, {0, "金条"}, {2, "金条"}, {256, "金条"}, {257, "金币"}, {-255, "金币"}}) {
+  for (const Case& c : {Case{true, "金币"}, {false, "金条"}}) {
     ResultFixture f;
-    f.Rows(2, 1, {c.unit});
+    f.TallyOf(2).coins = c.coins;
     ShowHandResult(f.client());
     const std::string word = c.word;
-    EXPECT_EQ(f.List(6), Lines{"最终分：-100" + word}) << c.unit;
+    EXPECT_EQ(f.List(6), Lines{"最终分：-100" + word}) << c.coins;
     EXPECT_EQ(f.List(2).end()[-4], "胡牌总分：-100" + word);
     EXPECT_EQ(f.client().ui.Cash(2).Caption, "900" + word);
     EXPECT_EQ(f.client().windows.boards.Hero.sumScore(2).Caption, "-50" + word);
@@ -185,15 +170,14 @@ TEST(ShowHandResult, TaxLineOnlyWithTheTaxAndOnlyForAWinningWinner) {
   }
 }
 
-TEST(ShowHandResult, TitleEndsAtAZeroLeadByteAndHoldsEightCharacters) {
+// Every tally's title replaces the player's title, an empty one too.
+TEST(ShowHandResult, TheTallysTitleReplacesThePlayersTitle) {
   ResultFixture f;
-  f.Rows(1, 32, {0, 0xB8, 0xB8, 0xDF});
-  f.Rows(2, 32,
-         {0xD2, 0xBB, 0xB6, 0xFE, 0xC8, 0xFD, 0xCB, 0xC4, 0xCE, 0xE5, 0xC1, 0xF9, 0xC6, 0xDF, 0xB0,
-          0xCB, 0xBE, 0xC5});
+  f.TallyOf(2).title = "一二三四五六七八";
   f.state().pinfo[1].level = "旧";
   ShowHandResult(f.client());
   EXPECT_EQ(f.state().pinfo[1].level, "");
+  EXPECT_EQ(f.client().ui.Level(1).Caption, "");
   EXPECT_EQ(f.state().pinfo[2].level, "一二三四五六七八");
 }
 
