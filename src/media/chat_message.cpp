@@ -1,16 +1,14 @@
 #include "media/chat_message.h"
 
 #include "link/client.h"
+#include "link/packet_codec.h"
 #include "platform/gbk.h"
+#include "protocol/commands.h"
 
 namespace varlemo {
-namespace {
-constexpr int16_t kCmdChat = 19;
-}
-
 MsgInfo NewChatMessage(const TableState& state) {
   MsgInfo info;
-  info.itype = kCmdChat;
+  info.itype = CmdChat;
   info.seat = state.custom[0].seat;
   return info;
 }
@@ -37,9 +35,9 @@ void ComposeChatText(Client& client, MsgInfo& info, bool addressed, const std::s
     const std::vector<std::string> prefix = Utf8Chars(s.chat.ChatPrefix);
     std::string toWhom;
     for (size_t k = 1; k < prefix.size(); ++k) toWhom += prefix[k];
-    client.link.ChatText = nickname + toWhom + words;
+    SetNextChatText(client, nickname + toWhom + words);
   } else {
-    client.link.ChatText = nickname + "说道: " + words;
+    SetNextChatText(client, nickname + "说道: " + words);
   }
 }
 
