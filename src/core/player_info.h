@@ -3,33 +3,15 @@
 #include <cstdint>
 #include <string>
 
+#include "protocol/player_profile.h"
+
 namespace varlemo {
 
-// One player's information record, filled from the player-information command.
-struct PlayerInfo {
-  std::string nickname;
-  std::string avatar;
-  uint8_t sex = 0;  // non-zero: male
-  std::string location;
-  double points = 0;
-  double credit = 0;
-  double coins = 0;
-  double spare1 = 0;
-  std::string level;
-  double spare2 = 0;
-  double spare3 = 0;
-  double spare4 = 0;
-  int32_t loginCount = 0;
-  int32_t dropCount = 0;
-  int32_t winCount = 0;
-  int32_t loseCount = 0;
-  std::string userName;
-  std::string nameTag;
-  std::string voiceLang;  // "00" standard speech, "27" the dialect voice set
-  std::string voiceNo;    // "10", "20" or "30"
-  uint8_t voiceSex = 0;   // 3 for a male player, else 2
+// One player's information record: what the player-information command says of the player,
+// and the voice and show-hand settings that the table keeps beside it.
+struct PlayerInfo : PlayerProfile {
+  uint8_t voiceSex = 0;  // 3 for a male player, else 2
   int16_t showHand = 0;
-  double playerId = 0;
   bool operator==(const PlayerInfo&) const = default;
 };
 

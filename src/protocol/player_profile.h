@@ -27,8 +27,8 @@ struct PlayerProfile {
   int32_t loseCount = 0;
   std::string userName;
   std::string nameTag;
-  std::string voiceLang;
-  std::string voiceNo;
+  std::string voiceLang;  // "00" standard speech, "27" the dialect voice set
+  std::string voiceNo;    // "10", "20" or "30"
   double playerId = 0;
   bool operator==(const PlayerProfile&) const = default;
 };

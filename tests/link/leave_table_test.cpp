@@ -116,8 +116,10 @@ TEST(ResetSession, TakesTheClientBackToAFreshStart) {
     ui.OK(i).Visible = true;
     s.custom[i].seat = static_cast<uint8_t>(1 << i);
     PlayerInfo& p = s.pinfo[i];
-    p = {"昵称", "a.gif", 1,  "城", 1,      2,     3,    4,    "级", 5, 6,   7,
-         8,      9,       10, 11,   "acct", "tag", "27", "20", 3,    1, 4711};
+    p = {{"昵称", "a.gif", 1, "城", 1,  2,      3,     4,    "级", 5,   6,
+          7,      8,       9, 10,   11, "acct", "tag", "27", "20", 4711},
+         3,
+         1};
     c.windows.boards.Score.Tou(i).picture.resourceId = 601;
     c.windows.boards.Score.ID(i).Caption = "name";
     c.windows.boards.Hero.ID(i).Caption = "name";
