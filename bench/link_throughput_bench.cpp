@@ -25,6 +25,7 @@
 #include "platform/headless/headless_platform.h"
 #include "stand_in_hand.h"
 #include "support/frames.h"
+#include "windows/claim_buttons/claim_buttons.h"
 
 namespace varlemo {
 namespace {
@@ -100,6 +101,11 @@ struct Bench {
     client.ui.Pic1.Height = 768 * kTwipsPerPixel;
     InitImageTables(client.images, s.ScaleX);
     InitTableLayout(client);
+    // The claim buttons' ports as WireClient fills them: start-up lays the buttons out.
+    TablePorts& ports = client.tablePorts;
+    ports.layOutClaimButtons = [this] { LayOutClaimButtons(client); };
+    ports.hideClaimButtons = [this] { HideClaimButtonsAndThumbnails(client.ui); };
+    ports.withdrawClaimButtons = [this] { WithdrawClaimButtons(client.ui); };
     InitTablePanels(client);
     client.link.GameLinkReady = -1;
     client.linkPorts.serverMessage = [this](const Frame& frame) {

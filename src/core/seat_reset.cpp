@@ -57,10 +57,7 @@ void ResetHand(TableCore& client) {
   }
   for (long pos = 0; pos <= 3; ++pos)
     for (MjCard& slot : s.custom[pos].mj) slot.value = 0;
-  for (long i = 0; i <= 4; ++i) {
-    ui.Operation(i).Enabled = false;
-    ui.Operation(i).Visible = false;
-  }
+  client.tablePorts.withdrawClaimButtons();
   s.hand.RevealedFlowers.Fill(0);
   s.seating.SeatNames.Fill("");
   ui.QZ_Image.Visible = false;

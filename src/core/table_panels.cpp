@@ -27,24 +27,6 @@ void PlaceCompassAndCountdown(TableCore& client) {
   ui.Number.Visible = false;
 }
 
-void PlaceClaimButtons(TableCore& client) {
-  const TableState& s = client.state;
-  ControlArray<>& button = client.ui.Operation;
-  button(0).Move(ScaledX(s, 358), ScaledY(s, 461));
-  for (long i = 1; i <= 4; ++i) button.Load(i);
-  for (long i = 0; i <= 4; ++i) {
-    Control& b = button(i);
-    b.Width = ScaledX(s, 50);
-    b.Height = ScaledY(s, 71);
-    // The first of each button's three looks; the group after kong is not a button's.
-    const long look = i <= 2 ? 3 * i : 3 * (i + 1);
-    LoadResPicture(client.pictures, b, ResId(client.images.ResOperation[look]));
-    if (i > 0) b.Move(button(i - 1).Left + button(0).Width, button(0).Top);
-    b.Enabled = false;
-    b.Visible = false;
-  }
-}
-
 void GrowTilesFlowersAndDice(TableCore& client) {
   TableControls& ui = client.ui;
   for (long i = 1; i <= 143; ++i) ui.MJ_Image.Load(i).BringToFront();
@@ -108,7 +90,7 @@ void InitTablePanels(TableCore& client) {
 
 void LayOutTablePanels(TableCore& client) {
   PlaceCompassAndCountdown(client);
-  PlaceClaimButtons(client);
+  client.tablePorts.layOutClaimButtons();
   GrowTilesFlowersAndDice(client);
   PlaceStatusLines(client);
   PlaceChatAndBanner(client);

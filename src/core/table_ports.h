@@ -22,6 +22,12 @@ struct TablePorts {
   std::function<void()> hideSideWindows = [] {};
   // The table was laid out afresh: the chat log hides.
   std::function<void()> hideChatLog = [] {};
+  // The table was laid out afresh: the claim buttons and option thumbnails hide.
+  std::function<void()> hideClaimButtons = [] {};
+  // The seats were cleared: the claim buttons hide, disabled.
+  std::function<void()> withdrawClaimButtons = [] {};
+  // The table's panels are placed at the table's scale: so are the claim buttons.
+  std::function<void()> layOutClaimButtons = [] {};
 };
 
 }  // namespace varlemo

@@ -21,14 +21,12 @@ void HideHandMarkers(TableCore& client) {
   for (long i = 0; i <= 143; ++i) ui.MJ_Image(i).Visible = false;
   ui.Time_Img.Visible = false;
   ui.Number.Visible = false;
-  for (long i = 0; i <= 4; ++i) ui.Operation(i).Visible = false;
   ui.ZhiNan.Visible = false;
   ui.Host.Visible = false;
   ui.Zhuang.Visible = false;
   for (long i = 0; i <= 2; ++i) ui.Speak(i).Visible = false;
   ui.Words.Visible = false;
-  for (long i = 0; i <= 5; ++i) ui.Chi(i).Visible = false;
-  for (long i = 0; i <= 4; ++i) ui.Gang(i).Visible = false;
+  client.tablePorts.hideClaimButtons();
   client.tablePorts.hideChatLog();
 }
 

@@ -13,6 +13,7 @@
 #include "play/discard_display.h"
 #include "play/watched_claim.h"
 #include "play/watched_discard.h"
+#include "windows/claim_buttons/claim_buttons.h"
 
 namespace varlemo {
 namespace {
@@ -58,7 +59,6 @@ void ShowSpeechMark(Client& client, long pos) {
 // 3n + 2 tiles, and, while the own hand holds tiles, the buttons shown and the turn timed.
 void OpenOffer(Client& client, int16_t offer) {
   TableState& s = client.state;
-  TableControls& ui = client.ui;
   ClaimOffer& claim = s.claim;
   const int16_t mask = static_cast<int16_t>(offer & 255);
   claim.ClaimAnswered = kFalse;
@@ -67,9 +67,7 @@ void OpenOffer(Client& client, int16_t offer) {
   for (long bit = 0; bit <= 7; ++bit) {
     const OfferedButton offered = kOfferBits[bit];
     if ((mask & (1 << bit)) == 0 || offered.button < 0) continue;
-    Control& button = ui.Operation(offered.button);
-    button.Enabled = true;
-    LoadResPicture(client.pictures, button, ResId(client.images.ResOperation[offered.look]));
+    OfferClaimButton(client, offered.button, offered.look);
     claim.ClaimOffered[offered.button] = kOffered;
     if ((1 << bit) & kKongBits) claim.ClaimFlags = offer;
   }
@@ -77,10 +75,7 @@ void OpenOffer(Client& client, int16_t offer) {
   if (holdsTiles) {
     // The chi button shows only when chi is offered; the others always.
     const long first = claim.ClaimOffered[kChiButton] == kOffered ? 0 : 1;
-    for (long k = first; k <= 4; ++k) {
-      ui.Operation(k).Visible = true;
-      ui.Operation(k).BringToFront();
-    }
+    ShowClaimButtons(client.ui, first);
   }
   if (DiscardIsDue(s)) s.hand.MustDiscard = kTrue;
   if (holdsTiles) {

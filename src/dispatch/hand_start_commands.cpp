@@ -8,10 +8,10 @@
 #include "core/tiles.h"
 #include "core/wild_tile_panel.h"
 #include "dispatch/server_handlers.h"
-#include "input/claim_button_looks.h"
 #include "input/side_bet.h"
 #include "link/client.h"
 #include "platform/int_math.h"
+#include "windows/claim_buttons/claim_buttons.h"
 #include "windows/quit_dialog/quit_dialog.h"
 
 namespace varlemo {
@@ -100,11 +100,7 @@ void OnHandStart(Client& client, const incoming::HandStart& start) {
   ui.Host.Visible = true;
   ui.Zhuang.Visible = true;
   ui.Zhuang.BringToFront();
-  for (long k = 0; k <= 4; ++k) {
-    ui.Operation(k).Visible = false;
-    ui.Operation(k).Enabled = false;
-    ShowGreyClaimButton(client, k);
-  }
+  PutAwayClaimButtons(client);
   OpenSideBetPrompt(client, s.custom[0].seat == start.dealer);
 }
 

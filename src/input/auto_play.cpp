@@ -5,7 +5,6 @@
 #include "core/lobby_exit.h"
 #include "core/tile_sizes.h"
 #include "core/tiles.h"
-#include "input/claim_button_looks.h"
 #include "input/discard_rule.h"
 #include "input/offer_pass.h"
 #include "link/client.h"
@@ -13,6 +12,7 @@
 #include "platform/int_math.h"
 #include "play/table_centre.h"
 #include "protocol/client_frames.h"
+#include "windows/claim_buttons/claim_buttons.h"
 
 namespace varlemo {
 namespace {
@@ -20,12 +20,11 @@ namespace {
 // The claim buttons go grey and away (their enabled state stays), the option thumbnails
 // away and off.
 void WithdrawClaimButtons(Client& client) {
-  TableControls& ui = client.ui;
   for (long i = 0; i <= 4; ++i) {
     ShowGreyClaimButton(client, i);
-    ui.Operation(i).Visible = false;
+    HideClaimButton(client.ui, i);
   }
-  WithdrawThumbnails(client);
+  WithdrawThumbnails(client.ui);
 }
 
 // The tile in the last concealed slot (where a draw puts the drawn tile) goes face up to the

@@ -7,7 +7,6 @@
 #include "core/tile_sizes.h"
 #include "core/tiles.h"
 #include "core/voice_file.h"
-#include "input/claim_button_looks.h"
 #include "input/discard_rule.h"
 #include "input/kong_thumbnail.h"
 #include "input/offer_pass.h"
@@ -18,6 +17,7 @@
 #include "play/kong_choice.h"
 #include "play/seat_voice.h"
 #include "protocol/commands.h"
+#include "windows/claim_buttons/claim_buttons.h"
 
 namespace varlemo {
 namespace {
@@ -34,16 +34,10 @@ void SpeakOwnClaim(Client& client, const char* tail) {
   PlayWave(client, SeatVoiceFile(client, 0, tail), 0);
 }
 
-// Hides the claim buttons but `keep` (none when it is not a button's index).
-void HideClaimButtons(Client& client, long keep) {
-  for (long k = kChi; k <= kPass; ++k)
-    if (k != keep) client.ui.Operation(k).Visible = false;
-}
-
 void AnswerChi(Client& client) {
   TableState& s = client.state;
   s.hand.MustDiscard = kFalse;
-  HideClaimButtons(client, kChi);
+  HideClaimButtons(client.ui, kChi);
   if (client.sound.SoundOn != 0) {
     SpeakOwnClaim(client, kTailChi);
     SetWaveVolume(client, kFullVolume);
@@ -53,7 +47,7 @@ void AnswerChi(Client& client) {
 
 void AnswerPeng(Client& client) {
   client.state.hand.MustDiscard = kFalse;
-  HideClaimButtons(client, -1);
+  HideClaimButtons(client.ui, -1);
   SpeakOwnClaim(client, kTailPeng);
   SendPeng(client, client.state.hand.LastDiscardTile);
 }
@@ -62,7 +56,7 @@ void AnswerPeng(Client& client) {
 void AnswerKong(Client& client) {
   TableState& s = client.state;
   s.hand.MustDiscard = kFalse;
-  HideClaimButtons(client, kKong);
+  HideClaimButtons(client.ui, kKong);
   // Four equal tiles are only found next to each other.
   if ((s.claim.ClaimFlags & ActAnGang) != 0) SortHandTiles(client, 0, s.custom[0].handCount);
   ChooseGang(client);
@@ -72,13 +66,13 @@ void AnswerHu(Client& client) {
   client.state.hand.MustDiscard = kFalse;
   SendHu(client);
   SpeakOwnClaim(client, kTailHu);
-  HideClaimButtons(client, -1);
+  HideClaimButtons(client.ui, -1);
 }
 
 // A pass on another seat's discard ends the turn; on the own draw the discard is still owed
 // and the countdown runs on.
 void AnswerPass(Client& client) {
-  HideClaimButtons(client, -1);
+  HideClaimButtons(client.ui, -1);
   if (!DiscardIsDue(client.state)) {
     StopTurnCountdown(client);
     RestartTurnStep(client);
@@ -143,11 +137,8 @@ void Chi_Click(Client& client, long index) {
     claim.ChiOptions[0] = low;
     claim.ChiOptions[1] = high;
     SendChi(client, claim.ChiOptions[0], claim.ChiOptions[1]);
-    for (long k = 0; k <= 5; ++k) {
-      client.ui.Chi(k).Enabled = false;
-      client.ui.Chi(k).Visible = false;
-    }
-    client.ui.Operation(kChi).Visible = false;
+    WithdrawChiThumbnails(client.ui);
+    HideClaimButton(client.ui, kChi);
   });
 }
 
@@ -156,11 +147,8 @@ void Gang_Click(Client& client, long index) {
     if (!ThumbnailCounts(client)) return;
     TableState& s = client.state;
     HoldTurnCountdown(client);
-    for (long k = 0; k <= 4; ++k) {
-      client.ui.Gang(k).Enabled = false;
-      client.ui.Gang(k).Visible = false;
-    }
-    HideClaimButtons(client, -1);
+    WithdrawKongThumbnails(client.ui);
+    HideClaimButtons(client.ui, -1);
     const int16_t slot = s.claim.GangOptions[index];
     const int flags = s.claim.ClaimFlags;
     // With a tile to lay aside on offer the kong is spoken before the hand is looked at.
@@ -175,13 +163,9 @@ void Gang_Click(Client& client, long index) {
 
 void InstallClaimButtonEvents(Client& client) {
   Client* c = &client;
-  TableControls& ui = client.ui;
-  ui.Operation.InstallEvents([c](Control& button) {
-    const long index = button.Index();
-    button.events.click = [c, index] { Operation_Click(*c, index); };
-  });
-  for (long k = 0; k <= 5; ++k) ui.Chi(k).events.click = [c, k] { Chi_Click(*c, k); };
-  for (long k = 0; k <= 4; ++k) ui.Gang(k).events.click = [c, k] { Gang_Click(*c, k); };
+  InstallClaimButtonClicks(
+      client.ui, [c](long k) { Operation_Click(*c, k); }, [c](long k) { Chi_Click(*c, k); },
+      [c](long k) { Gang_Click(*c, k); });
 }
 
 }  // namespace varlemo

@@ -9,6 +9,7 @@
 #include "input/right_click_pass.h"
 #include "input/win_reveal.h"
 #include "link/client.h"
+#include "windows/claim_buttons/claim_buttons.h"
 #include "windows/table_windows.h"
 
 namespace varlemo {
@@ -19,7 +20,6 @@ constexpr int kCustomPointer = 99;  // the hand icon the clickable table control
 constexpr double kRise = 10;        // pixels, at every screen scale
 constexpr int16_t kTimedOut = 3;
 constexpr int16_t kOfferOpen = 0;
-constexpr long kPassButton = 4;
 
 // The own concealed tile under the pointer rises; whichever had risen goes back down.
 void Rise(Client& client, Control& picture) {
@@ -49,7 +49,7 @@ void MJ_Image_MouseDown(Client& client, int16_t image, MouseButton button) {
     const bool ownTile = IsOwnHandImage(client, image) != 0;
     if (ownTile && s.hand.MustDiscard != 0)
       DiscardFromHand(client, image);
-    else if (button == MouseButton::Right && client.ui.Operation(kPassButton).Visible && !ownTile)
+    else if (button == MouseButton::Right && PassButtonShows(client.ui) && !ownTile)
       RightClickPass(client);
     RevealAfterWin(client, image);
   });
@@ -87,8 +87,8 @@ void Pic1_Click(Client& client) {
 void Pic1_MouseUp(Client& client, MouseButton button) {
   RunUntrapped(client, "Pic1_MouseUp", [&] {
     const TableState& s = client.state;
-    if (button == MouseButton::Right && s.login.LoginOK != 0 &&
-        client.ui.Operation(kPassButton).Visible && s.claim.ActionPhase == kOfferOpen)
+    if (button == MouseButton::Right && s.login.LoginOK != 0 && PassButtonShows(client.ui) &&
+        s.claim.ActionPhase == kOfferOpen)
       RightClickPass(client);
   });
 }

@@ -2,7 +2,6 @@
 
 #include "core/tile_sizes.h"
 #include "core/tiles.h"
-#include "input/claim_button_looks.h"
 #include "input/discard_rule.h"
 #include "input/lying_face.h"
 #include "input/offer_pass.h"
@@ -11,6 +10,7 @@
 #include "link/packet_codec.h"
 #include "play/table_centre.h"
 #include "protocol/client_frames.h"
+#include "windows/claim_buttons/claim_buttons.h"
 
 namespace varlemo {
 namespace {
@@ -23,12 +23,7 @@ void EndTurn(Client& client) {
   s.hand.MustDiscard = kFalse;
   StopTurnCountdown(client);
   PassOpenOffer(client);
-  for (long k = 0; k <= 4; ++k) {
-    Control& button = client.ui.Operation(k);
-    button.Enabled = false;
-    button.Visible = false;
-    ShowGreyClaimButton(client, k);
-  }
+  PutAwayClaimButtons(client);
 }
 
 }  // namespace

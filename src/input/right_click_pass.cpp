@@ -1,17 +1,17 @@
 #include "input/right_click_pass.h"
 
-#include "input/claim_button_looks.h"
 #include "input/discard_rule.h"
 #include "input/offer_pass.h"
 #include "input/turn_countdown.h"
 #include "link/client.h"
+#include "windows/claim_buttons/claim_buttons.h"
 
 namespace varlemo {
 
 void RightClickPass(Client& client) {
   TableState& s = client.state;
   s.claim.ActionPhase = 2;
-  for (long k = 0; k <= 4; ++k) client.ui.Operation(k).Visible = false;
+  HideClaimButtons(client.ui);
   // An offer on another seat's discard ends the turn; on the own draw the discard is still
   // owed and the countdown runs on.
   if (!DiscardIsDue(s)) {

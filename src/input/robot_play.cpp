@@ -8,7 +8,6 @@
 #include "core/tiles.h"
 #include "core/voice_file.h"
 #include "input/auto_play.h"
-#include "input/claim_button_looks.h"
 #include "input/discard_rule.h"
 #include "input/offer_pass.h"
 #include "input/own_discard.h"
@@ -21,6 +20,7 @@
 #include "play/seat_voice.h"
 #include "play/table_centre.h"
 #include "protocol/client_frames.h"
+#include "windows/claim_buttons/claim_buttons.h"
 
 namespace varlemo {
 namespace {
@@ -32,10 +32,10 @@ constexpr int16_t kPengKind = 2;
 constexpr long kFullVolume = 3000;
 
 // The claim buttons go grey, away and off, and so do the option thumbnails.
-void WithdrawClaimButtons(Client& client) {
+void ClearClaimButtons(Client& client) {
   GreyOutClaimButtons(client);
-  for (long i = 0; i <= 4; ++i) client.ui.Operation(i).Visible = false;
-  WithdrawThumbnails(client);
+  HideClaimButtons(client.ui);
+  WithdrawThumbnails(client.ui);
 }
 
 // The own spoken claim, while sound is on.
@@ -144,7 +144,7 @@ long RobotDiscardSlot(const SeatHand& own, int16_t tile) {
 void AutoPlay(Client& client) {
   try {
     TableState& s = client.state;
-    WithdrawClaimButtons(client);
+    ClearClaimButtons(client);
     HandEvaluator ai(s.custom[0], s.robot.SeenCount);
     const bool claimed = AnswerOffer(client, ai);
     if (DiscardIsDue(s) && !claimed) DiscardChosenTile(client, ai);

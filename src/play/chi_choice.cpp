@@ -7,9 +7,13 @@
 #include "link/client.h"
 #include "play/choice_display.h"
 #include "play/claim_senders.h"
+#include "windows/claim_buttons/claim_buttons.h"
 
 namespace varlemo {
 namespace {
+
+constexpr long kChiButton = 0;
+constexpr long kPengButton = 1;
 
 // The standing sizes the choice sets, the opposite seat's one pixel wider than its hand's.
 constexpr TileSize kChoiceStandingTiles[4] = {
@@ -77,17 +81,10 @@ int FindChiPairs(const SuitRun& run, int r, ClaimOffer& claim) {
 // Shows each option as a pair of thumbnails side by side over the peng button's Left, the
 // first pair level with the chi button's top.
 void ShowChiOptions(Client& client, int n) {
-  TableControls& ui = client.ui;
   const SeatHand& own = client.state.custom[0];
-  for (long i = 1; i <= 4; ++i) {
-    ui.Operation(i).Visible = false;
-    ui.Operation(i).Enabled = false;
-  }
-  for (long i = 0; i < n; ++i) {
-    Control& thumbnail = ui.Chi(i);
-    ShowThumbnailTile(client, thumbnail, own.mj[client.state.claim.ChiOptions[i]].value);
-    ShowThumbnail(client, thumbnail, ui.Operation(1), i % 2, i / 2);
-  }
+  WithdrawClaimButtons(client.ui, kPengButton);
+  for (long i = 0; i < n; ++i)
+    ShowChiThumbnail(client, i, own.mj[client.state.claim.ChiOptions[i]].value);
   StartChoiceCountdown(client);
 }
 
@@ -105,7 +102,7 @@ void ChooseChi(Client& client, int16_t tile) {
   if (n == 0) {
     SendPass(client);
   } else if (n == 2) {
-    client.ui.Operation(0).Visible = false;
+    HideClaimButton(client.ui, kChiButton);
     SendChi(client, s.claim.ChiOptions[0], s.claim.ChiOptions[1]);
   } else {
     ShowChiOptions(client, n);

@@ -9,9 +9,12 @@
 #include "play/choice_display.h"
 #include "play/claim_senders.h"
 #include "protocol/commands.h"
+#include "windows/claim_buttons/claim_buttons.h"
 
 namespace varlemo {
 namespace {
+
+constexpr long kKongButton = 2;
 
 using OptionFound = std::function<void(long slot, KongKind kind)>;
 
@@ -50,9 +53,8 @@ void FindConcealedKongs(const SeatHand& own, const OptionFound& found) {
 }
 
 void ShowKongOptions(Client& client, long count) {
-  TableControls& ui = client.ui;
-  for (long i : {0, 1, 3, 4}) ui.Operation(i).Visible = false;
-  for (long i = 0; i < count; ++i) ShowThumbnail(client, ui.Gang(i), ui.Operation(3), 0, i);
+  HideClaimButtons(client.ui, kKongButton);
+  for (long i = 0; i < count; ++i) ShowKongThumbnail(client, i);
   StartChoiceCountdown(client);
 }
 
@@ -72,7 +74,7 @@ void ChooseGangTrapped(Client& client) {
   KongKind firstKind = KongKind::Added;
   const OptionFound found = [&](long slot, KongKind kind) {
     s.claim.GangOptions[count] = static_cast<int16_t>(slot);
-    ShowThumbnailTile(client, client.ui.Gang(count), own.mj[slot].value);
+    SetKongThumbnailTile(client, count, own.mj[slot].value);
     if (count == 0) firstKind = kind;
     ++count;
   };
@@ -81,7 +83,7 @@ void ChooseGangTrapped(Client& client) {
   if (s.claim.ActionPhase == 3) {
     if (count > 0) SendKong(client, firstKind, s.claim.GangOptions[0]);
   } else if (count == 1) {
-    client.ui.Operation(2).Visible = false;
+    HideClaimButton(client.ui, kKongButton);
     SendKong(client, firstKind, s.claim.GangOptions[0]);
   } else {
     ShowKongOptions(client, count);

@@ -28,6 +28,7 @@
 #include "play/hand_history.h"
 #include "windows/boards/boards.h"
 #include "windows/chat/chat_log.h"
+#include "windows/claim_buttons/claim_buttons.h"
 #include "windows/notice/notice.h"
 #include "windows/player_card/player_card.h"
 #include "windows/quit_dialog/quit_dialog.h"
@@ -49,6 +50,9 @@ void WireTablePorts(Client& client) {
   ports.bossKey = [c] { Pic1_KeyDown(*c, kKeyF1, 0); };
   ports.hideSideWindows = [c] { HideSideWindows(c->windows); };
   ports.hideChatLog = [c] { HideChatLog(c->windows.chat); };
+  ports.hideClaimButtons = [c] { HideClaimButtonsAndThumbnails(c->ui); };
+  ports.withdrawClaimButtons = [c] { WithdrawClaimButtons(c->ui); };
+  ports.layOutClaimButtons = [c] { LayOutClaimButtons(*c); };
 }
 
 void WireTickPorts(Client& client) {
