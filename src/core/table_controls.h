@@ -110,7 +110,18 @@ struct TableControls {
   std::vector<DesignPicture> designPictures;
 };
 
-// Puts the frame controls at their design places on the window.
+// The design places of the table window's controls, one group each, in the order the
+// constructor puts them into their containers:
+// the seats, the command and claim buttons with their thumbnails, the tiles, flowers, dice and
+// side-bet pictures;
+void PlaceSeatControls(TableControls& ui);
+// the wild-tile panel, round wind, compass, dealer plate, countdown and the claim bubbles;
+void PlaceCentreControls(TableControls& ui);
+// the room name, phrase and chat-log openers, status lines, chat box and the banner;
+void PlaceStripControls(TableControls& ui);
+// the own camera, the remote views with their frames and open icons, and the toolbars.
+void PlaceVideoControls(TableControls& ui);
+// The frame controls on the window itself.
 void PlaceFrameControls(TableControls& ui);
 
 }  // namespace varlemo
