@@ -223,7 +223,10 @@ TEST(VideoRelay, ASlowReaderIsReportedAsFourteenUntilItCatchesUp) {
       },
       30000));
   EXPECT_TRUE(relay.Says("fast slow"));
-  EXPECT_EQ(alice.channelEvents.back(), (std::pair<int16_t, int16_t>{1, 15}));
+  // The state changes at once; its event comes from the loop after it.
+  const std::pair<int16_t, int16_t> fullRateAgain{1, 15};
+  EXPECT_TRUE(RunUntil([&] { return alice.channelEvents.back() == fullRateAgain; }, 2000));
+  EXPECT_EQ(alice.channelEvents.back(), fullRateAgain);
 }
 
 TEST(VideoRelay, FramesGoBothWaysEmptyOnesIncludedAndPeersHearInfoAndMode) {
