@@ -24,6 +24,7 @@
 #include "platform/relay_codec.h"
 #include "run_end.h"
 #include "stub_server_process.h"
+#include "support/huge_png.h"
 #include "support/loopback_http_server.h"
 
 namespace varlemo::e2e {
@@ -79,15 +80,10 @@ TEST(BusyPeersEndToEnd, ANestedBannerPageAndImageBombsLeaveTheLinksOnTime) {
   LoopbackHttpServer::Answer page;
   page.body = nested;
   web.Route("/nested", page);
-  QImage huge(5600, 5600, QImage::Format_Mono);
-  huge.fill(0);
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  ASSERT_TRUE(huge.save(&buffer, "PNG"));
   LoopbackHttpServer::Answer bomb;
   bomb.contentType = "image/png";
-  bomb.body = png.toStdString();
+  bomb.body = varlemo::testing::HugeBlankPng();
+  ASSERT_FALSE(bomb.body.empty());
   std::string bombs;
   for (int i = 0; i < 16; ++i) {
     web.Route("/b" + std::to_string(i) + ".png", bomb);

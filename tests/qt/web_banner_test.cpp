@@ -15,6 +15,7 @@
 
 #include "mirror_fixture.h"
 #include "platform/qt/qt_web_banner.h"
+#include "support/huge_png.h"
 #include "support/loopback_http_server.h"
 
 namespace varlemo::qt::testing {
@@ -211,15 +212,10 @@ TEST_F(WebBannerServer, ANestedPageOrAnImageBombHoldsTheLoopUp) {
   server.Route("/three", Html("<body bgcolor=\"#1060c0\"><table><tr><td><table><tr><td><table>"
                               "<tr><td><img src=\"/pic.png\"></td></tr></table></td></tr></table>"
                               "</td></tr></table></body>"));
-  QImage huge(5600, 5600, QImage::Format_Mono);
-  huge.fill(0);
-  QByteArray hugePng;
-  QBuffer buffer(&hugePng);
-  buffer.open(QIODevice::WriteOnly);
-  ASSERT_TRUE(huge.save(&buffer, "PNG"));
   LoopbackHttpServer::Answer bomb;
   bomb.contentType = "image/png";
-  bomb.body = hugePng.toStdString();
+  bomb.body = varlemo::testing::HugeBlankPng();
+  ASSERT_FALSE(bomb.body.empty());
   std::string bombPage = "<body bgcolor=\"#1060c0\">";
   for (int i = 0; i < 16; ++i) {
     server.Route("/bomb" + std::to_string(i) + ".png", bomb);
