@@ -8,8 +8,8 @@
 #include "core/status_lines.h"
 #include "dispatch/server_handlers.h"
 #include "link/client.h"
-#include "media/incoming_chat.h"
 #include "platform/int_math.h"
+#include "windows/chat/incoming_chat.h"
 #include "windows/notice/notice.h"
 
 namespace varlemo {
@@ -107,7 +107,7 @@ void OnLogin(Client& client, const incoming::Login& login) {
 // A chat line that cannot be shown is logged and costs the table nothing.
 void OnChat(Client& client, const incoming::Chat& chat) {
   try {
-    ShowIncomingChat(client, chat);
+    ShowIncomingChat(client, client.windows.chat, client.bubbles, chat);
   } catch (const ClientError& e) {
     client.platform.Log(std::string("chat display failed: ") + e.what());
   }

@@ -2,9 +2,9 @@
 
 #include "core/ignore_errors.h"
 #include "core/lobby_exit.h"
+#include "input/chat_message.h"
 #include "link/client.h"
 #include "link/packet_codec.h"
-#include "media/chat_message.h"
 #include "platform/gbk.h"
 #include "platform/int_math.h"
 #include "windows/chat/canned_phrases.h"

@@ -8,6 +8,7 @@
 #include "link/lobby_link_state.h"
 #include "link/reconnect_window.h"
 #include "platform/tcp_client.h"
+#include "windows/speech_bubbles/speech_bubble_controls.h"
 #include "windows/table_windows.h"
 
 namespace varlemo {
@@ -34,7 +35,7 @@ class Client : public TableCore {
   std::unique_ptr<Timer> TimerProxyLimit;
   LinkPorts linkPorts;
   TickPorts tickPorts;
-  SpeechBubblePorts bubbles;
+  SpeechBubblePorts bubbles;  // the speech bubbles beside the seats
 };
 
 }  // namespace varlemo

@@ -18,8 +18,6 @@
 #include "link/client.h"
 #include "link/link_check.h"
 #include "link/lobby_return.h"
-#include "media/chat_filter.h"
-#include "media/speak_box.h"
 #include "media/video_relay.h"
 #include "media/video_toolbar.h"
 #include "play/bubble_timer.h"
@@ -27,12 +25,14 @@
 #include "play/discard_blink.h"
 #include "play/hand_history.h"
 #include "windows/boards/boards.h"
+#include "windows/chat/chat_filter.h"
 #include "windows/chat/chat_log.h"
 #include "windows/claim_buttons/claim_buttons.h"
 #include "windows/notice/notice.h"
 #include "windows/player_card/player_card.h"
 #include "windows/quit_dialog/quit_dialog.h"
 #include "windows/sound_settings/sound_settings.h"
+#include "windows/speech_bubbles/speech_bubbles.h"
 #include "windows/table_windows.h"
 #include "windows/video/video_windows.h"
 #include "wiring/main_form.h"
@@ -77,6 +77,7 @@ void WireWindowPorts(Client& client) {
   };
   client.windows.boards.ports.openHand = [c](int16_t hand) { LoadHandRecord(*c, hand); };
   client.windows.chat.ports.sendPhrase = [c](PhraseList list) { SendChosenPhrase(*c, list); };
+  client.windows.chat.ports.filterChat = [](const std::string& line) { return FilterChat(line); };
   NoticePorts& notice = client.windows.frmOtherExit.ports;
   notice.backToLobby = [c] { LeaveByNotice(*c); };
   notice.stayToView = [c] { StopLinkCheck(*c); };
@@ -86,8 +87,10 @@ void WireLinkPorts(Client& client) {
   Client* c = &client;
   LinkPorts& ports = client.linkPorts;
   ports.serverMessage = [c](const Frame& frame) { DispatchServerCommand(*c, frame); };
-  ports.filterChat = [c](const std::string& line) { return FilterChat(*c, line); };
+}
 
+void WireSpeechBubblePorts(Client& client) {
+  Client* c = &client;
   SpeechBubblePorts& bubbles = client.bubbles;
   bubbles.create = [c](int16_t seat) { CreateSpeakBox(*c, seat); };
   bubbles.show = [c](int16_t seat, const std::string& phrase, int16_t perc, int16_t fadeIn,
@@ -106,6 +109,7 @@ void WireClient(Client& client) {
   WireLinkPorts(client);
   WireTickPorts(client);
   WireWindowPorts(client);
+  WireSpeechBubblePorts(client);
   InstallMainFormEvents(client);
   InstallQuitDialog(client, client.windows.frmExit);
   InstallNotice(client, client.windows.frmOtherExit);

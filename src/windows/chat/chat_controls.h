@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/controls.h"
 #include "windows/window_design.h"
@@ -10,10 +11,15 @@ namespace varlemo {
 // Which list of the phrase window: the text phrases or the voice phrases.
 enum class PhraseList { Text, Voice };
 
-// What the chat windows hand upward. WireClient fills it; unfilled, it does nothing.
+// What the chat windows hand on. WireClient fills it; unfilled, it does nothing (the filter
+// then leaves a line as it is).
 struct ChatPorts {
   // A phrase of the list was double-clicked: it goes to the table as a chat line.
   std::function<void(PhraseList list)> sendPhrase = [](PhraseList) {};
+  // An incoming chat line with the banned words taken out (chat_filter.h).
+  std::function<std::string(const std::string& line)> filterChat = [](const std::string& line) {
+    return line;
+  };
 };
 
 // The chat log window: a borderless panel with the log list and a title strip that hides it.

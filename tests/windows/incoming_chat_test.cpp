@@ -194,7 +194,7 @@ TEST(IncomingChat, AnUnpairedLeadByteShowsAsOneMark) {
 
 TEST(IncomingChat, AFailureEndsATypedLineButOnlySkipsAStepOfAPhrase) {
   ChatFixture typed;
-  typed.t->linkPorts.filterChat = [](const std::string&) -> std::string {
+  typed.t->windows.chat.ports.filterChat = [](const std::string&) -> std::string {
     throw ClientError("filter");
   };
   typed.Receive(kLeft, 0, "张三说道: hi");
@@ -205,7 +205,7 @@ TEST(IncomingChat, AFailureEndsATypedLineButOnlySkipsAStepOfAPhrase) {
 
   ChatFixture phrase;
   phrase.t->bubbles.create = [](int16_t) { throw ClientError("bubble"); };
-  phrase.t->linkPorts.filterChat = typed.t->linkPorts.filterChat;
+  phrase.t->windows.chat.ports.filterChat = typed.t->windows.chat.ports.filterChat;
   phrase.Receive(kLeft, 1, "张三: p3", 97, 3);
   EXPECT_EQ(phrase.Calls(), (std::vector<std::string>{"ShowSpeakBox 1 p3 210 8 4 2000",
                                                       "voice /voices/v002013a3.wav"}));

@@ -1,4 +1,4 @@
-#include "media/key_color_shape.h"
+#include "windows/speech_bubbles/key_color_shape.h"
 
 #include <cmath>
 

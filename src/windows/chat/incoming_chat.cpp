@@ -1,12 +1,12 @@
-#include "media/incoming_chat.h"
+#include "windows/chat/incoming_chat.h"
 
 #include "core/ignore_errors.h"
 #include "core/sound.h"
 #include "core/status_lines.h"
+#include "core/table_core.h"
 #include "core/tiles.h"
 #include "core/utilities.h"
 #include "core/voice_file.h"
-#include "link/client.h"
 #include "platform/gbk.h"
 #include "windows/chat/canned_phrases.h"
 #include "windows/chat/chat_log.h"
@@ -45,25 +45,26 @@ std::string FirstChars(const std::string& text, size_t count) {
 
 // The phrase of a canned line from the receiver's own phrase lists; empty when the row is
 // not there.
-std::string PhraseOf(Client& client, int16_t kind, int16_t number) {
+std::string PhraseOf(ChatWindows& chatWindows, int16_t kind, int16_t number) {
   const PhraseList list = kind == kVoicePhrase ? PhraseList::Voice : PhraseList::Text;
-  return PhraseRow(client.windows.chat, list, number - 1L);
+  return PhraseRow(chatWindows, list, number - 1L);
 }
 
 // The speaker's voice file of a phrase; empty when the letter, the number or the speaker's
 // voice settings are not what a voice file name allows, since they come from other players.
-std::string PhraseVoiceFile(const Client& client, int pos, int16_t letter, int16_t number) {
+std::string PhraseVoiceFile(const TableCore& core, int pos, int16_t letter, int16_t number) {
   if (!((letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z'))) return "";
-  const PlayerInfo& speaker = client.state.pinfo[pos];
+  const PlayerInfo& speaker = core.state.pinfo[pos];
   const VoiceProfile profile{speaker.voiceLang, speaker.voiceNo, speaker.sex, speaker.voiceSex};
   const std::string tail = static_cast<char>(letter) + std::to_string(number);
-  return VoiceFile(client.sound.VoiceDir, profile, tail).value_or("");
+  return VoiceFile(core.sound.VoiceDir, profile, tail).value_or("");
 }
 
 }  // namespace
 
-void ShowIncomingChat(Client& client, const incoming::Chat& chat) {
-  TableState& state = client.state;
+void ShowIncomingChat(TableCore& core, ChatWindows& chatWindows, const SpeechBubblePorts& bubbles,
+                      const incoming::Chat& chat) {
+  TableState& state = core.state;
   std::string line = chat.line;
 
   const bool hasSpeaker = chat.speaker != 0;
@@ -76,25 +77,25 @@ void ShowIncomingChat(Client& client, const incoming::Chat& chat) {
   // A canned phrase skips each failing step and goes on; any other line stops at the first.
   auto step = [&](const char* what, auto&& body) {
     if (phrase)
-      IgnoreErrors(client.platform, what, body);
+      IgnoreErrors(core.platform, what, body);
     else
       body();
   };
 
   if (phrase) {
     std::string text;
-    step("phrase", [&] { text = PhraseOf(client, kind, chat.number); });
-    if (!text.empty() && client.ui.MainForm.windowState == WindowState::Normal) {
-      step("CreateSpeakBox", [&] { client.bubbles.create(pos); });
-      step("speech bubble", [&] { client.bubbles.show(pos, text, 210, 8, 4, 2000); });
+    step("phrase", [&] { text = PhraseOf(chatWindows, kind, chat.number); });
+    if (!text.empty() && core.ui.MainForm.windowState == WindowState::Normal) {
+      step("CreateSpeakBox", [&] { bubbles.create(pos); });
+      step("speech bubble", [&] { bubbles.show(pos, text, 210, 8, 4, 2000); });
       step("phrase voice", [&] {
-        if (client.sound.SoundOn != -1) return;
+        if (core.sound.SoundOn != -1) return;
         if (kind == kTextPhrase) {
-          PlaySeatVoice(client, "", pos);
+          PlaySeatVoice(core, "", pos);
           return;
         }
-        const std::string file = PhraseVoiceFile(client, pos, chat.letter, chat.number);
-        if (!file.empty()) PlaySeatVoice(client, file, pos);
+        const std::string file = PhraseVoiceFile(core, pos, chat.letter, chat.number);
+        if (!file.empty()) PlaySeatVoice(core, file, pos);
       });
     }
   }
@@ -105,13 +106,13 @@ void ShowIncomingChat(Client& client, const incoming::Chat& chat) {
   step("own name", [&] {
     if (!line.starts_with("系统提示")) line = ReplaceFirst(line, me.nickname, "你");
   });
-  step("FilterChat", [&] { line = client.linkPorts.filterChat(line); });
+  step("FilterChat", [&] { line = chatWindows.ports.filterChat(line); });
   step("chat log", [&] {
-    Control& log = ChatLogLines(client.windows.chat);
+    Control& log = ChatLogLines(chatWindows);
     AddWrappedText(log, line, kLogWidth);
     if (!log.items.empty()) log.TopIndex = static_cast<int>(log.items.size()) - 1;
   });
-  step("status lines", [&] { AddStatusText(client, FirstChars(line, kStatusChars)); });
+  step("status lines", [&] { AddStatusText(core, FirstChars(line, kStatusChars)); });
   step("chat button", [&] {
     if (pos > 0) state.chat.ChatFlashCount = 8;
   });

@@ -1,4 +1,4 @@
-#include "media/chat_message.h"
+#include "input/chat_message.h"
 
 #include "link/client.h"
 #include "link/packet_codec.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "link/leave_table.h"
-#include "media/speak_box.h"
-#include "media/speak_box_window.h"
 #include "support/test_client.h"
+#include "windows/speech_bubbles/speech_bubble_controls.h"
+#include "windows/speech_bubbles/speech_bubbles.h"
 #include "wiring/main_form.h"
 #include "wiring/wire_client.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "media/key_color_shape.h"
 #include "platform/controls.h"
+#include "windows/speech_bubbles/key_color_shape.h"
 
 namespace varlemo {
 namespace {

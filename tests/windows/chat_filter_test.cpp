@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "media/chat_filter.h"
-#include "support/test_client.h"
+#include "windows/chat/chat_filter.h"
 
 namespace varlemo {
 namespace {
 
 TEST(FilterChat, RemovesEveryBannedWordExactlyInListOrder) {
-  testing::TestClient t;
   const struct {
     const char* text;
     const char* filtered;
@@ -22,7 +20,7 @@ TEST(FilterChat, RemovesEveryBannedWordExactlyInListOrder) {
       {"", ""},
       {"好牌！", "好牌！"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FilterChat(*t, c.text), c.filtered) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(FilterChat(c.text), c.filtered) << c.text;
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/control_set.h"
 #include "platform/controls.h"
@@ -50,6 +52,25 @@ struct SpeakBoxWindow : Form {
   int16_t fadeOut = 0;
   int16_t showTime = 0;
   int16_t fadeLevel = 0;
+};
+
+// The speech-bubble windows beside the seats (a seat is a RelPos), which the incoming chat
+// shows, leaving the table closes and the table window's resize hides and settles. WireClient
+// fills them with the bubbles' procedures (speech_bubbles.h); a test puts recorders here.
+struct SpeechBubblePorts {
+  // Creates the seat's bubble window unless it exists.
+  std::function<void(int16_t seat)> create = [](int16_t) {};
+  // Shows the phrase in the seat's bubble with the given fade values.
+  std::function<void(int16_t seat, const std::string& phrase, int16_t perc, int16_t fadeIn,
+                     int16_t fadeOut, int32_t showTime)>
+      show = [](int16_t, const std::string&, int16_t, int16_t, int16_t, int32_t) {};
+  // Closes every bubble window.
+  std::function<void()> closeAll = [] {};
+  // Hides every open bubble window (the table window was minimised).
+  std::function<void()> hideAll = [] {};
+  // Stops each open bubble's fade, makes it fully transparent, hides it and puts it topmost
+  // (the table window came back after a hand had started).
+  std::function<void()> settleAll = [] {};
 };
 
 }  // namespace varlemo

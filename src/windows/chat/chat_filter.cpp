@@ -1,4 +1,4 @@
-#include "media/chat_filter.h"
+#include "windows/chat/chat_filter.h"
 
 #include <array>
 #include <string_view>
@@ -27,7 +27,7 @@ void RemoveAll(std::string& text, std::string_view word) {
 
 }  // namespace
 
-std::string FilterChat(Client& /*client*/, const std::string& text) {
+std::string FilterChat(const std::string& text) {
   std::string filtered = text;
   for (std::string_view word : kBannedWords) RemoveAll(filtered, word);
   return filtered;

@@ -1,4 +1,4 @@
-#include "media/speak_box.h"
+#include "windows/speech_bubbles/speech_bubbles.h"
 
 #include <array>
 #include <memory>
@@ -7,11 +7,11 @@
 #include "core/ignore_errors.h"
 #include "core/lobby_exit.h"
 #include "core/picture_store.h"
+#include "core/table_core.h"
 #include "core/table_scale.h"
 #include "core/window_alpha.h"
-#include "link/client.h"
-#include "media/key_color_shape.h"
-#include "media/speak_box_window.h"
+#include "windows/speech_bubbles/key_color_shape.h"
+#include "windows/speech_bubbles/speech_bubble_controls.h"
 
 namespace varlemo {
 namespace {
@@ -59,27 +59,27 @@ std::string SeatTag(int16_t seat) {
   return "speak" + std::to_string(seat);
 }
 
-std::vector<SpeakBoxWindow*> SpeakBoxes(Client& client) {
+std::vector<SpeakBoxWindow*> SpeakBoxes(TableCore& core) {
   std::vector<SpeakBoxWindow*> boxes;
-  for (Form* window : client.openWindows.WithCaption(kCaption))
+  for (Form* window : core.openWindows.WithCaption(kCaption))
     if (auto* box = dynamic_cast<SpeakBoxWindow*>(window)) boxes.push_back(box);
   return boxes;
 }
 
 // The bubble window as the design holds it: the four pictures and the fade timer.
-std::unique_ptr<SpeakBoxWindow> NewSpeakBox(Client& client) {
+std::unique_ptr<SpeakBoxWindow> NewSpeakBox(TableCore& core) {
   auto frm = std::make_unique<SpeakBoxWindow>();
   for (long k = 0; k <= 3; ++k) {
     Control& picture = frm->imgSpeakBox(k);
     const BubblePicture& design = kBubblePictures[static_cast<size_t>(k)];
     picture.Width = design.width;
     picture.Height = design.height;
-    LoadDesignPicture(client.pictures, picture, design.name);
+    LoadDesignPicture(core.pictures, picture, design.name);
   }
-  frm->tmrFadeIn = client.Loop().CreateTimer();
+  frm->tmrFadeIn = core.Loop().CreateTimer();
   frm->tmrFadeIn->SetInterval(kFadeTickMs);
   SpeakBoxWindow* window = frm.get();
-  Client* c = &client;
+  TableCore* c = &core;
   frm->tmrFadeIn->onTimer = [c, window] {
     RunUntrapped(*c, "frmSpeakBox.tmrFadeIn", [&] { tmrFadeIn_Timer(*c, *window); });
   };
@@ -88,9 +88,9 @@ std::unique_ptr<SpeakBoxWindow> NewSpeakBox(Client& client) {
 
 }  // namespace
 
-bool ShapeSpeakBox(Client& client, SpeakBoxWindow& frm, int16_t seat, int32_t& keyColor) {
-  Platform& platform = client.platform;
-  if (client.openWindows.FindByTag(SeatTag(seat))) return false;
+bool ShapeSpeakBox(TableCore& core, SpeakBoxWindow& frm, int16_t seat, int32_t& keyColor) {
+  Platform& platform = core.platform;
+  if (core.openWindows.FindByTag(SeatTag(seat))) return false;
   frm.Tag = SeatTag(seat);
 
   std::optional<PixelImage> pixels;
@@ -126,16 +126,16 @@ bool ShapeSpeakBox(Client& client, SpeakBoxWindow& frm, int16_t seat, int32_t& k
   return true;
 }
 
-void CreateSpeakBox(Client& client, int16_t seat) {
-  std::unique_ptr<SpeakBoxWindow> made = NewSpeakBox(client);
+void CreateSpeakBox(TableCore& core, int16_t seat) {
+  std::unique_ptr<SpeakBoxWindow> made = NewSpeakBox(core);
   int32_t keyColor = 0;
-  if (!ShapeSpeakBox(client, *made, seat, keyColor)) return;
-  auto& frm = static_cast<SpeakBoxWindow&>(client.openWindows.Add(std::move(made)));
+  if (!ShapeSpeakBox(core, *made, seat, keyColor)) return;
+  auto& frm = static_cast<SpeakBoxWindow&>(core.openWindows.Add(std::move(made)));
   frm.Load();
 
-  Platform& platform = client.platform;
-  const TableState& s = client.state;
-  const Form& table = client.ui.MainForm;
+  Platform& platform = core.platform;
+  const TableState& s = core.state;
+  const Form& table = core.ui.MainForm;
   IgnoreErrors(platform, "CreateSpeakBox phrase", [&] { frm.labPhrase.Caption = "  "; });
   IgnoreErrors(platform, "CreateSpeakBox place", [&] {
     if (seat < 0 || seat > 3) return;
@@ -154,14 +154,14 @@ void CreateSpeakBox(Client& client, int16_t seat) {
   frm.Visible = true;
 }
 
-SpeakBoxWindow* FindSpeakBox(Client& client, int16_t seat) {
-  return dynamic_cast<SpeakBoxWindow*>(client.openWindows.FindByTag(SeatTag(seat)));
+SpeakBoxWindow* FindSpeakBox(TableCore& core, int16_t seat) {
+  return dynamic_cast<SpeakBoxWindow*>(core.openWindows.FindByTag(SeatTag(seat)));
 }
 
-void showMe(Client& client, SpeakBoxWindow& frm, int16_t seat, const std::string& phrase,
+void showMe(TableCore& core, SpeakBoxWindow& frm, int16_t seat, const std::string& phrase,
             int16_t perc, int16_t fadeIn, int16_t fadeOut, int16_t showTime) {
-  const TableState& s = client.state;
-  const Form& table = client.ui.MainForm;
+  const TableState& s = core.state;
+  const Form& table = core.ui.MainForm;
   if (seat >= 0 && seat <= 3) {
     const auto& place = kShowPlaces[static_cast<size_t>(seat)];
     frm.Move(table.Left + ScaledX(s, place[0]), table.Top + ScaledY(s, place[1]));
@@ -176,7 +176,7 @@ void showMe(Client& client, SpeakBoxWindow& frm, int16_t seat, const std::string
   frm.fadeLevel = 0;
 }
 
-void tmrFadeIn_Timer(Client& /*client*/, SpeakBoxWindow& frm) {
+void tmrFadeIn_Timer(TableCore& /*core*/, SpeakBoxWindow& frm) {
   frm.fadeLevel = ToInt16(static_cast<long>(frm.fadeLevel) + frm.fadeIn);
   if (frm.fadeLevel < frm.perc) SetWindowAlpha(frm, frm.fadeLevel);
   if (frm.fadeLevel <= ToInt16(static_cast<long>(frm.perc) + frm.showTime)) return;
@@ -192,24 +192,24 @@ void tmrFadeIn_Timer(Client& /*client*/, SpeakBoxWindow& frm) {
     frm.Top = -2 * frm.Height;
 }
 
-void ShowSpeakBox(Client& client, int16_t seat, const std::string& phrase, int16_t perc,
+void ShowSpeakBox(TableCore& core, int16_t seat, const std::string& phrase, int16_t perc,
                   int16_t fadeIn, int16_t fadeOut, int32_t showTime) {
-  SpeakBoxWindow* frm = FindSpeakBox(client, seat);
+  SpeakBoxWindow* frm = FindSpeakBox(core, seat);
   if (!frm) return;
   frm->Visible = true;
-  showMe(client, *frm, seat, phrase, perc, fadeIn, fadeOut, ToInt16(showTime));
+  showMe(core, *frm, seat, phrase, perc, fadeIn, fadeOut, ToInt16(showTime));
 }
 
-void CloseSpeakBoxes(Client& client) {
-  for (Form* window : client.openWindows.WithCaption(kCaption)) client.openWindows.Remove(*window);
+void CloseSpeakBoxes(TableCore& core) {
+  for (Form* window : core.openWindows.WithCaption(kCaption)) core.openWindows.Remove(*window);
 }
 
-void HideSpeakBoxes(Client& client) {
-  for (SpeakBoxWindow* frm : SpeakBoxes(client)) frm->Visible = false;
+void HideSpeakBoxes(TableCore& core) {
+  for (SpeakBoxWindow* frm : SpeakBoxes(core)) frm->Visible = false;
 }
 
-void SettleSpeakBoxes(Client& client) {
-  for (SpeakBoxWindow* frm : SpeakBoxes(client)) {
+void SettleSpeakBoxes(TableCore& core) {
+  for (SpeakBoxWindow* frm : SpeakBoxes(core)) {
     frm->tmrFadeIn->SetEnabled(false);
     SetWindowAlpha(*frm, 0);
     frm->Visible = false;
