@@ -6,6 +6,8 @@
 #include <QImage>
 #include <memory>
 #include <random>
+#include <string>
+#include <utility>
 
 #include "platform/controls.h"
 #include "platform/qt/qt_frame_codec.h"
@@ -48,6 +50,28 @@ std::unique_ptr<RawRelayClient> RawClient(const std::string& host, const std::st
   raw->received.clear();
   return raw;
 }
+
+// The relay on the host, alice logged in, and a raw client linked with her on channel 1 at
+// full rate: the set-up of the tests that play the far end byte by byte.
+struct AliceAndARawPeer {
+  explicit AliceAndARawPeer(std::string relayHost)
+      : host(std::move(relayHost)), relay(host), alice(host) {}
+
+  ::testing::AssertionResult Link(const std::string& peerName, int receiveBuffer = 0) {
+    if (::testing::AssertionResult in = alice.LogIn("alice"); !in) return in;
+    peer = RawClient(host, peerName, receiveBuffer);
+    alice.video.RequestVideo(1, peerName);
+    if (!RunUntil([&] { return alice.video.ChannelState(1) == kVideoChannelFullRate; }))
+      return ::testing::AssertionFailure()
+             << "channel 1 to " << peerName << " never ran at full rate" << alice.Logs();
+    return ::testing::AssertionSuccess();
+  }
+
+  std::string host;
+  StubRelayProcess relay;
+  RecordedComponent alice;
+  std::unique_ptr<RawRelayClient> peer;
+};
 
 TEST(VideoRelay, LogsInAndRefusesANameInUse) {
   const std::string host = "127.0.0.61";
@@ -197,13 +221,11 @@ TEST(VideoRelay, APeerThatGoesAwayFreesTheChannelAndALostRelayLogsOut) {
 }
 
 TEST(VideoRelay, ASlowReaderIsReportedAsFourteenUntilItCatchesUp) {
-  const std::string host = "127.0.0.66";
-  StubRelayProcess relay(host);
-  RecordedComponent alice(host);
-  ASSERT_TRUE(alice.LogIn("alice"));
-  auto slow = RawClient(host, "slow", 4096);
-  alice.video.RequestVideo(1, "slow");
-  ASSERT_TRUE(RunUntil([&] { return alice.video.ChannelState(1) == kVideoChannelFullRate; }));
+  AliceAndARawPeer table("127.0.0.66");
+  ASSERT_TRUE(table.Link("slow", 4096));
+  StubRelayProcess& relay = table.relay;
+  RecordedComponent& alice = table.alice;
+  RawRelayClient& slow = *table.peer;
   // The reader stops reading; frames pile up at the relay.
   unsigned seed = 0;
   ASSERT_TRUE(RunUntil(
@@ -217,8 +239,8 @@ TEST(VideoRelay, ASlowReaderIsReportedAsFourteenUntilItCatchesUp) {
   // It reads everything again.
   ASSERT_TRUE(RunUntil(
       [&] {
-        slow->Poll();
-        slow->received.clear();
+        slow.Poll();
+        slow.received.clear();
         return alice.video.ChannelState(1) == kVideoChannelFullRate;
       },
       30000));
@@ -273,36 +295,30 @@ TEST(VideoRelay, FramesGoBothWaysEmptyOnesIncludedAndPeersHearInfoAndMode) {
 }
 
 TEST(VideoRelay, AnOversizedMessageClosesThatConnectionAndItsLinks) {
-  const std::string host = "127.0.0.68";
-  StubRelayProcess relay(host);
-  RecordedComponent alice(host);
-  ASSERT_TRUE(alice.LogIn("alice"));
-  auto raw = RawClient(host, "rogue");
-  alice.video.RequestVideo(1, "rogue");
-  ASSERT_TRUE(RunUntil([&] { return alice.video.ChannelState(1) == kVideoChannelFullRate; }));
-  raw->SendBytes({0x00, 0x10, 0x00, 0x01});  // 1 MiB + 1
-  ASSERT_TRUE(RunUntil([&] { return !raw->Poll(); }));
+  AliceAndARawPeer table("127.0.0.68");
+  ASSERT_TRUE(table.Link("rogue"));
+  StubRelayProcess& relay = table.relay;
+  RecordedComponent& alice = table.alice;
+  RawRelayClient& raw = *table.peer;
+  raw.SendBytes({0x00, 0x10, 0x00, 0x01});  // 1 MiB + 1
+  ASSERT_TRUE(RunUntil([&] { return !raw.Poll(); }));
   ASSERT_TRUE(RunUntil([&] { return alice.video.ChannelState(1) == kVideoChannelFree; }));
   EXPECT_TRUE(relay.Says("drop rogue: message over 1 MiB"));
   EXPECT_EQ(alice.states, std::vector<int16_t>{2});  // alice stays logged in
 }
 
 TEST(VideoRelay, ABadFrameIsDroppedAndLoggedOnceSoTheViewKeepsItsLastPicture) {
-  const std::string host = "127.0.0.69";
-  StubRelayProcess relay(host);
-  RecordedComponent alice(host);
+  AliceAndARawPeer table("127.0.0.69");
+  RecordedComponent& alice = table.alice;
   Control view(ControlKind::Video, "vshow1", 1);
   alice.video.events.FrameReceived = [&](int16_t channel, const VideoFrame& frame) {
     alice.frames.emplace_back(channel, frame);
     alice.video.ShowFrame(view, frame);
   };
-  ASSERT_TRUE(alice.LogIn("alice"));
-  auto raw = RawClient(host, "peer");
-  alice.video.RequestVideo(1, "peer");
-  ASSERT_TRUE(RunUntil([&] { return alice.video.ChannelState(1) == kVideoChannelFullRate; }));
+  ASSERT_TRUE(table.Link("peer"));
 
   auto send = [&](std::vector<uint8_t> bytes) {
-    raw->Send({RelayType::Frame, 1, 0, {}, 0, std::move(bytes)});
+    table.peer->Send({RelayType::Frame, 1, 0, {}, 0, std::move(bytes)});
   };
   send(JpegOfPattern(320, 240));
   ASSERT_TRUE(RunUntil([&] { return alice.frames.size() == 1; }));
@@ -335,16 +351,13 @@ TEST(VideoRelay, ABadFrameIsDroppedAndLoggedOnceSoTheViewKeepsItsLastPicture) {
 // A burst of frames on one channel: only a few are decoded, and the newest is the one that
 // shows last.
 TEST(VideoRelay, ABurstOfFramesShowsTheNewestAndDecodesFew) {
-  const std::string host = "127.0.0.72";
-  StubRelayProcess relay(host);
-  RecordedComponent alice(host);
-  ASSERT_TRUE(alice.LogIn("alice"));
-  auto raw = RawClient(host, "peer");
-  alice.video.RequestVideo(1, "peer");
-  ASSERT_TRUE(RunUntil([&] { return alice.video.ChannelState(1) == kVideoChannelFullRate; }));
+  AliceAndARawPeer table("127.0.0.72");
+  ASSERT_TRUE(table.Link("peer"));
+  RecordedComponent& alice = table.alice;
+  RawRelayClient& raw = *table.peer;
   const std::vector<uint8_t> older = JpegOfPattern(320, 240);
-  for (int n = 0; n < 200; ++n) raw->Send({RelayType::Frame, 1, 0, {}, 0, older});
-  raw->Send({RelayType::Frame, 1, 0, {}, 0, JpegOfPattern(160, 120)});
+  for (int n = 0; n < 200; ++n) raw.Send({RelayType::Frame, 1, 0, {}, 0, older});
+  raw.Send({RelayType::Frame, 1, 0, {}, 0, JpegOfPattern(160, 120)});
   ASSERT_TRUE(RunUntil([&] {
     return !alice.frames.empty() &&
            BmpFrameSize(alice.frames.back().second) == (FrameSize{160, 120});
