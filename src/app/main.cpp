@@ -14,6 +14,7 @@
 #include "link/client.h"
 #include "platform/qt/control_mirror.h"
 #include "platform/qt/qt_platform.h"
+#include "windows/boards/boards.h"
 #include "wiring/wire_client.h"
 
 namespace {
@@ -56,12 +57,12 @@ int main(int argc, char** argv) {
   mirror.Bind(client.windows.chat.Talk);
   mirror.Bind(client.windows.chat.huifu);
   for (long seat = 0; seat <= 3; ++seat) mirror.Bind(client.windows.video.Window(seat));
-  for (Form* window : {static_cast<Form*>(&client.windows.boards.Score),
-                       static_cast<Form*>(&client.windows.boards.Hero),
-                       static_cast<Form*>(&client.windows.frmExit),
-                       static_cast<Form*>(&client.windows.frmOtherExit),
-                       static_cast<Form*>(&client.windows.VosSet),
-                       static_cast<Form*>(&client.windows.Information)})
+  for (Form* window :
+       {&ScoreBoardWindow(client.windows.boards), &HistoryBoardWindow(client.windows.boards),
+        static_cast<Form*>(&client.windows.frmExit),
+        static_cast<Form*>(&client.windows.frmOtherExit),
+        static_cast<Form*>(&client.windows.VosSet),
+        static_cast<Form*>(&client.windows.Information)})
     mirror.Bind(*window);
   // The windows made at run time show from the moment they open until they close.
   client.openWindows.onOpened = [&mirror](Form& window) { mirror.Bind(window); };

@@ -4,7 +4,7 @@
 #include "core/number_text.h"
 #include "dispatch/avatar_picture.h"
 #include "link/client.h"
-#include "windows/window_design.h"
+#include "windows/boards/board_seats.h"
 
 namespace varlemo {
 
@@ -16,14 +16,7 @@ void ShowPlayerOnTable(Client& client, long pos) {
   ui.Nid(pos).Caption = "[" + player.nameTag + "] " + player.nickname;
   ui.Cash(pos).Caption = NumberText(player.coins) + "金币";
   ui.Level(pos).Caption = player.level;
-  ScoreBoard& score = client.windows.boards.Score;
-  Loaded(score);
-  score.ID(pos).Caption = player.nickname;
-  LoadResPicture(client.pictures, score.Tou(pos), avatar);
-  HeroBoard& hero = client.windows.boards.Hero;
-  Loaded(hero);
-  hero.ID(pos).Caption = player.nickname;
-  LoadResPicture(client.pictures, hero.Tou(pos), avatar);
+  ShowPlayerOnBoards(client.pictures, client.windows.boards, pos, player.nickname, avatar);
 }
 
 }  // namespace varlemo

@@ -8,6 +8,7 @@
 #include "link/client.h"
 #include "link/leave_table.h"
 #include "platform/int_math.h"
+#include "windows/boards/history_rows.h"
 
 namespace varlemo {
 namespace {
@@ -43,13 +44,8 @@ void OnPlayerName(Client& client, const incoming::PlayerName& player) {
   TableControls& ui = client.ui;
   s.seating.SeatNames[BitToIndex(player.seat)] += player.name;
   if (s.login.WatchMode == 0) client.TimerKeepAlive->SetEnabled(false);
-  HeroBoard& hero = client.windows.boards.Hero;
-  Loaded(hero);
-  hero.Num.items.clear();
-  for (long i = 0; i <= 3; ++i) {
-    ui.OK(i).Visible = false;
-    hero.Grade(i).items.clear();
-  }
+  ClearHistoryRows(client.windows.boards);
+  for (long i = 0; i <= 3; ++i) ui.OK(i).Visible = false;
   s.hand.juNum = 0;
   s.seating.SeatPacketCount = ToInt16(s.seating.SeatPacketCount + 1L);
   s.seating.WindPickPending = kTrue;

@@ -4,12 +4,14 @@
 
 #include "core/number_text.h"
 #include "core/tiles.h"
-#include "core/utilities.h"
 #include "dispatch/server_handlers.h"
 #include "link/client.h"
+#include "platform/client_error.h"
 #include "play/continue_prompt.h"
 #include "play/hand_history.h"
 #include "play/sheet_texts.h"
+#include "windows/boards/history_rows.h"
+#include "windows/boards/score_sheet.h"
 
 namespace varlemo {
 namespace {
@@ -38,14 +40,13 @@ void BookCoins(Client& client, long pos, int32_t amount) {
 void SettleWinner(Client& client, long pos, int32_t score, bool secondBet) {
   TableState& s = client.state;
   const int32_t taxed = Taxed(score);
-  ItemList& lines = client.windows.boards.Score.State(pos).items;
-  lines.insert(lines.end(),
-               {kDash24, secondBet ? kChallengeLine : kBlank1, kDash24,
-                kSettledTotal + Coins(score), kSettlementTax, kFinalScore + Coins(taxed)});
-  client.windows.boards.Score.State(pos + 4).items.push_back(kFinalScore + Coins(taxed));
-  HeroBoard& hero = client.windows.boards.Hero;
-  hero.Grade(pos).items.push_back(PadLeft(NumberText(taxed), 9) + kCoinWord);
-  hero.sumScore(pos).Caption = Coins(taxed + s.results.TotalScore[pos]);
+  Boards& boards = client.windows.boards;
+  AddSheetLines(boards, pos,
+                {kDash24, secondBet ? kChallengeLine : kBlank1, kDash24,
+                 kSettledTotal + Coins(score), kSettlementTax, kFinalScore + Coins(taxed)});
+  AddFinalScoreLine(boards, pos, kFinalScore + Coins(taxed));
+  AddHistoryScore(boards, pos, taxed, kCoinWord);
+  ShowHistoryTotal(boards, pos, taxed + s.results.TotalScore[pos], kCoinWord);
   BookCoins(client, pos, taxed);
   s.pinfo[pos].winCount = ToInt32(s.pinfo[pos].winCount + 1LL);
 }
@@ -53,14 +54,14 @@ void SettleWinner(Client& client, long pos, int32_t score, bool secondBet) {
 void SettleLoser(Client& client, long pos, int32_t score, bool secondBet) {
   TableState& s = client.state;
   s.login.GameRunning = 0;
-  HeroBoard& hero = client.windows.boards.Hero;
-  hero.Num.items.push_back(PadLeft(NumberText(s.hand.juNum), 12));
-  ItemList& lines = client.windows.boards.Score.State(pos).items;
-  lines.insert(lines.end(), {kDash24, secondBet ? kDealerLine : kBlank1, kDash24,
-                             kSettledTotal + Coins(score), kBlank4, kFinalScore + Coins(score)});
-  client.windows.boards.Score.State(pos + 4).items.push_back(kFinalScore + Coins(score));
-  hero.Grade(pos).items.push_back(PadLeft(NumberText(score), 9) + kCoinWord);
-  hero.sumScore(pos).Caption = Coins(score + s.results.TotalScore[pos]);
+  Boards& boards = client.windows.boards;
+  AddHistoryHand(boards, s.hand.juNum);
+  AddSheetLines(boards, pos,
+                {kDash24, secondBet ? kDealerLine : kBlank1, kDash24, kSettledTotal + Coins(score),
+                 kBlank4, kFinalScore + Coins(score)});
+  AddFinalScoreLine(boards, pos, kFinalScore + Coins(score));
+  AddHistoryScore(boards, pos, score, kCoinWord);
+  ShowHistoryTotal(boards, pos, score + s.results.TotalScore[pos], kCoinWord);
   BookCoins(client, pos, score);
   s.pinfo[pos].loseCount = ToInt32(s.pinfo[pos].loseCount + 1LL);
 }
@@ -68,16 +69,14 @@ void SettleLoser(Client& client, long pos, int32_t score, bool secondBet) {
 // A hand nobody won: every list says so, with a final score of 0.
 void ShowDrawnHand(Client& client) {
   TableState& s = client.state;
-  ScoreBoard& board = client.windows.boards.Score;
-  HeroBoard& hero = client.windows.boards.Hero;
+  Boards& boards = client.windows.boards;
   s.login.GameRunning = 0;
-  hero.Num.items.push_back(PadLeft(NumberText(s.hand.juNum), 12));
+  AddHistoryHand(boards, s.hand.juNum);
   for (long k = 0; k <= 3; ++k) {
-    board.ID(k).ForeColor = kColorRed;
-    board.State(k).ForeColor = kColorBlack;
-    board.State(k).items.emplace_back(kDrawnHand);
-    board.State(k + 4).items.emplace_back(kDrawnFinal);
-    hero.Grade(k).items.push_back(PadLeft("0", 9) + kCoinWord);
+    MarkSeatSettled(boards, k);
+    AddSheetLine(boards, k, kDrawnHand);
+    AddFinalScoreLine(boards, k, kDrawnFinal);
+    AddHistoryScore(boards, k, 0, kCoinWord);
   }
 }
 
@@ -98,9 +97,8 @@ void OnSettlement(Client& client, const incoming::Settlement& settlement) {
   TableState& s = client.state;
   const long pos = RelPosOf(s.custom[0].seat, settlement.seat);
   s.hand.HandInProgress = 0;
-  ScoreBoard& board = client.windows.boards.Score;
-  board.State(pos).items.clear();
-  board.State(pos + 4).items.clear();
+  Boards& boards = client.windows.boards;
+  ClearSeatSheet(boards, pos);
 
   int32_t score = settlement.score;
   const bool won = settlement.won;
@@ -109,9 +107,8 @@ void OnSettlement(Client& client, const incoming::Settlement& settlement) {
 
   const bool linesWritten = settlement.writesLines;
   if (linesWritten) {
-    board.ID(pos).ForeColor = kColorRed;
-    board.State(pos).ForeColor = kColorBlack;
-    board.State(pos).items.insert(board.State(pos).items.end(), {kTopDealerLine, "", kDash24});
+    MarkSeatSettled(boards, pos);
+    AddSheetLines(boards, pos, {kTopDealerLine, "", kDash24});
     const bool secondBet = settlement.secondBet;
     if (won)
       SettleWinner(client, pos, score, secondBet);

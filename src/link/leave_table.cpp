@@ -8,6 +8,7 @@
 #include "link/client.h"
 #include "link/packet_codec.h"
 #include "protocol/client_frames.h"
+#include "windows/boards/board_seats.h"
 #include "windows/chat/chat_log.h"
 #include "windows/video/seat_views.h"
 
@@ -90,19 +91,7 @@ void ClearPlayer(Client& client, long pos) {
 }
 
 void ClearBoards(Client& client, long pos) {
-  HeroBoard& hero = client.windows.boards.Hero;
-  hero.Tou(pos).picture = {};
-  hero.ID(pos).Caption.clear();
-  hero.Num.items.clear();
-  hero.Grade(pos).items.clear();
-  hero.Visible = false;
-  ScoreBoard& score = client.windows.boards.Score;
-  score.Tou(pos).picture = {};
-  score.ID(pos).Caption.clear();
-  score.State(pos).items.clear();
-  score.State(pos + 4).items.clear();
-  score.Visible = false;
-  hero.sumScore(pos).Caption.clear();
+  ClearSeatFromBoards(client.windows.boards, pos);
   client.ui.OK(pos).Visible = false;
 }
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/number_text.h"
 #include "link/client.h"
 #include "play/sheet_texts.h"
+#include "windows/boards/score_sheet.h"
 
 namespace varlemo {
 namespace {
@@ -87,54 +89,54 @@ std::vector<std::string> FanBlock(const HandFans& f) {
 
 void FillFanList(Client& client) {
   const TableState& s = client.state;
-  ScoreBoard& board = client.windows.boards.Score;
+  Boards& boards = client.windows.boards;
   std::vector<HandFans> fans;
   for (const incoming::HandResult& tally : s.results.Tallies) fans.push_back(tally.fans);
-  auto list = [&](long i) -> ItemList& { return board.State(i).items; };
+  auto add = [&](long i, std::string line) { AddSheetLine(boards, i, std::move(line)); };
 
   const bool anyDealer =
       std::any_of(fans.begin(), fans.end(), [](const HandFans& f) { return (f.dealer & 15) != 0; });
   if (anyDealer) {
     for (long i = 0; i <= 3; ++i) {
       if ((fans[i].dealer & 15) == 0)
-        list(i).push_back(kBlank6);
+        add(i, kBlank6);
       else if (s.results.HandScore[i] != 0)
-        list(i).push_back(std::string(kDealerCounted) + kOneUnit);
+        add(i, std::string(kDealerCounted) + kOneUnit);
       else
-        list(i).push_back(kDealer);
+        add(i, kDealer);
     }
   }
 
   const bool kongRobbed =
       std::any_of(fans.begin(), fans.end(), [](const HandFans& f) { return f.robbedKong > 0; });
   for (long i = 0; i <= 3; ++i)
-    list(i).push_back(fans[i].paid == 0 ? kBlank6 : kongRobbed ? kGuarantor : kDiscarder);
+    add(i, fans[i].paid == 0 ? kBlank6 : kongRobbed ? kGuarantor : kDiscarder);
 
   for (long i = 0; i <= 3; ++i)
-    list(i).push_back(Winner(fans[i]) && fans[i].selfDrawn > 0 ? std::string(kSelfDrawn) + kOneUnit
-                                                               : std::string(kBlank6));
+    add(i, Winner(fans[i]) && fans[i].selfDrawn > 0 ? std::string(kSelfDrawn) + kOneUnit
+                                                    : std::string(kBlank6));
 
-  for (long i = 0; i <= 3; ++i) list(i).push_back(kDash24);
+  for (long i = 0; i <= 3; ++i) add(i, kDash24);
 
   std::vector<size_t> blockLength(4, 0);
   for (long i = 0; i <= 3; ++i) {
     if (!Winner(fans[i])) continue;
     const std::vector<std::string> block = FanBlock(fans[i]);
-    list(i).insert(list(i).end(), block.begin(), block.end());
+    AddSheetLines(boards, i, block);
     blockLength[i] = block.size();
   }
   const size_t longest = *std::max_element(blockLength.begin(), blockLength.end());
-  for (long i = 0; i <= 3; ++i) list(i).insert(list(i).end(), longest - blockLength[i], kBlank1);
+  for (long i = 0; i <= 3; ++i)
+    AddSheetLines(boards, i, std::vector<std::string>(longest - blockLength[i], kBlank1));
 
-  for (long i = 0; i <= 3; ++i) list(i).push_back(kDash37);
+  for (long i = 0; i <= 3; ++i) add(i, kDash37);
 
   for (long i = 0; i <= 3; ++i) {
     const char* bet = fans[i].dealer != 0 ? kDealerBet : kChallengeBet;
-    list(i).push_back(fans[i].bet != 0 ? std::string(bet) + kTenUnits : std::string(kBlank4));
+    add(i, fans[i].bet != 0 ? std::string(bet) + kTenUnits : std::string(kBlank4));
   }
   for (long i = 0; i <= 3; ++i)
-    list(i).push_back(fans[i].runBet != 0 ? std::string(kRunBet) + kTenUnits
-                                          : std::string(kBlank4));
+    add(i, fans[i].runBet != 0 ? std::string(kRunBet) + kTenUnits : std::string(kBlank4));
 }
 
 }  // namespace varlemo

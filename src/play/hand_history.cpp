@@ -11,13 +11,12 @@
 #include "core/number_text.h"
 #include "link/client.h"
 #include "play/sheet_texts.h"
+#include "windows/boards/score_sheet.h"
 
 namespace varlemo {
 namespace {
 
 using namespace sheet;
-
-constexpr long kLists = 8;
 
 std::string Section(int16_t n) {
   return kSectionPrefix + NumberText(n);
@@ -33,13 +32,6 @@ classIniFile HistoryFile(TableCore& client) {
   classIniFile ini;
   ini.INIFileName(client.platform.ProgramFolder() + "/info.qz");
   return ini;
-}
-
-// Makes the list hold `count` lines, adding " " lines at the end or removing from the end.
-// A negative count empties it.
-void ResizeList(Control& list, long count) {
-  while (static_cast<long>(list.items.size()) < count) list.items.emplace_back(kBlank1);
-  while (static_cast<long>(list.items.size()) > std::max(count, 0L)) list.items.pop_back();
 }
 
 }  // namespace
@@ -60,9 +52,9 @@ void SaveHandRecord(Client& client, int16_t n) {
   // The whole hand goes into the file in one write: key by key, each write would read and
   // rewrite the whole history.
   std::vector<std::pair<std::string, std::string>> keys;
-  for (long k = 0; k < kLists; ++k) {
+  for (long k = 0; k < kSheetLists; ++k) {
     IgnoreErrors(p, "hand history", [&] {
-      const std::vector<std::string>& lines = client.windows.boards.Score.State(k).items;
+      const std::vector<std::string>& lines = SheetListLines(client.windows.boards, k);
       keys.emplace_back(CountKey(k), NumberText(static_cast<double>(lines.size())));
       for (size_t j = 0; j < lines.size(); ++j)
         keys.emplace_back(LineKey(k, static_cast<long>(j)), lines[j]);
@@ -74,26 +66,21 @@ void SaveHandRecord(Client& client, int16_t n) {
 void LoadHandRecord(Client& client, int16_t n) {
   if (n == 0) return;
   Platform& p = client.platform;
-  ScoreBoard& board = client.windows.boards.Score;
+  Boards& boards = client.windows.boards;
   const classIniFile ini = HistoryFile(client);
   const std::string section = Section(n);
-  for (long i = 0; i <= 3; ++i) {
-    board.State(i).ForeColor = kColorBlack;
-    board.ID(i).ForeColor = kColorRed;
-  }
+  for (long i = 0; i <= 3; ++i) MarkSeatSettled(boards, i);
   // A count that is no number keeps the count of the list before.
   long count = 0;
-  for (long k = 0; k < kLists; ++k) {
+  for (long k = 0; k < kSheetLists; ++k) {
     const std::string stored = ini.GetIniKey(section, CountKey(k));
     if (stored.empty()) return;
     if (const std::optional<int16_t> c = StoredCount(stored)) count = *c;
     IgnoreErrors(p, "hand history", [&] {
-      Control& list = board.State(k);
-      ResizeList(list, count);
-      for (long j = 0; j < count; ++j) {
+      FillSheetList(boards, k, count, [&](long j) {
         const std::string line = ini.GetIniKey(section, LineKey(k, j));
-        list.items.Set(static_cast<size_t>(j), line.empty() ? kBlank1 : line);
-      }
+        return line.empty() ? std::string(kBlank1) : line;
+      });
     });
   }
 }

@@ -1,12 +1,14 @@
 #include "play/hand_result.h"
 
 #include "core/number_text.h"
-#include "core/utilities.h"
 #include "link/client.h"
+#include "platform/client_error.h"
 #include "play/continue_prompt.h"
 #include "play/fan_list.h"
 #include "play/hand_history.h"
 #include "play/sheet_texts.h"
+#include "windows/boards/history_rows.h"
+#include "windows/boards/score_sheet.h"
 
 namespace varlemo {
 namespace {
@@ -42,21 +44,20 @@ void BookPlayer(Client& client, long i) {
   if (info.points < 0) info.points = 1;
   client.ui.Cash(i).Caption = NumberText(info.coins) + word;
 
-  ScoreBoard& board = client.windows.boards.Score;
-  board.State(i).items.push_back(kHandTotal + NumberText(s.custom[i].score) + word);
-  board.State(i).items.emplace_back();
-  board.State(i + 4).items.push_back(kFinalScore + NumberText(score) + word);
-  HeroBoard& hero = client.windows.boards.Hero;
-  hero.Grade(i).items.push_back(PadLeft(NumberText(score), 9) + word);
-  hero.sumScore(i).Caption = NumberText(s.results.TotalScore[i]) + word;
+  Boards& boards = client.windows.boards;
+  AddSheetLine(boards, i, kHandTotal + NumberText(s.custom[i].score) + word);
+  AddSheetLine(boards, i, "");
+  AddFinalScoreLine(boards, i, kFinalScore + NumberText(score) + word);
+  AddHistoryScore(boards, i, score, word);
+  ShowHistoryTotal(boards, i, s.results.TotalScore[i], word);
 }
 
 }  // namespace
 
 void ShowHandResult(Client& client) {
   TableState& s = client.state;
-  ScoreBoard& board = client.windows.boards.Score;
-  for (long k = 0; k <= 7; ++k) board.State(k).items.clear();
+  Boards& boards = client.windows.boards;
+  ClearScoreSheet(boards);
 
   for (long i = 0; i <= 3; ++i) {
     s.results.HandScore[i] = s.results.Tallies[i].score;
@@ -64,24 +65,23 @@ void ShowHandResult(Client& client) {
     s.pinfo[i].level = s.results.Tallies[i].title;
     client.ui.Level(i).Caption = s.pinfo[i].level;
   }
-  client.windows.boards.Hero.Num.items.push_back(PadLeft(NumberText(s.hand.juNum), 12));
+  AddHistoryHand(boards, s.hand.juNum);
 
   for (long i = 0; i <= 3; ++i) {
-    board.State(i).items.push_back(kStakeLine + NumberText(s.results.Tallies[i].stake));
-    board.State(i).items.emplace_back(kBlank1);
+    AddSheetLine(boards, i, kStakeLine + NumberText(s.results.Tallies[i].stake));
+    AddSheetLine(boards, i, kBlank1);
   }
   FillFanList(client);
-  for (long i = 0; i <= 3; ++i) board.State(i).items.emplace_back(kDash30);
-  for (long i = 0; i <= 3; ++i) board.State(i).items.emplace_back(kBlank1);
+  for (long i = 0; i <= 3; ++i) AddSheetLine(boards, i, kDash30);
+  for (long i = 0; i <= 3; ++i) AddSheetLine(boards, i, kBlank1);
 
   for (long i = 0; i <= 3; ++i) BookPlayer(client, i);
   if (s.results.TaxApplied != 0)
     for (long i = 0; i <= 3; ++i)
-      board.State(i).items.emplace_back(
-          i == s.hand.WinnerPos && s.results.HandScore[i] > 0 ? kTaxNote : kBlank1);
+      AddSheetLine(boards, i,
+                   i == s.hand.WinnerPos && s.results.HandScore[i] > 0 ? kTaxNote : kBlank1);
   for (long i = 0; i <= 3; ++i)
-    board.State(i).items.push_back(kFinalScore + NumberText(s.results.HandScore[i]) +
-                                   MoneyWord(s, i));
+    AddSheetLine(boards, i, kFinalScore + NumberText(s.results.HandScore[i]) + MoneyWord(s, i));
 
   PlaceScoreBoard(client, client.ui.MainForm.windowState != WindowState::Minimized);
   ShowContinuePrompt(client);

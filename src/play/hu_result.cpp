@@ -4,17 +4,15 @@
 #include "core/tiles.h"
 #include "platform/int_math.h"
 #include "play/claim_tiles.h"
+#include "windows/boards/score_sheet.h"
 
 namespace varlemo {
 
 bool MarkWinner(Client& client, long v) {
   HandState& h = client.state.hand;
   if (h.WinnerPos >= 0) return false;
-  ScoreBoard& score = client.windows.boards.Score;
-  score.Load();
-  for (long i = 0; i <= 3; ++i) score.ID(i).ForeColor = kColorGreen;
+  MarkSheetWinner(client.windows.boards, v);
   h.WinnerPos = ToInt16(v);
-  score.ID(v).ForeColor = kColorRed;
   return true;
 }
 

@@ -1,10 +1,13 @@
 #include "windows/table_windows.h"
 
+#include "windows/boards/boards.h"
+
 namespace varlemo {
 
 std::vector<Form*> WindowsHiddenByDragBar(TableWindows& windows) {
   ChatWindows& chat = windows.chat;
-  return {&chat.Talk, &chat.huifu, &windows.boards.Score, &windows.boards.Hero, &windows.VosSet};
+  return {&chat.Talk, &chat.huifu, &ScoreBoardWindow(windows.boards),
+          &HistoryBoardWindow(windows.boards), &windows.VosSet};
 }
 
 std::vector<Form*> WindowsHiddenByTableClick(TableWindows& windows) {
@@ -14,12 +17,17 @@ std::vector<Form*> WindowsHiddenByTableClick(TableWindows& windows) {
 }
 
 std::vector<Form*> WindowsHiddenByBossKey(TableWindows& windows) {
-  return {&windows.Information, &windows.chat.Talk,   &windows.VosSet,
-          &windows.frmExit,     &windows.boards.Hero, &windows.boards.Score};
+  return {&windows.Information,
+          &windows.chat.Talk,
+          &windows.VosSet,
+          &windows.frmExit,
+          &HistoryBoardWindow(windows.boards),
+          &ScoreBoardWindow(windows.boards)};
 }
 
 std::vector<Form*> WindowsHiddenByMinimise(TableWindows& windows) {
-  return {&windows.boards.Hero, &windows.boards.Score, &windows.chat.Talk, &windows.VosSet};
+  return {&HistoryBoardWindow(windows.boards), &ScoreBoardWindow(windows.boards),
+          &windows.chat.Talk, &windows.VosSet};
 }
 
 void HideSideWindows(TableWindows& windows) {

@@ -7,6 +7,7 @@
 #include "core/sound.h"
 #include "link/client.h"
 #include "link/lobby_window.h"
+#include "windows/boards/boards.h"
 #include "windows/video/seat_views.h"
 #include "wiring/main_form.h"
 
@@ -29,10 +30,10 @@ std::vector<Form*> WindowsUnloadedAtShutdown(Client& client) {
           &client.windows.frmExit,
           &client.windows.frmOtherExit,
           &client.frmReconnect,
-          &client.windows.boards.Hero,
+          &HistoryBoardWindow(client.windows.boards),
           &chat.huifu,
           &client.windows.Information,
-          &client.windows.boards.Score,
+          &ScoreBoardWindow(client.windows.boards),
           &chat.Talk,
           &client.windows.VosSet};
 }

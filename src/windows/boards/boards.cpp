@@ -31,6 +31,14 @@ std::vector<Control*> HistoryLists(HeroBoard& hero) {
 
 }  // namespace
 
+Form& ScoreBoardWindow(Boards& boards) {
+  return boards.Score;
+}
+
+Form& HistoryBoardWindow(Boards& boards) {
+  return boards.Hero;
+}
+
 void CentreOnTableWindow(const TableCore& client, Form& window) {
   const Form& table = client.ui.MainForm;
   window.Top = table.Top + (table.Height - window.Height) / 2;

@@ -22,6 +22,10 @@ void Hero_SyncRows(Boards& boards, const Control& pressed);
 // r + 1; no selected row loads nothing and shows the board as it is.
 void Hero_OpenHand(Boards& boards, const Control& list);
 
+// The boards as windows, for the lists of windows that are hidden, closed or shown together.
+Form& ScoreBoardWindow(Boards& boards);
+Form& HistoryBoardWindow(Boards& boards);
+
 // Centres a window on the table window.
 void CentreOnTableWindow(const TableCore& core, Form& window);
 
