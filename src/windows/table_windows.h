@@ -23,14 +23,15 @@ struct TableWindows {
   TableWindows(const TableWindows&) = delete;
   TableWindows& operator=(const TableWindows&) = delete;
 
-  QuitDialog frmExit;                // the quit dialog
-  OtherExitDialog frmOtherExit;      // the game-over and server-notice window
-  SoundSettingsWindow VosSet;        // the sound settings
-  PlayerCardWindow Information;      // the player card
-  ChatWindows chat;                  // the chat log Talk and the phrase window huifu
-  Boards boards;                     // the score board Score and the history board Hero
-  RemoteVideo video;                 // the video windows frm_Local, frm_Remote1..3 and their state
-  ClaimButtonControls claimButtons;  // the claim buttons and their option thumbnails
+  QuitDialog frmExit;            // the quit dialog
+  OtherExitDialog frmOtherExit;  // the game-over and server-notice window
+  SoundSettingsWindow VosSet;    // the sound settings
+  PlayerCardWindow Information;  // the player card
+  ChatWindows chat;              // the chat log Talk and the phrase window huifu
+  Boards boards;                 // the score board Score and the history board Hero
+  RemoteVideo video;             // the video windows frm_Local, frm_Remote1..3 and their state
+  // The claim buttons and their option thumbnails, on the table picture.
+  ClaimButtonControls claimButtons;
 };
 
 // The windows the drag bar of the window frame hides, in this order: Talk, huifu, Score,
