@@ -103,9 +103,9 @@ struct Bench {
     InitTableLayout(client);
     // The claim buttons' ports as WireClient fills them: start-up lays the buttons out.
     TablePorts& ports = client.tablePorts;
-    ports.layOutClaimButtons = [this] { LayOutClaimButtons(client); };
-    ports.hideClaimButtons = [this] { HideClaimButtonsAndThumbnails(client.ui); };
-    ports.withdrawClaimButtons = [this] { WithdrawClaimButtons(client.ui); };
+    ports.layOutClaimButtons = [this] { LayOutClaimButtons(client, client.windows.claimButtons); };
+    ports.hideClaimButtons = [this] { HideClaimButtonsAndThumbnails(client.windows.claimButtons); };
+    ports.withdrawClaimButtons = [this] { WithdrawClaimButtons(client.windows.claimButtons); };
     InitTablePanels(client);
     client.link.GameLinkReady = -1;
     client.linkPorts.serverMessage = [this](const Frame& frame) {

@@ -13,11 +13,6 @@ void PlaceSeatControls(TableControls& ui) {
   Stretched(Place(ui.OK(0), ui.Pic1, 348, 162, 45, 61, false));
   AddDesignPicture(ui, ui.OK(0), "ready_mark");
   AddHandCursor(ui, Place(ui.AnNiu(0), ui.Pic1, 328, 296, 49, 25, true), true);
-  AddHandCursor(ui, Place(ui.Operation(0), ui.Pic1, 320, 266, 65, 33, true), true);
-  for (long k = 0; k <= 5; ++k)
-    Stretched(Place(ui.Chi(k), ui.Pic1, 504 + 24 * (k % 2), 256 + 24 * (k / 2), 25, 25, false));
-  for (long k = 0; k <= 4; ++k)
-    Stretched(Place(ui.Gang(k), ui.Pic1, 600, 328 - 24 * k, 33, 25, false));
 
   Stretched(Place(ui.MJ_Image(0), ui.Pic1, 136, 120, 41, 57, false));
   AddDesignPicture(ui, ui.MJ_Image(0), "tile_default");

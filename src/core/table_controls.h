@@ -35,12 +35,9 @@ struct TableControls {
   ControlArray<> Level{ControlKind::Label, "Level"};  // titles
   ControlArray<> OK{ControlKind::Image, "OK"};        // ready marks
 
-  // The nine command buttons and the five claim buttons (chi, peng, kong, hu, pass).
-  ControlArray<> AnNiu{ControlKind::Image, "AnNiu"};          // command buttons
-  ControlArray<> Operation{ControlKind::Image, "Operation"};  // claim buttons
-  // Chi and kong option thumbnails.
-  ControlSet<0, 5> Chi{ControlKind::Image, "Chi"};    // chi thumbnails
-  ControlSet<0, 4> Gang{ControlKind::Image, "Gang"};  // kong thumbnails
+  // The nine command buttons. The claim buttons and their option thumbnails belong to a window
+  // of their own, which puts them on Pic1 between these and the tiles.
+  ControlArray<> AnNiu{ControlKind::Image, "AnNiu"};  // command buttons
 
   // The 144 tile images, one per physical tile for the whole hand.
   ControlArray<> MJ_Image{ControlKind::Image, "MJ_Image"};
@@ -112,8 +109,7 @@ struct TableControls {
 
 // The design places of the table window's controls, one group each, in the order the
 // constructor puts them into their containers:
-// the seats, the command and claim buttons with their thumbnails, the tiles, flowers, dice and
-// side-bet pictures;
+// the seats, the command buttons, the tiles, flowers, dice and side-bet pictures;
 void PlaceSeatControls(TableControls& ui);
 // the wild-tile panel, round wind, compass, dealer plate, countdown and the claim bubbles;
 void PlaceCentreControls(TableControls& ui);

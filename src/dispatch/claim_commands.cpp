@@ -67,7 +67,7 @@ void OpenOffer(Client& client, int16_t offer) {
   for (long bit = 0; bit <= 7; ++bit) {
     const OfferedButton offered = kOfferBits[bit];
     if ((mask & (1 << bit)) == 0 || offered.button < 0) continue;
-    OfferClaimButton(client, offered.button, offered.look);
+    OfferClaimButton(client, client.windows.claimButtons, offered.button, offered.look);
     claim.ClaimOffered[offered.button] = kOffered;
     if ((1 << bit) & kKongBits) claim.ClaimFlags = offer;
   }
@@ -75,7 +75,7 @@ void OpenOffer(Client& client, int16_t offer) {
   if (holdsTiles) {
     // The chi button shows only when chi is offered; the others always.
     const long first = claim.ClaimOffered[kChiButton] == kOffered ? 0 : 1;
-    ShowClaimButtons(client.ui, first);
+    ShowClaimButtons(client.windows.claimButtons, first);
   }
   if (DiscardIsDue(s)) s.hand.MustDiscard = kTrue;
   if (holdsTiles) {

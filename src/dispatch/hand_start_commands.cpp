@@ -100,7 +100,7 @@ void OnHandStart(Client& client, const incoming::HandStart& start) {
   ui.Host.Visible = true;
   ui.Zhuang.Visible = true;
   ui.Zhuang.BringToFront();
-  PutAwayClaimButtons(client);
+  PutAwayClaimButtons(client, client.windows.claimButtons);
   OpenSideBetPrompt(client, s.custom[0].seat == start.dealer);
 }
 

@@ -21,10 +21,10 @@ namespace {
 // away and off.
 void WithdrawClaimButtons(Client& client) {
   for (long i = 0; i <= 4; ++i) {
-    ShowGreyClaimButton(client, i);
-    HideClaimButton(client.ui, i);
+    ShowGreyClaimButton(client, client.windows.claimButtons, i);
+    HideClaimButton(client.windows.claimButtons, i);
   }
-  WithdrawThumbnails(client.ui);
+  WithdrawThumbnails(client.windows.claimButtons);
 }
 
 // The tile in the last concealed slot (where a draw puts the drawn tile) goes face up to the

@@ -37,7 +37,7 @@ void SpeakOwnClaim(Client& client, const char* tail) {
 void AnswerChi(Client& client) {
   TableState& s = client.state;
   s.hand.MustDiscard = kFalse;
-  HideClaimButtons(client.ui, kChi);
+  HideClaimButtons(client.windows.claimButtons, kChi);
   if (client.sound.SoundOn != 0) {
     SpeakOwnClaim(client, kTailChi);
     SetWaveVolume(client, kFullVolume);
@@ -47,7 +47,7 @@ void AnswerChi(Client& client) {
 
 void AnswerPeng(Client& client) {
   client.state.hand.MustDiscard = kFalse;
-  HideClaimButtons(client.ui, -1);
+  HideClaimButtons(client.windows.claimButtons, -1);
   SpeakOwnClaim(client, kTailPeng);
   SendPeng(client, client.state.hand.LastDiscardTile);
 }
@@ -56,7 +56,7 @@ void AnswerPeng(Client& client) {
 void AnswerKong(Client& client) {
   TableState& s = client.state;
   s.hand.MustDiscard = kFalse;
-  HideClaimButtons(client.ui, kKong);
+  HideClaimButtons(client.windows.claimButtons, kKong);
   // Four equal tiles are only found next to each other.
   if ((s.claim.ClaimFlags & ActAnGang) != 0) SortHandTiles(client, 0, s.custom[0].handCount);
   ChooseGang(client);
@@ -66,13 +66,13 @@ void AnswerHu(Client& client) {
   client.state.hand.MustDiscard = kFalse;
   SendHu(client);
   SpeakOwnClaim(client, kTailHu);
-  HideClaimButtons(client.ui, -1);
+  HideClaimButtons(client.windows.claimButtons, -1);
 }
 
 // A pass on another seat's discard ends the turn; on the own draw the discard is still owed
 // and the countdown runs on.
 void AnswerPass(Client& client) {
-  HideClaimButtons(client.ui, -1);
+  HideClaimButtons(client.windows.claimButtons, -1);
   if (!DiscardIsDue(client.state)) {
     StopTurnCountdown(client);
     RestartTurnStep(client);
@@ -120,7 +120,7 @@ void Operation_Click(Client& client, long index) {
         AnswerPass(client);
         break;
     }
-    GreyOutClaimButtons(client);
+    GreyOutClaimButtons(client, client.windows.claimButtons);
     s.claim.ActionPhase = 1;
   });
 }
@@ -137,8 +137,8 @@ void Chi_Click(Client& client, long index) {
     claim.ChiOptions[0] = low;
     claim.ChiOptions[1] = high;
     SendChi(client, claim.ChiOptions[0], claim.ChiOptions[1]);
-    WithdrawChiThumbnails(client.ui);
-    HideClaimButton(client.ui, kChi);
+    WithdrawChiThumbnails(client.windows.claimButtons);
+    HideClaimButton(client.windows.claimButtons, kChi);
   });
 }
 
@@ -147,8 +147,8 @@ void Gang_Click(Client& client, long index) {
     if (!ThumbnailCounts(client)) return;
     TableState& s = client.state;
     HoldTurnCountdown(client);
-    WithdrawKongThumbnails(client.ui);
-    HideClaimButtons(client.ui, -1);
+    WithdrawKongThumbnails(client.windows.claimButtons);
+    HideClaimButtons(client.windows.claimButtons, -1);
     const int16_t slot = s.claim.GangOptions[index];
     const int flags = s.claim.ClaimFlags;
     // With a tile to lay aside on offer the kong is spoken before the hand is looked at.
@@ -164,8 +164,8 @@ void Gang_Click(Client& client, long index) {
 void InstallClaimButtonEvents(Client& client) {
   Client* c = &client;
   InstallClaimButtonClicks(
-      client.ui, [c](long k) { Operation_Click(*c, k); }, [c](long k) { Chi_Click(*c, k); },
-      [c](long k) { Gang_Click(*c, k); });
+      client.windows.claimButtons, [c](long k) { Operation_Click(*c, k); },
+      [c](long k) { Chi_Click(*c, k); }, [c](long k) { Gang_Click(*c, k); });
 }
 
 }  // namespace varlemo

@@ -49,7 +49,8 @@ void MJ_Image_MouseDown(Client& client, int16_t image, MouseButton button) {
     const bool ownTile = IsOwnHandImage(client, image) != 0;
     if (ownTile && s.hand.MustDiscard != 0)
       DiscardFromHand(client, image);
-    else if (button == MouseButton::Right && PassButtonShows(client.ui) && !ownTile)
+    else if (button == MouseButton::Right && PassButtonShows(client.windows.claimButtons) &&
+             !ownTile)
       RightClickPass(client);
     RevealAfterWin(client, image);
   });
@@ -87,8 +88,8 @@ void Pic1_Click(Client& client) {
 void Pic1_MouseUp(Client& client, MouseButton button) {
   RunUntrapped(client, "Pic1_MouseUp", [&] {
     const TableState& s = client.state;
-    if (button == MouseButton::Right && s.login.LoginOK != 0 && PassButtonShows(client.ui) &&
-        s.claim.ActionPhase == kOfferOpen)
+    if (button == MouseButton::Right && s.login.LoginOK != 0 &&
+        PassButtonShows(client.windows.claimButtons) && s.claim.ActionPhase == kOfferOpen)
       RightClickPass(client);
   });
 }

@@ -23,7 +23,7 @@ void EndTurn(Client& client) {
   s.hand.MustDiscard = kFalse;
   StopTurnCountdown(client);
   PassOpenOffer(client);
-  PutAwayClaimButtons(client);
+  PutAwayClaimButtons(client, client.windows.claimButtons);
 }
 
 }  // namespace

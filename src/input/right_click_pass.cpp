@@ -11,7 +11,7 @@ namespace varlemo {
 void RightClickPass(Client& client) {
   TableState& s = client.state;
   s.claim.ActionPhase = 2;
-  HideClaimButtons(client.ui);
+  HideClaimButtons(client.windows.claimButtons);
   // An offer on another seat's discard ends the turn; on the own draw the discard is still
   // owed and the countdown runs on.
   if (!DiscardIsDue(s)) {
@@ -19,7 +19,7 @@ void RightClickPass(Client& client) {
     RestartTurnStep(client);
   }
   PassOpenOffer(client);
-  GreyOutClaimButtons(client);
+  GreyOutClaimButtons(client, client.windows.claimButtons);
   s.claim.ActionPhase = 1;
 }
 

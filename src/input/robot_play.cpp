@@ -33,9 +33,9 @@ constexpr long kFullVolume = 3000;
 
 // The claim buttons go grey, away and off, and so do the option thumbnails.
 void ClearClaimButtons(Client& client) {
-  GreyOutClaimButtons(client);
-  HideClaimButtons(client.ui);
-  WithdrawThumbnails(client.ui);
+  GreyOutClaimButtons(client, client.windows.claimButtons);
+  HideClaimButtons(client.windows.claimButtons);
+  WithdrawThumbnails(client.windows.claimButtons);
 }
 
 // The own spoken claim, while sound is on.

@@ -5,7 +5,7 @@
 namespace varlemo {
 
 Client::Client(Platform& p, const PictureStore& store)
-    : TableCore(p, store), windows(p.Loop()), Winsock1(p.CreateTcpClient()) {
+    : TableCore(p, store), windows(*this), Winsock1(p.CreateTcpClient()) {
   InstallLinkEvents(*this);
 }
 

@@ -72,6 +72,26 @@ void Control::SetContainer(Control* container) {
   }
 }
 
+void Control::SetContainerBehind(Control& sibling) {
+  Control* container = sibling.container_;
+  if (!container || &sibling == this)
+    throw ClientError(name_ + " cannot go behind " + sibling.name_ + ", which has no container");
+  SetContainer(container);
+  // The sibling and everything in front of it move up one place; this control takes the
+  // sibling's old place.
+  const long long place = sibling.zKey_;
+  for (Control* other : container->children_)
+    if (other != this && other->zKey_ >= place) ++other->zKey_;
+  zKey_ = place;
+  auto [back, front] =
+      std::minmax_element(container->children_.begin(), container->children_.end(),
+                          [](const Control* a, const Control* b) { return a->zKey_ < b->zKey_; });
+  container->backKey_ = (*back)->zKey_;
+  container->frontKey_ = (*front)->zKey_;
+  container->childrenUnordered_ = true;
+  container->MarkChanged(kChangeOrder);
+}
+
 void Control::MoveAmongSiblings(bool toFront) {
   if (!container_) return;
   Control& c = *container_;

@@ -105,6 +105,9 @@ class Control {
 
   // Places this control inside another, in front of its siblings.
   void SetContainer(Control* container);
+  // Places this control inside the container of `sibling`, just behind it: a control built
+  // later can take its stacking place among controls built before it.
+  void SetContainerBehind(Control& sibling);
   void BringToFront();
   void SendToBack();
   // Position among the container's children: 0 is the back.

@@ -82,9 +82,10 @@ int FindChiPairs(const SuitRun& run, int r, ClaimOffer& claim) {
 // first pair level with the chi button's top.
 void ShowChiOptions(Client& client, int n) {
   const SeatHand& own = client.state.custom[0];
-  WithdrawClaimButtons(client.ui, kPengButton);
+  WithdrawClaimButtons(client.windows.claimButtons, kPengButton);
   for (long i = 0; i < n; ++i)
-    ShowChiThumbnail(client, i, own.mj[client.state.claim.ChiOptions[i]].value);
+    ShowChiThumbnail(client, client.windows.claimButtons, i,
+                     own.mj[client.state.claim.ChiOptions[i]].value);
   StartChoiceCountdown(client);
 }
 
@@ -102,7 +103,7 @@ void ChooseChi(Client& client, int16_t tile) {
   if (n == 0) {
     SendPass(client);
   } else if (n == 2) {
-    HideClaimButton(client.ui, kChiButton);
+    HideClaimButton(client.windows.claimButtons, kChiButton);
     SendChi(client, s.claim.ChiOptions[0], s.claim.ChiOptions[1]);
   } else {
     ShowChiOptions(client, n);

@@ -53,8 +53,8 @@ void FindConcealedKongs(const SeatHand& own, const OptionFound& found) {
 }
 
 void ShowKongOptions(Client& client, long count) {
-  HideClaimButtons(client.ui, kKongButton);
-  for (long i = 0; i < count; ++i) ShowKongThumbnail(client, i);
+  HideClaimButtons(client.windows.claimButtons, kKongButton);
+  for (long i = 0; i < count; ++i) ShowKongThumbnail(client, client.windows.claimButtons, i);
   StartChoiceCountdown(client);
 }
 
@@ -74,7 +74,7 @@ void ChooseGangTrapped(Client& client) {
   KongKind firstKind = KongKind::Added;
   const OptionFound found = [&](long slot, KongKind kind) {
     s.claim.GangOptions[count] = static_cast<int16_t>(slot);
-    SetKongThumbnailTile(client, count, own.mj[slot].value);
+    SetKongThumbnailTile(client, client.windows.claimButtons, count, own.mj[slot].value);
     if (count == 0) firstKind = kind;
     ++count;
   };
@@ -83,7 +83,7 @@ void ChooseGangTrapped(Client& client) {
   if (s.claim.ActionPhase == 3) {
     if (count > 0) SendKong(client, firstKind, s.claim.GangOptions[0]);
   } else if (count == 1) {
-    HideClaimButton(client.ui, kKongButton);
+    HideClaimButton(client.windows.claimButtons, kKongButton);
     SendKong(client, firstKind, s.claim.GangOptions[0]);
   } else {
     ShowKongOptions(client, count);

@@ -1,8 +1,14 @@
 #include "windows/table_windows.h"
 
+#include "core/table_core.h"
 #include "windows/boards/boards.h"
+#include "windows/claim_buttons/claim_button_places.h"
 
 namespace varlemo {
+
+TableWindows::TableWindows(TableCore& core) : video(core.Loop()) {
+  PlaceClaimButtons(core, claimButtons);
+}
 
 std::vector<Form*> WindowsHiddenByDragBar(TableWindows& windows) {
   ChatWindows& chat = windows.chat;

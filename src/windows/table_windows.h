@@ -4,6 +4,7 @@
 
 #include "windows/boards/boards_controls.h"
 #include "windows/chat/chat_controls.h"
+#include "windows/claim_buttons/claim_button_controls.h"
 #include "windows/notice/notice_controls.h"
 #include "windows/player_card/player_card_controls.h"
 #include "windows/quit_dialog/quit_dialog_controls.h"
@@ -12,10 +13,15 @@
 
 namespace varlemo {
 
+class TableCore;
+
 // The windows around the table, each from its own folder under src/windows. Referring to a
-// window loads it (its onLoad runs once) without showing it.
+// window loads it (its onLoad runs once) without showing it. The claim buttons are controls on
+// the table picture of `core`, which takes them at their places.
 struct TableWindows {
-  explicit TableWindows(EventLoop& loop) : video(loop) {}
+  explicit TableWindows(TableCore& core);
+  TableWindows(const TableWindows&) = delete;
+  TableWindows& operator=(const TableWindows&) = delete;
 
   QuitDialog frmExit;            // the quit dialog
   OtherExitDialog frmOtherExit;  // the game-over and server-notice window
@@ -24,6 +30,8 @@ struct TableWindows {
   ChatWindows chat;              // the chat log Talk and the phrase window huifu
   Boards boards;                 // the score board Score and the history board Hero
   RemoteVideo video;             // the video windows frm_Local, frm_Remote1..3 and their state
+  // The claim buttons and their option thumbnails, on the table picture.
+  ClaimButtonControls claimButtons;
 };
 
 // The windows the drag bar of the window frame hides, in this order: Talk, huifu, Score,

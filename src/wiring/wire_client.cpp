@@ -50,9 +50,9 @@ void WireTablePorts(Client& client) {
   ports.bossKey = [c] { Pic1_KeyDown(*c, kKeyF1, 0); };
   ports.hideSideWindows = [c] { HideSideWindows(c->windows); };
   ports.hideChatLog = [c] { HideChatLog(c->windows.chat); };
-  ports.hideClaimButtons = [c] { HideClaimButtonsAndThumbnails(c->ui); };
-  ports.withdrawClaimButtons = [c] { WithdrawClaimButtons(c->ui); };
-  ports.layOutClaimButtons = [c] { LayOutClaimButtons(*c); };
+  ports.hideClaimButtons = [c] { HideClaimButtonsAndThumbnails(c->windows.claimButtons); };
+  ports.withdrawClaimButtons = [c] { WithdrawClaimButtons(c->windows.claimButtons); };
+  ports.layOutClaimButtons = [c] { LayOutClaimButtons(*c, c->windows.claimButtons); };
 }
 
 void WireTickPorts(Client& client) {

@@ -56,10 +56,6 @@ void PlayHalfAHand(LaidOutTable& t) {
     t.Tile(i).Visible = true;
     LoadResPicture(*t.store, t.Tile(i), 201);
   }
-  for (long i = 0; i <= 4; ++i) {
-    t->ui.Operation(i).Visible = true;
-    t->ui.Operation(i).Enabled = true;
-  }
   t->ui.QZ_Image.Visible = true;
   t->ui.Zhuang.Caption = "南";
 }
@@ -122,9 +118,6 @@ TEST(SeatReset, NewHandSequenceEmptiesSlotsRecordsAndLists) {
     for (long i = 0; i <= 143; ++i) {
       EXPECT_FALSE(t.Tile(i).Visible) << i;
       EXPECT_TRUE(t.Tile(i).picture.Empty()) << i;
-    }
-    for (long i = 0; i <= 4; ++i) {
-      EXPECT_FALSE(t->ui.Operation(i).Visible || t->ui.Operation(i).Enabled) << i;
     }
     EXPECT_FALSE(t->ui.QZ_Image.Visible);
   }

@@ -121,14 +121,6 @@ TEST(TableLayout, PlacesAtBothScales) {
        [](TableControls& u) -> Control& { return u.Number; },
        {960, 220, 24, 24},
        {752, 194.84375, 18.75, 18.75}},
-      {"Operation(0)",
-       [](TableControls& u) -> Control& { return u.Operation(0); },
-       {358, 461, 50, 71},
-       {279.6875, 360.15625, 39.0625, 55.46875}},
-      {"Operation(4)",
-       [](TableControls& u) -> Control& { return u.Operation(4); },
-       {558, 461, 50, 71},
-       {435.9375, 360.15625, 39.0625, 55.46875}},
       {"Sysmsg(0)",
        [](TableControls& u) -> Control& { return u.Sysmsg(0); },
        {312, 696, 281, 13},
@@ -190,17 +182,6 @@ TEST(TableLayout, CommandButtonsLookAndPressedMarks) {
   for (long i = 1; i <= 8; ++i) {
     EXPECT_DOUBLE_EQ(full->ui.AnNiu(i).Left, left[i]) << i;
     EXPECT_DOUBLE_EQ(full->ui.AnNiu(i).Top, i <= 4 ? 699 : 731) << i;
-  }
-}
-
-TEST(TableLayout, ClaimButtonsSkipTheUnusedPictureGroup) {
-  LaidOutTable t;
-  const int pictures[5] = {141, 144, 147, 153, 156};
-  for (long i = 0; i <= 4; ++i) {
-    const Control& b = t->ui.Operation(i);
-    EXPECT_EQ(b.picture.resourceId, pictures[i]) << i;
-    EXPECT_FALSE(b.Enabled) << i;
-    EXPECT_FALSE(b.Visible) << i;
   }
 }
 

@@ -156,7 +156,7 @@ TEST(TableReset, HidesHandMarkersAndLeavesTheWallPointers) {
   LaidOutTable t;
   TableControls& ui = t->ui;
   for (Control* c : {&ui.Time_Img, &ui.Number, &ui.ZhiNan, &ui.Host, &ui.Zhuang, &ui.Words,
-                     &ui.Speak(1), &ui.Chi(5), &ui.Gang(4), &ui.Operation(3), &ui.MJ_Image(9)})
+                     &ui.Speak(1), &ui.MJ_Image(9)})
     c->Visible = true;
   t->windows.chat.Talk.Visible = true;
   LoadResPicture(*t.store, ui.imgCircle, 345);
@@ -164,7 +164,7 @@ TEST(TableReset, HidesHandMarkersAndLeavesTheWallPointers) {
   t.state().hand.MJFIRST = 54;
   ResetTable(*t);
   for (Control* c : {&ui.Time_Img, &ui.Number, &ui.ZhiNan, &ui.Host, &ui.Zhuang, &ui.Words,
-                     &ui.Speak(1), &ui.Chi(5), &ui.Gang(4), &ui.Operation(3), &ui.MJ_Image(9)})
+                     &ui.Speak(1), &ui.MJ_Image(9)})
     EXPECT_FALSE(c->Visible) << c->Name() << c->Index();
   EXPECT_FALSE(t->windows.chat.Talk.Visible);
   EXPECT_TRUE(ui.imgCircle.picture.Empty());

@@ -90,7 +90,7 @@ TEST(Discard, SuitTilesDiscardedCountAsSeen) {
 struct OfferTable : HandTable {
   OfferTable() {
     for (long k = 0; k <= 4; ++k) {
-      t().Operation(k).Visible = t().Operation(k).Enabled = false;
+      buttons().Operation(k).Visible = buttons().Operation(k).Enabled = false;
       state().claim.ClaimOffered[k] = 2;
     }
     state().claim.ClaimAnswered = -1;
@@ -99,6 +99,7 @@ struct OfferTable : HandTable {
     state().countdown.TurnSeconds = 7;
   }
   TableControls& t() { return client->ui; }
+  ClaimButtonControls& buttons() { return client->windows.claimButtons; }
   bool Offer(int16_t mask, long pos = 0) { return Dispatch(CmdClaimOptions, Bit(pos), {mask}); }
 };
 
@@ -124,12 +125,12 @@ TEST(ClaimOptions, EachOfferedBitEnablesItsButton) {
       const auto at = std::find(c.offered.begin(), c.offered.end(), k);
       const bool offered = at != c.offered.end();
       EXPECT_EQ(claim.ClaimOffered[k], offered ? 2 : 0) << k;
-      EXPECT_EQ(t.t().Operation(k).Enabled, offered) << k;
+      EXPECT_EQ(t.buttons().Operation(k).Enabled, offered) << k;
       if (offered) {
-        EXPECT_EQ(t.t().Operation(k).picture.resourceId, c.pictures[at - c.offered.begin()]);
+        EXPECT_EQ(t.buttons().Operation(k).picture.resourceId, c.pictures[at - c.offered.begin()]);
       }
       // Peng, kong, hu and pass show whether offered or not; chi shows only when offered.
-      EXPECT_EQ(t.t().Operation(k).Visible, k != 0) << k;
+      EXPECT_EQ(t.buttons().Operation(k).Visible, k != 0) << k;
     }
     EXPECT_TRUE(t.state().countdown.TurnCountdownOn);
     EXPECT_EQ(t.t().Number.Caption, "7");
@@ -142,7 +143,7 @@ TEST(ClaimOptions, AnOfferedChiShowsItsButton) {
   OfferTable t;
   t.Hold(0, 13);
   ASSERT_FALSE(t.Offer(ActChi | ActPass));
-  const Control& chi = t.t().Operation(0);
+  const Control& chi = t.buttons().Operation(0);
   EXPECT_TRUE(chi.Visible && chi.Enabled);
   EXPECT_EQ(chi.picture.resourceId, 142);
   EXPECT_EQ(t.state().claim.ClaimOffered[0], 2);
@@ -163,10 +164,10 @@ TEST(ClaimOptions, MustDiscardOnThreeNPlusTwoAndNothingShownForAnEmptyHand) {
     ASSERT_FALSE(t.Offer(ActPass | ActHu));
     EXPECT_EQ(t.Hand().MustDiscard, c.after);
     const bool shown = c.tiles > 0;
-    EXPECT_EQ(t.t().Operation(3).Visible, shown);
+    EXPECT_EQ(t.buttons().Operation(3).Visible, shown);
     EXPECT_EQ(t.state().countdown.TurnCountdownOn, shown);
     EXPECT_EQ(t.t().Number.Visible, shown);
-    EXPECT_TRUE(t.t().Operation(3).Enabled);
+    EXPECT_TRUE(t.buttons().Operation(3).Enabled);
     EXPECT_EQ(t.state().claim.ClaimOffered[3], 2);
   }
 }
@@ -192,7 +193,7 @@ TEST(ClaimOptions, ALockedHandAnswersEveryOfferAtOnce) {
         EXPECT_EQ(t.Hand().MustDiscard, 0);
         EXPECT_FALSE(t.state().countdown.TurnCountdownOn);
         EXPECT_FALSE(t.t().Number.Visible || t.t().Time_Img.Visible);
-        for (long k = 0; k <= 4; ++k) EXPECT_FALSE(t.t().Operation(k).Visible) << k;
+        for (long k = 0; k <= 4; ++k) EXPECT_FALSE(t.buttons().Operation(k).Visible) << k;
         EXPECT_EQ(t.Seat(0).handCount, 13);
       } else if (pos == 0) {
         EXPECT_TRUE(sent.empty());
@@ -202,7 +203,7 @@ TEST(ClaimOptions, ALockedHandAnswersEveryOfferAtOnce) {
         EXPECT_EQ(t.state().claim.ClaimAnswered, -1);
         EXPECT_EQ(t.state().claim.ClaimOffered[1], 2);
         EXPECT_FALSE(t.state().countdown.TurnCountdownOn);
-        EXPECT_FALSE(t.t().Operation(1).Visible);
+        EXPECT_FALSE(t.buttons().Operation(1).Visible);
       }
     }
   }

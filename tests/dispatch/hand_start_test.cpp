@@ -41,6 +41,7 @@ TEST(HandStart, OpensTheHandAndTheSideBetPrompt) {
     SCOPED_TRACE(dealer);
     HandTable t(1);
     TableControls& ui = t->ui;
+    ClaimButtonControls& buttons = t->windows.claimButtons;
     TableState& s = t.state();
     s.hand.juNum = 4;
     s.login.TableClosed = -1;
@@ -48,8 +49,8 @@ TEST(HandStart, OpensTheHandAndTheSideBetPrompt) {
     s.robot.SeenCount(2, 5) = 3;
     for (long i = 0; i <= 3; ++i) ui.OK(i).Visible = true;
     for (long k = 0; k <= 4; ++k) {
-      ui.Operation(k).Visible = ui.Operation(k).Enabled = true;
-      LoadResPicture(*t.store, ui.Operation(k), 142);
+      buttons.Operation(k).Visible = buttons.Operation(k).Enabled = true;
+      LoadResPicture(*t.store, buttons.Operation(k), 142);
     }
     // The round wind (byte 16) is South.
     ASSERT_FALSE(t.Dispatch(CmdHandStart, t.Bit(dealer), {1, 2, 3, 4}, {{16, {2}}}));
@@ -64,8 +65,8 @@ TEST(HandStart, OpensTheHandAndTheSideBetPrompt) {
     for (long i = 0; i <= 3; ++i) EXPECT_FALSE(ui.OK(i).Visible) << i;
     const int grey[5] = {141, 144, 147, 153, 156};
     for (long k = 0; k <= 4; ++k) {
-      EXPECT_FALSE(ui.Operation(k).Visible || ui.Operation(k).Enabled) << k;
-      EXPECT_EQ(ui.Operation(k).picture.resourceId, grey[k]) << k;
+      EXPECT_FALSE(buttons.Operation(k).Visible || buttons.Operation(k).Enabled) << k;
+      EXPECT_EQ(buttons.Operation(k).picture.resourceId, grey[k]) << k;
     }
     EXPECT_TRUE(ui.ZhiNan.Visible && ui.Host.Visible && ui.Zhuang.Visible);
     // The round wind's picture is kept, but its indicator stays hidden.

@@ -78,18 +78,23 @@ TEST(AutoPlay, WithdrawsTheButtonsAndThumbnails) {
   TurnTable t;
   t.Hand13();
   t.OpenOffer();
-  t->ui.Operation(0).Enabled = false;
-  for (long k = 0; k <= 4; ++k) t->ui.Gang(k).Visible = t->ui.Gang(k).Enabled = true;
-  for (long k = 0; k <= 5; ++k) t->ui.Chi(k).Visible = t->ui.Chi(k).Enabled = true;
+  t->windows.claimButtons.Operation(0).Enabled = false;
+  for (long k = 0; k <= 4; ++k)
+    t->windows.claimButtons.Gang(k).Visible = t->windows.claimButtons.Gang(k).Enabled = true;
+  for (long k = 0; k <= 5; ++k)
+    t->windows.claimButtons.Chi(k).Visible = t->windows.claimButtons.Chi(k).Enabled = true;
   AutoPassAndDiscard(*t);
   constexpr int kGrey[5] = {141, 144, 147, 153, 156};
   for (long k = 0; k <= 4; ++k) {
-    EXPECT_FALSE(t->ui.Operation(k).Visible) << k;
-    EXPECT_EQ(t->ui.Operation(k).Enabled, k != 0) << k;
-    EXPECT_EQ(t->ui.Operation(k).picture.resourceId, kGrey[k]) << k;
+    EXPECT_FALSE(t->windows.claimButtons.Operation(k).Visible) << k;
+    EXPECT_EQ(t->windows.claimButtons.Operation(k).Enabled, k != 0) << k;
+    EXPECT_EQ(t->windows.claimButtons.Operation(k).picture.resourceId, kGrey[k]) << k;
   }
-  for (long k = 0; k <= 4; ++k) EXPECT_FALSE(t->ui.Gang(k).Visible || t->ui.Gang(k).Enabled);
-  for (long k = 0; k <= 5; ++k) EXPECT_FALSE(t->ui.Chi(k).Visible || t->ui.Chi(k).Enabled);
+  for (long k = 0; k <= 4; ++k)
+    EXPECT_FALSE(t->windows.claimButtons.Gang(k).Visible ||
+                 t->windows.claimButtons.Gang(k).Enabled);
+  for (long k = 0; k <= 5; ++k)
+    EXPECT_FALSE(t->windows.claimButtons.Chi(k).Visible || t->windows.claimButtons.Chi(k).Enabled);
 }
 
 TEST(AutoPlay, LocksTheHandAfterTheOwnChiWithOrWithoutADiscard) {

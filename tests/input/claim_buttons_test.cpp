@@ -58,6 +58,7 @@ struct ClaimButtonTable : TurnTable {
   void Offer(int mask, int16_t tileOnOffer = 0x11) {
     TableState& s = state();
     TableControls& ui = client->ui;
+    ClaimButtonControls& buttons = client->windows.claimButtons;
     s.hand.LastDiscardTile = tileOnOffer;
     s.hand.LastDiscardImage = 130;
     s.claim.ActionPhase = 0;
@@ -67,12 +68,12 @@ struct ClaimButtonTable : TurnTable {
       s.claim.ClaimOffered[k] = 0;
       if ((mask & bits[k]) == 0) continue;
       s.claim.ClaimOffered[k] = 2;
-      ui.Operation(k).Enabled = true;
-      LoadResPicture(client->pictures, ui.Operation(k), kOffered[k]);
+      buttons.Operation(k).Enabled = true;
+      LoadResPicture(client->pictures, buttons.Operation(k), kOffered[k]);
     }
     if ((mask & kAnyKong) != 0) s.claim.ClaimFlags = static_cast<int16_t>(mask);
-    for (long k = 1; k <= 4; ++k) ui.Operation(k).Visible = true;
-    ui.Operation(0).Visible = (mask & ActChi) != 0;
+    for (long k = 1; k <= 4; ++k) buttons.Operation(k).Visible = true;
+    buttons.Operation(0).Visible = (mask & ActChi) != 0;
     if ((s.custom[0].handCount - 2) % 3 == 0) s.hand.MustDiscard = kTrue;
     s.countdown.CountdownSeconds = s.countdown.TurnSeconds;
     s.countdown.TurnCountdownOn = true;
@@ -80,14 +81,14 @@ struct ClaimButtonTable : TurnTable {
     ui.Time_Img.Visible = true;
   }
 
-  void Click(long button) { client->ui.Operation(button).events.click(); }
-  void ClickChi(long k) { client->ui.Chi(k).events.click(); }
-  void ClickGang(long k) { client->ui.Gang(k).events.click(); }
+  void Click(long button) { client->windows.claimButtons.Operation(button).events.click(); }
+  void ClickChi(long k) { client->windows.claimButtons.Chi(k).events.click(); }
+  void ClickGang(long k) { client->windows.claimButtons.Gang(k).events.click(); }
 
   // The five buttons are grey and disabled; only those in `showing` show.
   void ExpectGreyAndOff(const std::set<long>& showing, const char* name) {
     for (long k = 0; k <= 4; ++k) {
-      const Control& button = client->ui.Operation(k);
+      const Control& button = client->windows.claimButtons.Operation(k);
       EXPECT_EQ(button.picture.resourceId, kGrey[k]) << name << " button " << k;
       EXPECT_FALSE(button.Enabled) << name << " button " << k;
       EXPECT_EQ(button.Visible, showing.count(k) == 1) << name << " button " << k;
@@ -154,8 +155,11 @@ TEST(ClaimButtons, ClicksThatDoNotCountChangeNothing) {
     EXPECT_EQ(t.state().claim.ClaimOffered[kPeng], 2) << c.name;
     EXPECT_TRUE(t.state().countdown.TurnCountdownOn) << c.name;
     for (long k : {kPeng, kPass}) {
-      EXPECT_TRUE(t->ui.Operation(k).Visible && t->ui.Operation(k).Enabled) << c.name << k;
-      EXPECT_EQ(t->ui.Operation(k).picture.resourceId, kOffered[k]) << c.name << k;
+      EXPECT_TRUE(t->windows.claimButtons.Operation(k).Visible &&
+                  t->windows.claimButtons.Operation(k).Enabled)
+          << c.name << k;
+      EXPECT_EQ(t->windows.claimButtons.Operation(k).picture.resourceId, kOffered[k])
+          << c.name << k;
     }
   }
 }
@@ -297,7 +301,7 @@ TEST(ClaimButtons, KongWithSeveralOptionsWaitsForAThumbnail) {
   EXPECT_TRUE(t.heard.empty());
   t.ExpectGreyAndOff({kKong}, "choosing");
   t.ExpectOfferClosed("choosing");
-  EXPECT_TRUE(t->ui.Gang(0).Visible && t->ui.Gang(1).Visible);
+  EXPECT_TRUE(t->windows.claimButtons.Gang(0).Visible && t->windows.claimButtons.Gang(1).Visible);
   EXPECT_EQ(t.state().countdown.CountdownSeconds, t.state().countdown.TurnSeconds / 2);
   EXPECT_TRUE(t.state().countdown.TurnCountdownOn);
 
@@ -307,8 +311,9 @@ TEST(ClaimButtons, KongWithSeveralOptionsWaitsForAThumbnail) {
   EXPECT_EQ(t.state().claim.GangOptions[0], 8);
   EXPECT_FALSE(t.state().countdown.TurnCountdownOn);
   for (long k = 0; k <= 4; ++k) {
-    EXPECT_FALSE(t->ui.Gang(k).Visible || t->ui.Gang(k).Enabled) << k;
-    EXPECT_FALSE(t->ui.Operation(k).Visible) << k;
+    EXPECT_FALSE(t->windows.claimButtons.Gang(k).Visible || t->windows.claimButtons.Gang(k).Enabled)
+        << k;
+    EXPECT_FALSE(t->windows.claimButtons.Operation(k).Visible) << k;
   }
 }
 
@@ -322,7 +327,7 @@ TEST(ClaimButtons, KongWithoutAnOptionIsLeftToTheTimeOut) {
   t.Offer(ActJiaGang | ActPass);
   t.Click(kKong);
   EXPECT_TRUE(t.Sent().empty());
-  for (long k = 0; k <= 4; ++k) EXPECT_FALSE(t->ui.Gang(k).Visible) << k;
+  for (long k = 0; k <= 4; ++k) EXPECT_FALSE(t->windows.claimButtons.Gang(k).Visible) << k;
   t.ExpectGreyAndOff({kKong}, "nothing to pick");
   EXPECT_EQ(t.state().countdown.CountdownSeconds, t.state().countdown.TurnSeconds / 2);
 
@@ -334,7 +339,7 @@ TEST(ClaimButtons, KongWithoutAnOptionIsLeftToTheTimeOut) {
   EXPECT_EQ(sent[1].itype, CmdDiscard);
   EXPECT_EQ(sent[1].value[3], 0x4089);
   EXPECT_EQ(t.state().claim.ActionPhase, 3);
-  EXPECT_FALSE(t->ui.Operation(kKong).Visible);
+  EXPECT_FALSE(t->windows.claimButtons.Operation(kKong).Visible);
 }
 
 // A thumbnail for a tile laid aside whose neighbour in the hand is the same tile, so that it
@@ -367,7 +372,8 @@ TEST(ClaimButtons, EitherThumbnailOfAChiOptionSendsItsPair) {
     t.Click(kChi);
     EXPECT_TRUE(t.Sent().empty()) << k;
     t.ExpectGreyAndOff({kChi}, "choosing");
-    for (long i = 0; i <= 5; ++i) EXPECT_TRUE(t->ui.Chi(i).Visible) << k << " " << i;
+    for (long i = 0; i <= 5; ++i)
+      EXPECT_TRUE(t->windows.claimButtons.Chi(i).Visible) << k << " " << i;
     EXPECT_TRUE(t.state().countdown.TurnCountdownOn) << k;
 
     t.ClickChi(k);
@@ -376,8 +382,9 @@ TEST(ClaimButtons, EitherThumbnailOfAChiOptionSendsItsPair) {
     EXPECT_EQ(t.state().claim.ChiOptions[1], 6) << k;
     EXPECT_FALSE(t.state().countdown.TurnCountdownOn) << k;
     for (long i = 0; i <= 5; ++i)
-      EXPECT_FALSE(t->ui.Chi(i).Visible || t->ui.Chi(i).Enabled) << k << " " << i;
-    EXPECT_FALSE(t->ui.Operation(kChi).Visible) << k;
+      EXPECT_FALSE(t->windows.claimButtons.Chi(i).Visible || t->windows.claimButtons.Chi(i).Enabled)
+          << k << " " << i;
+    EXPECT_FALSE(t->windows.claimButtons.Operation(kChi).Visible) << k;
     EXPECT_EQ(t.heard, std::vector<Heard>({{"v00101301.wav", 0}})) << k;
   }
 }
@@ -393,7 +400,7 @@ TEST(ClaimButtons, ThumbnailsIgnoreClicksAfterATimeOut) {
     t.ClickGang(0);
     t.ClickChi(0);
     EXPECT_TRUE(t.Sent().empty()) << timedOut;
-    EXPECT_TRUE(t->ui.Gang(0).Visible) << timedOut;
+    EXPECT_TRUE(t->windows.claimButtons.Gang(0).Visible) << timedOut;
     EXPECT_TRUE(t.state().countdown.TurnCountdownOn) << timedOut;
   }
 }

@@ -52,7 +52,7 @@ TEST(TilePress, AnUnansweredOfferIsPassedBeforeTheDiscard) {
   // The claim buttons go grey (the look after kong belongs to no button) and away.
   constexpr int kGrey[5] = {141, 144, 147, 153, 156};
   for (long k = 0; k <= 4; ++k) {
-    const Control& button = t->ui.Operation(k);
+    const Control& button = t->windows.claimButtons.Operation(k);
     EXPECT_FALSE(button.Visible || button.Enabled) << k;
     EXPECT_EQ(button.picture.resourceId, kGrey[k]) << k;
   }
@@ -69,7 +69,7 @@ TEST(TilePress, WithoutADiscardDueAnOwnTileIgnoresEveryButton) {
     EXPECT_EQ(t.state().custom[0].handCount, 13);
     EXPECT_EQ(t.state().claim.ActionPhase, 0);
     EXPECT_EQ(t.Tile(t.OwnImage(2)).Left, left);
-    EXPECT_TRUE(t->ui.Operation(4).Visible);
+    EXPECT_TRUE(t->windows.claimButtons.Operation(4).Visible);
   }
 }
 
@@ -89,8 +89,9 @@ TEST(TilePress, TheRightButtonOffTheHandPassesAnOpenOffer) {
     EXPECT_EQ(s.claim.ActionPhase, 1);
     EXPECT_EQ(s.claim.ClaimAnswered, kTrue);
     for (long k = 0; k <= 4; ++k)
-      EXPECT_FALSE(t->ui.Operation(k).Visible || t->ui.Operation(k).Enabled);
-    EXPECT_EQ(t->ui.Operation(4).picture.resourceId, 156);
+      EXPECT_FALSE(t->windows.claimButtons.Operation(k).Visible ||
+                   t->windows.claimButtons.Operation(k).Enabled);
+    EXPECT_EQ(t->windows.claimButtons.Operation(4).picture.resourceId, 156);
     EXPECT_EQ(s.countdown.TurnCountdownOn, ownDraw);
     EXPECT_EQ(t->ui.Number.Visible, ownDraw);
     EXPECT_EQ(s.hand.MustDiscard, ownDraw ? kTrue : kFalse);
@@ -103,7 +104,7 @@ TEST(TilePress, OnlyTheRightButtonPassesAndOnlyWhileThePassShows) {
   t.Hand13();
   t.OpenOffer();
   MJ_Image_MouseDown(*t, kWallImage, MouseButton::Left);
-  t->ui.Operation(4).Visible = false;
+  t->windows.claimButtons.Operation(4).Visible = false;
   MJ_Image_MouseDown(*t, kWallImage, MouseButton::Right);
   EXPECT_TRUE(t.Sent().empty());
   EXPECT_EQ(t.state().claim.ActionPhase, 0);
@@ -207,8 +208,8 @@ TEST(TableRightClick, PassesOnlyAnOpenOfferWithThePassShown) {
        MouseButton::Right, false},
       {"after a discard", [](TurnTable& t) { t.state().claim.ActionPhase = 2; }, MouseButton::Right,
        false},
-      {"pass hidden", [](TurnTable& t) { t->ui.Operation(4).Visible = false; }, MouseButton::Right,
-       false},
+      {"pass hidden", [](TurnTable& t) { t->windows.claimButtons.Operation(4).Visible = false; },
+       MouseButton::Right, false},
       {"not logged in", [](TurnTable& t) { t.state().login.LoginOK = 0; }, MouseButton::Right,
        false},
   };

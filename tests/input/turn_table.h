@@ -59,8 +59,8 @@ struct TurnTable : LaidOutTable {
     s.claim.ActionPhase = 0;
     s.claim.ClaimAnswered = 0;
     for (long k = 1; k <= 4; ++k) {
-      client->ui.Operation(k).Visible = true;
-      client->ui.Operation(k).Enabled = true;
+      client->windows.claimButtons.Operation(k).Visible = true;
+      client->windows.claimButtons.Operation(k).Enabled = true;
     }
     s.hand.MustDiscard = (s.custom[0].handCount - 2) % 3 == 0 ? kTrue : kFalse;
     s.countdown.CountdownSeconds = s.countdown.TurnSeconds;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -83,6 +84,34 @@ TEST(Controls, ZOrderAmongSiblings) {
   EXPECT_EQ(pic.Children(), (std::vector<Control*>{&c, &b, &a}));
 }
 
+// A control built after others joins their container at a given sibling's place: behind it and
+// in front of what was behind it; later joiners still come to the front.
+TEST(Controls, JoiningBehindASiblingTakesItsPlace) {
+  Control pic(ControlKind::PictureBox, "Pic1");
+  Control a(ControlKind::Image, "a"), b(ControlKind::Image, "b"), c(ControlKind::Image, "c");
+  Control x(ControlKind::Image, "x"), y(ControlKind::Image, "y"), z(ControlKind::Image, "z");
+  for (Control* control : {&a, &b, &c}) control->SetContainer(&pic);
+  x.SetContainerBehind(b);
+  y.SetContainerBehind(b);
+  EXPECT_EQ(pic.Children(), (std::vector<Control*>{&a, &x, &y, &b, &c}));
+  EXPECT_EQ(y.ZIndex(), 2);
+  z.SetContainerBehind(a);  // behind the back one
+  z.SetContainer(&pic);     // already inside: stays
+  c.SendToBack();
+  b.BringToFront();
+  EXPECT_EQ(pic.Children(), (std::vector<Control*>{&c, &z, &a, &x, &y, &b}));
+  Control late(ControlKind::Image, "late");
+  late.SetContainer(&pic);
+  EXPECT_EQ(late.ZIndex(), 6);
+}
+
+TEST(Controls, JoiningBehindAControlOutsideAnyContainerIsAnError) {
+  Control loose(ControlKind::Image, "loose"), x(ControlKind::Image, "x");
+  EXPECT_THROW(x.SetContainerBehind(loose), ClientError);
+  EXPECT_THROW(x.SetContainerBehind(x), ClientError);
+  EXPECT_EQ(x.Container(), nullptr);
+}
+
 // Filling a list afresh takes its selection away; growing it keeps the selection.
 TEST(Controls, AListFilledAfreshHasNoSelection) {
   struct Case {
@@ -115,8 +144,9 @@ TEST(Controls, AListFilledAfreshHasNoSelection) {
   }
 }
 
-// Moves to the front and to the back mixed with controls leaving and joining the container
-// keep the order that removing and reinserting in a list gives, step by step.
+// Moves to the front and to the back mixed with controls leaving and joining the container,
+// at the front or just behind a sibling, keep the order that removing and reinserting in a
+// list gives, step by step.
 TEST(Controls, ZOrderFollowsMovesLeavingAndJoining) {
   Control pic(ControlKind::PictureBox, "Pic1");
   std::vector<std::unique_ptr<Control>> pool;
@@ -130,7 +160,7 @@ TEST(Controls, ZOrderFollowsMovesLeavingAndJoining) {
   for (int step = 0; step < 400; ++step) {
     Control* x = pool[next(6)].get();
     const bool inside = x->Container() == &pic;
-    switch (next(4)) {
+    switch (next(5)) {
       case 0:
         x->BringToFront();
         if (inside) {
@@ -149,6 +179,14 @@ TEST(Controls, ZOrderFollowsMovesLeavingAndJoining) {
         x->SetContainer(nullptr);
         std::erase(order, x);
         break;
+      case 3: {
+        Control* sibling = pool[next(6)].get();
+        if (sibling == x || sibling->Container() != &pic) break;
+        x->SetContainerBehind(*sibling);
+        std::erase(order, x);
+        order.insert(std::find(order.begin(), order.end(), sibling), x);
+        break;
+      }
       default:
         x->SetContainer(&pic);
         if (!inside) order.push_back(x);

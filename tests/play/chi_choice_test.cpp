@@ -19,8 +19,8 @@ std::vector<int16_t> Options(OwnClaimTable& t, int n) {
 
 void ShowClaimButtons(OwnClaimTable& t) {
   for (long i = 0; i <= 4; ++i) {
-    t->ui.Operation(i).Visible = true;
-    t->ui.Operation(i).Enabled = true;
+    t->windows.claimButtons.Operation(i).Visible = true;
+    t->windows.claimButtons.Operation(i).Enabled = true;
   }
 }
 
@@ -65,14 +65,15 @@ TEST(ChooseChi, ThreePairsShowSixThumbnails) {
   EXPECT_EQ(Options(t, 6), (std::vector<int16_t>{4, 6, 6, 7, 7, 8}));
   EXPECT_EQ(t.FramesQueued(), 0);
   const TableControls& ui = t->ui;
-  EXPECT_TRUE(ui.Operation(0).Visible);
+  const ClaimButtonControls& buttons = t->windows.claimButtons;
+  EXPECT_TRUE(buttons.Operation(0).Visible);
   for (long i = 1; i <= 4; ++i) {
-    EXPECT_FALSE(ui.Operation(i).Visible) << i;
-    EXPECT_FALSE(ui.Operation(i).Enabled) << i;
+    EXPECT_FALSE(buttons.Operation(i).Visible) << i;
+    EXPECT_FALSE(buttons.Operation(i).Enabled) << i;
   }
   const int16_t shown[6] = {0x83, 0x84, 0x84, 0x86, 0x86, 0x87};
   for (long i = 0; i <= 5; ++i) {
-    const Control& chi = ui.Chi(i);
+    const Control& chi = buttons.Chi(i);
     EXPECT_TRUE(chi.Visible && chi.Enabled) << i;
     EXPECT_EQ(chi.picture.resourceId, FaceResource(TileFaceOf(shown[i], 4))) << i;
     EXPECT_DOUBLE_EQ(chi.Width, 0.8 * 48) << i;
@@ -86,7 +87,7 @@ TEST(ChooseChi, ThreePairsShowSixThumbnails) {
   EXPECT_EQ(ui.Number.Caption, "4");
   EXPECT_EQ(ui.Number.ForeColor, kColorGreen);
   EXPECT_GT(ui.Number.ZIndex(), ui.Time_Img.ZIndex());
-  EXPECT_GT(ui.Chi(5).ZIndex(), ui.MJ_Image(143).ZIndex());
+  EXPECT_GT(buttons.Chi(5).ZIndex(), ui.MJ_Image(143).ZIndex());
 }
 
 // Two pairs on the reduced table, with a turn time of 2: the countdown shows 1, and the
@@ -100,10 +101,11 @@ TEST(ChooseChi, TwoPairsOnTheReducedTable) {
   EXPECT_EQ(Options(t, 4), (std::vector<int16_t>{4, 5, 5, 6}));
   EXPECT_EQ(t.state().countdown.CountdownSeconds, 1);
   EXPECT_EQ(t->ui.Number.Caption, "1");
-  EXPECT_DOUBLE_EQ(t->ui.Chi(3).Height, 0.8 * 61);
-  EXPECT_DOUBLE_EQ(t->ui.Chi(3).Width, 0.8 * 38);
-  EXPECT_DOUBLE_EQ(t->ui.Chi(3).Left, t->ui.Operation(1).Left + 0.8 * 38);
-  EXPECT_FALSE(t->ui.Chi(4).Visible);
+  EXPECT_DOUBLE_EQ(t->windows.claimButtons.Chi(3).Height, 0.8 * 61);
+  EXPECT_DOUBLE_EQ(t->windows.claimButtons.Chi(3).Width, 0.8 * 38);
+  EXPECT_DOUBLE_EQ(t->windows.claimButtons.Chi(3).Left,
+                   t->windows.claimButtons.Operation(1).Left + 0.8 * 38);
+  EXPECT_FALSE(t->windows.claimButtons.Chi(4).Visible);
   EXPECT_EQ(t.state().hand.TileWidth[2], 29);  // 37 x 0.78125 = 28.9
   EXPECT_EQ(t.state().hand.TileHeight[1], 52);
 }
@@ -121,9 +123,9 @@ TEST(ChooseChi, OnePairIsSentAtOnce) {
   EXPECT_EQ(t.Own().mj[2].ind, t.Own().mj[6].ind);
   EXPECT_EQ(t.Own().mj[3].ind, 133);
   EXPECT_EQ(t.state().claim.ClaimAnswered, -1);
-  EXPECT_FALSE(t->ui.Operation(0).Visible);
-  EXPECT_TRUE(t->ui.Operation(1).Visible);
-  for (long i = 0; i <= 5; ++i) EXPECT_FALSE(t->ui.Chi(i).Visible) << i;
+  EXPECT_FALSE(t->windows.claimButtons.Operation(0).Visible);
+  EXPECT_TRUE(t->windows.claimButtons.Operation(1).Visible);
+  for (long i = 0; i <= 5; ++i) EXPECT_FALSE(t->windows.claimButtons.Chi(i).Visible) << i;
   EXPECT_FALSE(t.state().countdown.TurnCountdownOn);
 }
 
@@ -151,7 +153,7 @@ TEST(ChooseChi, NoPairAnswersWithAPass) {
     EXPECT_EQ(t.FramesQueued(), 1) << offered;
     EXPECT_EQ(t.ClaimFrameDiff({0x00, 0x01}), "") << offered;
     EXPECT_EQ(t.state().claim.ClaimAnswered, -1) << offered;
-    for (long i = 0; i <= 5; ++i) EXPECT_FALSE(t->ui.Chi(i).Visible) << offered;
+    for (long i = 0; i <= 5; ++i) EXPECT_FALSE(t->windows.claimButtons.Chi(i).Visible) << offered;
     EXPECT_FALSE(t.state().countdown.TurnCountdownOn) << offered;
   }
 }

@@ -19,7 +19,7 @@ struct KongTable : OwnClaimTable {
     state().claim.ActionPhase = 2;
     state().hand.TileWidth[0] = 48;
     state().hand.TileHeight[0] = 78;
-    for (long i = 0; i <= 4; ++i) client->ui.Operation(i).Visible = true;
+    for (long i = 0; i <= 4; ++i) client->windows.claimButtons.Operation(i).Visible = true;
   }
   // An own peng of the tile in meld slots 1..3.
   void PengShown(int16_t tile) {
@@ -77,9 +77,9 @@ TEST(ChooseGang, OneOptionIsSentAtOnce) {
     EXPECT_EQ(t.state().claim.GangOptions[0], c.option) << c.name;
     ASSERT_EQ(t.FramesQueued(), 1) << c.name;
     EXPECT_EQ(t.ClaimFrameDiff(c.bytes8to15), "") << c.name;
-    EXPECT_FALSE(t->ui.Operation(2).Visible) << c.name;
-    EXPECT_TRUE(t->ui.Operation(3).Visible) << c.name;
-    EXPECT_FALSE(t->ui.Gang(0).Visible) << c.name;
+    EXPECT_FALSE(t->windows.claimButtons.Operation(2).Visible) << c.name;
+    EXPECT_TRUE(t->windows.claimButtons.Operation(3).Visible) << c.name;
+    EXPECT_FALSE(t->windows.claimButtons.Gang(0).Visible) << c.name;
     EXPECT_FALSE(t.state().countdown.TurnCountdownOn) << c.name;
   }
 }
@@ -95,18 +95,19 @@ TEST(ChooseGang, SeveralOptionsStandInAColumn) {
   EXPECT_EQ(t.state().claim.GangOptions[0], 4);
   EXPECT_EQ(t.state().claim.GangOptions[1], 8);
   const TableControls& ui = t->ui;
-  for (long i : {0, 1, 3, 4}) EXPECT_FALSE(ui.Operation(i).Visible) << i;
-  EXPECT_TRUE(ui.Operation(2).Visible);
+  const ClaimButtonControls& buttons = t->windows.claimButtons;
+  for (long i : {0, 1, 3, 4}) EXPECT_FALSE(buttons.Operation(i).Visible) << i;
+  EXPECT_TRUE(buttons.Operation(2).Visible);
   const int16_t tiles[2] = {0x81, 0x47};
   for (long i = 0; i <= 1; ++i) {
-    const Control& g = ui.Gang(i);
+    const Control& g = buttons.Gang(i);
     EXPECT_TRUE(g.Visible && g.Enabled) << i;
     EXPECT_EQ(g.picture.resourceId, FaceResource(TileFaceOf(tiles[i], 4))) << i;
     EXPECT_DOUBLE_EQ(g.Left, 508) << i;
     EXPECT_DOUBLE_EQ(g.Top, 461 - 0.8 * 62.4 * static_cast<double>(i)) << i;
     EXPECT_DOUBLE_EQ(g.Width, 0.8 * 48) << i;
   }
-  EXPECT_FALSE(ui.Gang(2).Visible);
+  EXPECT_FALSE(buttons.Gang(2).Visible);
   EXPECT_EQ(t.state().countdown.CountdownSeconds, 2);
   EXPECT_TRUE(t.state().countdown.TurnCountdownOn);
   EXPECT_EQ(ui.Number.ForeColor, kColorGreen);
@@ -120,9 +121,9 @@ TEST(ChooseGang, AfterATimeOutTheFirstOptionGoesSilently) {
   ChooseGang(*t);
   ASSERT_EQ(t.FramesQueued(), 1);
   EXPECT_EQ(t.ClaimFrameDiff({0x00, 0x20, 0x20, 0x81, 0x20, 0x81, 0x20, 0x81}), "");
-  EXPECT_TRUE(t->ui.Operation(2).Visible);
-  EXPECT_TRUE(t->ui.Operation(0).Visible);
-  EXPECT_FALSE(t->ui.Gang(0).Visible);
+  EXPECT_TRUE(t->windows.claimButtons.Operation(2).Visible);
+  EXPECT_TRUE(t->windows.claimButtons.Operation(0).Visible);
+  EXPECT_FALSE(t->windows.claimButtons.Gang(0).Visible);
   EXPECT_FALSE(t.state().countdown.TurnCountdownOn);
 }
 
@@ -135,9 +136,9 @@ TEST(ChooseGang, ARedDragonWithoutAPeng) {
   ChooseGang(*t);
   EXPECT_EQ(t.FramesQueued(), 0);
   EXPECT_EQ(t.state().claim.GangOptions[0], 77);
-  EXPECT_FALSE(t->ui.Gang(0).Visible);
+  EXPECT_FALSE(t->windows.claimButtons.Gang(0).Visible);
   EXPECT_TRUE(t.state().countdown.TurnCountdownOn);
-  EXPECT_FALSE(t->ui.Operation(0).Visible);
+  EXPECT_FALSE(t->windows.claimButtons.Operation(0).Visible);
 
   EXPECT_EQ(FindGangOptions(*t), 0);
   EXPECT_EQ(t.state().claim.GangOptions[0], 15);
@@ -195,7 +196,7 @@ TEST(FindGangOptions, OrderAndVerdict) {
     for (size_t k = 0; k < c.options.size(); ++k)
       EXPECT_EQ(t.state().claim.GangOptions[static_cast<long>(k)], c.options[k]) << c.name << k;
     EXPECT_EQ(t.FramesQueued(), 0) << c.name;
-    EXPECT_FALSE(t->ui.Gang(0).Visible) << c.name;
+    EXPECT_FALSE(t->windows.claimButtons.Gang(0).Visible) << c.name;
   }
 }
 

@@ -115,6 +115,20 @@ TEST_F(Geometry, StackingFollowsTheChildrenOrderWithWindowsAboveDrawnControls) {
   EXPECT_TRUE(Hits(box, 30, 30, WidgetOf(list)));
 }
 
+TEST_F(Geometry, AControlJoiningBehindASiblingIsDrawnUnderItAndOverWhatWasBehind) {
+  Control& back = Add(ControlKind::Image, 0, 0, 40, 40);
+  Control& front = Add(ControlKind::Image, 20, 20, 40, 40);
+  Show();
+  Control middle(ControlKind::Image, "middle");
+  middle.Move(10, 10, 40, 40);
+  middle.SetContainerBehind(front);
+  mirror.Sync();
+  QWidget* box = WidgetOf(pic);
+  EXPECT_TRUE(Hits(box, 15, 15, WidgetOf(middle)));
+  EXPECT_TRUE(Hits(box, 45, 45, WidgetOf(front)));
+  EXPECT_TRUE(Hits(box, 5, 5, WidgetOf(back)));
+}
+
 TEST_F(Geometry, ControlsFollowTheirContainerAndLeaveWithIt) {
   Control other(ControlKind::PictureBox, "Pic2");
   other.SetContainer(&form);
