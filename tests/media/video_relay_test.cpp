@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "media/video_relay.h"
-#include "media/video_table.h"
 #include "media/video_toolbar.h"
+#include "support/video_table.h"
 
 namespace varlemo {
 namespace {

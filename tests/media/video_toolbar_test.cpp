@@ -8,8 +8,8 @@
 
 #include "media/music_box.h"
 #include "media/photos.h"
-#include "media/video_table.h"
 #include "media/video_toolbar.h"
+#include "support/video_table.h"
 #include "windows/video/video_geometry.h"
 #include "windows/video/video_windows.h"
 

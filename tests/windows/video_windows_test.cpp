@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "media/video_table.h"
+#include "support/video_table.h"
 #include "windows/video/video_geometry.h"
 #include "windows/video/video_windows.h"
 
