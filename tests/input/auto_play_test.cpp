@@ -79,22 +79,13 @@ TEST(AutoPlay, WithdrawsTheButtonsAndThumbnails) {
   t.Hand13();
   t.OpenOffer();
   t->windows.claimButtons.Operation(0).Enabled = false;
-  for (long k = 0; k <= 4; ++k)
-    t->windows.claimButtons.Gang(k).Visible = t->windows.claimButtons.Gang(k).Enabled = true;
-  for (long k = 0; k <= 5; ++k)
-    t->windows.claimButtons.Chi(k).Visible = t->windows.claimButtons.Chi(k).Enabled = true;
+  t.ShowEveryThumbnail();
   AutoPassAndDiscard(*t);
-  constexpr int kGrey[5] = {141, 144, 147, 153, 156};
   for (long k = 0; k <= 4; ++k) {
     EXPECT_FALSE(t->windows.claimButtons.Operation(k).Visible) << k;
     EXPECT_EQ(t->windows.claimButtons.Operation(k).Enabled, k != 0) << k;
-    EXPECT_EQ(t->windows.claimButtons.Operation(k).picture.resourceId, kGrey[k]) << k;
   }
-  for (long k = 0; k <= 4; ++k)
-    EXPECT_FALSE(t->windows.claimButtons.Gang(k).Visible ||
-                 t->windows.claimButtons.Gang(k).Enabled);
-  for (long k = 0; k <= 5; ++k)
-    EXPECT_FALSE(t->windows.claimButtons.Chi(k).Visible || t->windows.claimButtons.Chi(k).Enabled);
+  t.ExpectGreyButtonsAndNoThumbnails();
 }
 
 TEST(AutoPlay, LocksTheHandAfterTheOwnChiWithOrWithoutADiscard) {

@@ -104,23 +104,13 @@ TEST(RobotPlay, WithdrawsTheButtonsAndThumbnails) {
   RobotTable t;
   t.Hand13();
   t.Offer({kPass});
-  for (long k = 0; k <= 4; ++k)
-    t->windows.claimButtons.Gang(k).Visible = t->windows.claimButtons.Gang(k).Enabled = true;
-  for (long k = 0; k <= 5; ++k)
-    t->windows.claimButtons.Chi(k).Visible = t->windows.claimButtons.Chi(k).Enabled = true;
+  t.ShowEveryThumbnail();
   AutoPlay(*t);
-  constexpr int kGrey[5] = {141, 144, 147, 153, 156};
-  for (long k = 0; k <= 4; ++k) {
+  for (long k = 0; k <= 4; ++k)
     EXPECT_FALSE(t->windows.claimButtons.Operation(k).Visible ||
                  t->windows.claimButtons.Operation(k).Enabled)
         << k;
-    EXPECT_EQ(t->windows.claimButtons.Operation(k).picture.resourceId, kGrey[k]) << k;
-  }
-  for (long k = 0; k <= 4; ++k)
-    EXPECT_FALSE(t->windows.claimButtons.Gang(k).Visible ||
-                 t->windows.claimButtons.Gang(k).Enabled);
-  for (long k = 0; k <= 5; ++k)
-    EXPECT_FALSE(t->windows.claimButtons.Chi(k).Visible || t->windows.claimButtons.Chi(k).Enabled);
+  t.ExpectGreyButtonsAndNoThumbnails();
 }
 
 // A 胡 goes before everything else and alone; on the own draw the tiles stay where they are.

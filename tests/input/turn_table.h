@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <vector>
 
@@ -93,6 +95,20 @@ struct TurnTable : LaidOutTable {
     std::vector<int16_t> out;
     for (const MsgInfo& m : Sent()) out.push_back(m.itype);
     return out;
+  }
+  // Every chi and kong option thumbnail up and enabled, as a standing offer can leave them.
+  void ShowEveryThumbnail() {
+    ClaimButtonControls& b = client->windows.claimButtons;
+    for (long k = 0; k <= 4; ++k) b.Gang(k).Visible = b.Gang(k).Enabled = true;
+    for (long k = 0; k <= 5; ++k) b.Chi(k).Visible = b.Chi(k).Enabled = true;
+  }
+  // The five claim buttons in their grey looks and no thumbnail left up or enabled.
+  void ExpectGreyButtonsAndNoThumbnails() {
+    constexpr int kGrey[5] = {141, 144, 147, 153, 156};
+    ClaimButtonControls& b = client->windows.claimButtons;
+    for (long k = 0; k <= 4; ++k) EXPECT_EQ(b.Operation(k).picture.resourceId, kGrey[k]) << k;
+    for (long k = 0; k <= 4; ++k) EXPECT_FALSE(b.Gang(k).Visible || b.Gang(k).Enabled) << k;
+    for (long k = 0; k <= 5; ++k) EXPECT_FALSE(b.Chi(k).Visible || b.Chi(k).Enabled) << k;
   }
 };
 
