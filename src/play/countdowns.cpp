@@ -28,6 +28,15 @@ bool SecondPassed(float now, float last) {
   return elapsed >= 1.0f;
 }
 
+// Whether a running countdown of a logged-in table is due for its next second; when it is,
+// the second starts now.
+bool NextSecondDue(Client& client, bool running, float& stepTime) {
+  const float now = TimeOfDay(client);
+  if (client.state.login.LoginOK == 0 || !running || !SecondPassed(now, stepTime)) return false;
+  stepTime = now;
+  return true;
+}
+
 // Shows the seconds left, red for the last five.
 void ShowSeconds(Client& client) {
   Control& number = client.ui.Number;
@@ -86,11 +95,7 @@ void ReadyExpired(Client& client) {
 
 void TurnCountdownStep(Client& client) {
   TableState& s = client.state;
-  const float now = TimeOfDay(client);
-  if (s.login.LoginOK == 0 || !s.countdown.TurnCountdownOn ||
-      !SecondPassed(now, s.countdown.TurnStepTime))
-    return;
-  s.countdown.TurnStepTime = now;
+  if (!NextSecondDue(client, s.countdown.TurnCountdownOn, s.countdown.TurnStepTime)) return;
   if (s.countdown.CountdownSeconds > 0) {
     --s.countdown.CountdownSeconds;
     ShowSeconds(client);
@@ -106,11 +111,7 @@ void TurnCountdownStep(Client& client) {
 
 void ReadyCountdownStep(Client& client) {
   TableState& s = client.state;
-  const float now = TimeOfDay(client);
-  if (s.login.LoginOK == 0 || !s.countdown.ReadyCountdownOn ||
-      !SecondPassed(now, s.countdown.ReadyStepTime))
-    return;
-  s.countdown.ReadyStepTime = now;
+  if (!NextSecondDue(client, s.countdown.ReadyCountdownOn, s.countdown.ReadyStepTime)) return;
   if (s.countdown.CountdownSeconds > 0) {
     --s.countdown.CountdownSeconds;
     ShowSeconds(client);
