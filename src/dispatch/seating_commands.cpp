@@ -5,6 +5,7 @@
 #include "dispatch/dealer_wind.h"
 #include "dispatch/next_hand.h"
 #include "dispatch/server_handlers.h"
+#include "input/command_buttons.h"
 #include "link/client.h"
 #include "link/leave_table.h"
 #include "platform/int_math.h"
@@ -14,7 +15,8 @@ namespace varlemo {
 namespace {
 
 constexpr int16_t kSeatsPerGroup = 4;
-constexpr long kStartButton = 2;
+constexpr int kSendButton = 0;
+constexpr int kStartButton = 2;
 constexpr long kContinueLook = 6;
 constexpr uint8_t kSeatBits = 15;
 
@@ -31,6 +33,27 @@ void AssignSeats(TableState& s) {
       s.custom[j].userName = s.seating.SeatNames[BitToIndex(seat)];
     }
     return;
+  }
+}
+
+// A watcher neither chats nor starts hands: send, chat log and start stay disabled for the
+// rest of the run, showing their hover pictures.
+void DisablePlayerButtons(Client& client) {
+  for (long i = kSendButton; i <= kStartButton; ++i) {
+    client.ui.AnNiu(i).Enabled = false;
+    LoadResPicture(client.pictures, client.ui.AnNiu(i), ResId(client.images.ResButton[2 * i + 1]));
+  }
+}
+
+// A player back after a drop has send, chat log and start as they were in the hand: usable,
+// in their normal looks (start shows 继续 once a hand has been played).
+void ShowPlayerButtonsOfAHandInPlay(Client& client) {
+  TableState& s = client.state;
+  for (int i = kSendButton; i <= kStartButton; ++i) {
+    client.ui.AnNiu(i).Enabled = true;
+    s.buttons.AnNiuHover[i] = 0;
+    LoadResPicture(client.pictures, client.ui.AnNiu(i),
+                   ResId(client.images.ResButton[ButtonLookEntry(s, i, false)]));
   }
 }
 
@@ -78,15 +101,17 @@ void OnReady(Client& client, const incoming::Ready& ready) {
 
 // The state of a table already in play when the client joins it (command 41): the table is
 // emptied and the dealer's wind shown; the values are kept for the rebuild that follows.
+// The start button counts as used for the hand under way, so it sends nothing until the
+// hand's sheet.
 void OnTableState(Client& client, const incoming::TableState& table) {
   TableState& s = client.state;
   TableControls& ui = client.ui;
   s.buttons.AnNiuPressed[kStartButton] = kTrue;
   ResetForNextHand(client);
-  for (long i = 0; i <= 2; ++i) {
-    ui.AnNiu(i).Enabled = false;
-    LoadResPicture(client.pictures, ui.AnNiu(i), ResId(client.images.ResButton[2 * i + 1]));
-  }
+  if (s.login.WatchMode != 0)
+    DisablePlayerButtons(client);
+  else
+    ShowPlayerButtonsOfAHandInPlay(client);
   ui.Zhuang.Caption = DealerWindName(table.dealer);
   ui.Host.Visible = true;
   ui.Zhuang.Visible = true;

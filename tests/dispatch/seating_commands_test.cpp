@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "dispatch/dispatch_fixture.h"
+#include "platform/int_math.h"
+#include "support/sent_messages.h"
 
 namespace varlemo {
 namespace {
@@ -187,11 +189,87 @@ TEST(TableState, TheDealersWindShowsAndTheValuesAreKept) {
     EXPECT_EQ(s.login.NewHandReady, -1);
     EXPECT_EQ(s.seating.SeatPacketCount, 0);
     EXPECT_FALSE(t->ui.MJ_Image(9).Visible);
-    for (long i = 0; i <= 2; ++i) {
-      EXPECT_FALSE(t->ui.AnNiu(i).Enabled) << i;
-      EXPECT_EQ(t->ui.AnNiu(i).picture.resourceId, 101 + 2 * i + 1) << i;
-    }
   }
+}
+
+// A restored table's send (0), chat log (1) and start (2) buttons, used as a player uses
+// them: a disabled button takes no click.
+struct RestoredBar : DispatchTable {
+  explicit RestoredBar(int16_t watchMode) {
+    TableState& s = state();
+    s.login.WatchMode = watchMode;
+    s.login.FirstStart = 0;
+    s.hand.juNum = 1;
+    s.chat.ChatAllowed = kTrue;
+    for (long p = 0; p <= 3; ++p) s.custom[p].seat = static_cast<uint8_t>(1 << ((4 - p) & 3));
+    s.buttons.AnNiuHover[1] = kTrue;  // the pointer was on the chat log button
+    Dispatch(ServerFrame(CmdTableState, 8, {3, 5, 0x21, 0x35}));
+  }
+  Control& Button(int i) { return client->ui.AnNiu(i); }
+  void Click(int i) {
+    if (Button(i).Enabled) Button(i).events.click();
+  }
+  void Type(const std::string& line) { client->ui.Chat.SetText(line); }
+  void Enter() {
+    int key = 13;
+    client->ui.Chat.events.keyPress(key);
+  }
+  // The commands of the frames queued for the server since the last look.
+  std::vector<int> Sent() {
+    std::vector<int> out;
+    for (const testing::SentMessage& m : testing::TakeSentMessages(*client))
+      out.push_back(m.info.itype * 10 + m.info.value[3]);
+    return out;
+  }
+};
+
+constexpr int kChatFrame = 190, kReadyFrame = 161;
+
+// Back at the table after a drop, the player sends chat lines with the button and with Enter,
+// opens the chat log and, once the hand is settled, gives the continue; the buttons show their
+// normal looks, the start button 继续, and it sends nothing while the hand is still on.
+TEST(TableState, AfterADropThePlayerStillChatsAndContinues) {
+  RestoredBar t(0);
+  for (int i = 0; i <= 2; ++i) {
+    EXPECT_TRUE(t.Button(i).Enabled) << i;
+    EXPECT_EQ(t.state().buttons.AnNiuHover[i], 0) << i;
+  }
+  EXPECT_EQ(t.Button(0).picture.resourceId, 101);
+  EXPECT_EQ(t.Button(1).picture.resourceId, 103);
+  EXPECT_EQ(t.Button(2).picture.resourceId, kContinuePicture);
+
+  t.Type("你好");
+  t.Click(0);
+  EXPECT_EQ(t.Sent(), std::vector<int>{kChatFrame});
+  t.platform.Loop().RunFor(1);
+  t.Type("再见");
+  t.Enter();
+  EXPECT_EQ(t.Sent(), std::vector<int>{kChatFrame});
+
+  t.Click(1);
+  EXPECT_TRUE(t->windows.chat.Talk.Visible);
+
+  t.Click(2);
+  EXPECT_EQ(t.Sent(), std::vector<int>{}) << "the hand is still on";
+  for (uint8_t seat : {1, 2, 4, 8}) t.Dispatch(ServerFrame(CmdSettlement, seat));  // drawn
+  ASSERT_TRUE(t->windows.boards.Score.Visible) << "the hand's sheet";
+  t.Click(2);
+  EXPECT_EQ(t.Sent(), std::vector<int>{kReadyFrame});
+}
+
+// A watcher joining a table in play finds the three buttons disabled in their second looks.
+TEST(TableState, AWatcherCanNeitherChatNorStart) {
+  RestoredBar t(kTrue);
+  for (int i = 0; i <= 2; ++i) {
+    EXPECT_FALSE(t.Button(i).Enabled) << i;
+    EXPECT_EQ(t.Button(i).picture.resourceId, 101 + 2 * i + 1) << i;
+  }
+  t.Type("你好");
+  t.Click(0);
+  t.Enter();
+  t.Click(1);
+  EXPECT_EQ(t.Sent(), std::vector<int>{});
+  EXPECT_FALSE(t->windows.chat.Talk.Visible);
 }
 
 }  // namespace

@@ -39,9 +39,16 @@ std::string StubServerProcess::Output() {
   return output_;
 }
 
-bool StubServerProcess::WaitForOutput(const std::string& text, int milliseconds) {
-  return WaitUntil([&](const std::string& out) { return out.find(text) != std::string::npos; },
-                   milliseconds);
+bool StubServerProcess::WaitForOutput(const std::string& text, int milliseconds, size_t times) {
+  return WaitUntil(
+      [&](const std::string& out) {
+        size_t found = 0;
+        for (size_t at = out.find(text); at != std::string::npos && found < times;
+             at = out.find(text, at + 1))
+          ++found;
+        return found >= times;
+      },
+      milliseconds);
 }
 
 bool StubServerProcess::WaitForOutput(const std::regex& line, int milliseconds) {

@@ -26,8 +26,9 @@ class StubServerProcess {
   int ExitCode() const { return process_.exitCode(); }
   // Everything it printed so far.
   std::string Output();
-  // Waits at most the time for the text to appear in what it prints; true when it has.
-  bool WaitForOutput(const std::string& text, int milliseconds);
+  // Waits at most the time for the text to appear in what it prints (`times` times); true
+  // when it has.
+  bool WaitForOutput(const std::string& text, int milliseconds, size_t times = 1);
   // Waits at most the time for a line of what it prints to match; true when one has.
   bool WaitForOutput(const std::regex& line, int milliseconds);
 
