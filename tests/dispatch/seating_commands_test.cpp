@@ -214,7 +214,8 @@ struct RestoredBar : DispatchTable {
     int key = 13;
     client->ui.Chat.events.keyPress(key);
   }
-  // The commands of the frames queued for the server since the last look.
+  // The frames queued for the server since the last look, each as its command times ten
+  // plus its value(3).
   std::vector<int> Sent() {
     std::vector<int> out;
     for (const testing::SentMessage& m : testing::TakeSentMessages(*client))
@@ -241,7 +242,6 @@ TEST(TableState, AfterADropThePlayerStillChatsAndContinues) {
   t.Type("你好");
   t.Click(0);
   EXPECT_EQ(t.Sent(), std::vector<int>{kChatFrame});
-  t.platform.Loop().RunFor(1);
   t.Type("再见");
   t.Enter();
   EXPECT_EQ(t.Sent(), std::vector<int>{kChatFrame});
