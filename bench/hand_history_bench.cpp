@@ -1,12 +1,18 @@
-// Saving a hand's score sheet into the hand history at the end of a hand, into a history that
-// already holds a number of earlier hands of the stay: the time the table window is held.
-// Beside it, the same keys written one by one through the INI class, each write reading and
-// rewriting the whole file: the yardstick the saving is compared with.
+// The hand history over a stay of 0, 10, 100 and 1000 hands: saving the next hand's score
+// sheet at the end of a hand, and opening a stored hand from the record button or a row of
+// the history board; both hold the table window. Beside the save, the same keys written one
+// by one through the INI class, each write reading and rewriting the whole file: the
+// yardstick the saving is compared with. The folder is made in TMPDIR (/tmp by default).
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +24,8 @@
 
 namespace varlemo {
 namespace {
+
+constexpr int kLongestStay = 1000;
 
 // A full sheet of four players: 18 lines each of the usual widths, one final line each.
 void FillSheet(Client& client) {
@@ -59,22 +67,73 @@ void SaveKeyByKey(Client& client, int16_t n) {
   }
 }
 
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A client on the headless backend whose program folder is a fresh temporary folder.
+struct Table {
+  Table() {
+    // In TMPDIR when it is set, to compare file systems.
+    std::string name = (std::filesystem::temp_directory_path() / "varlemo-bench-XXXXXX").string();
+    if (mkdtemp(name.data())) folder = name;
+    platform.programFolder = folder;
+    FillSheet(client);
+  }
+  ~Table() {
+    if (!folder.empty()) std::filesystem::remove_all(folder);
+  }
+  std::string History() const { return folder + "/info.qz"; }
+  // The history as a stay leaves it: on the disk already, as the last save was a hand ago.
+  void SetHistory(const std::string& bytes) const {
+    std::filesystem::remove(History());
+    if (bytes.empty()) return;
+    const int fd = ::open(History().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+        ::fsync(fd) != 0)
+      std::abort();
+    ::close(fd);
+  }
+
+  std::string folder;
+  headless::HeadlessPlatform platform;
+  MemoryPictureStore pictures;
+  Client client{platform, pictures};
+};
+
+// The history file after the first n hands of a stay (empty text: no file), grown once by
+// saving hand after hand.
+const std::string& HistoryOf(int hands) {
+  static const std::map<int, std::string> histories = [] {
+    std::map<int, std::string> grown = {{0, ""}};
+    Table table;
+    for (int16_t n = 1; n <= kLongestStay; ++n) {
+      SaveHandRecord(table.client, n);
+      if (n == 10 || n == 100 || n == kLongestStay) grown[n] = Bytes(table.History());
+    }
+    return grown;
+  }();
+  return histories.at(hands);
+}
+
+// Saves the next hand into a history of range(0) hands, the history set back before each save.
 template <void (*Save)(Client&, int16_t)>
 void BM_Save(benchmark::State& state) {
-  char folder[] = "/tmp/varlemo-bench-XXXXXX";
-  if (!mkdtemp(folder)) {
+  Table table;
+  if (table.folder.empty()) {
     state.SkipWithError("mkdtemp failed");
     return;
   }
-  headless::HeadlessPlatform platform;
-  platform.programFolder = folder;
-  MemoryPictureStore pictures;
-  Client client(platform, pictures);
-  FillSheet(client);
-  const auto earlier = static_cast<int16_t>(state.range(0));
-  for (int16_t n = 1; n <= earlier; ++n) Save(client, n);
-  for (auto _ : state) Save(client, static_cast<int16_t>(earlier + 1));
-  std::filesystem::remove_all(folder);
+  const auto hands = static_cast<int>(state.range(0));
+  const std::string& history = HistoryOf(hands);
+  for (auto _ : state) {
+    state.PauseTiming();
+    table.SetHistory(history);
+    state.ResumeTiming();
+    Save(table.client, static_cast<int16_t>(hands + 1));
+  }
+  state.counters["history_kb"] = static_cast<double>(history.size()) / 1024.0;
 }
 void BM_SaveHandRecord(benchmark::State& state) {
   BM_Save<SaveHandRecord>(state);
@@ -82,8 +141,31 @@ void BM_SaveHandRecord(benchmark::State& state) {
 void BM_SaveKeyByKey(benchmark::State& state) {
   BM_Save<SaveKeyByKey>(state);
 }
-BENCHMARK(BM_SaveHandRecord)->Arg(0)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveKeyByKey)->Arg(0)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// Opens hand range(1) of a history of range(0) hands (hand 1 of no history: no file).
+void BM_OpenHandRecord(benchmark::State& state) {
+  Table table;
+  if (table.folder.empty()) {
+    state.SkipWithError("mkdtemp failed");
+    return;
+  }
+  table.SetHistory(HistoryOf(static_cast<int>(state.range(0))));
+  const auto hand = static_cast<int16_t>(state.range(1));
+  for (auto _ : state) LoadHandRecord(table.client, hand);
+}
+
+BENCHMARK(BM_SaveHandRecord)->Arg(0)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveKeyByKey)->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenHandRecord)
+    ->Args({0, 1})
+    ->Args({10, 1})
+    ->Args({10, 10})
+    ->Args({100, 1})
+    ->Args({100, 100})
+    ->Args({1000, 1})
+    ->Args({1000, 500})
+    ->Args({1000, 1000})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace varlemo

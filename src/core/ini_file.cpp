@@ -4,7 +4,23 @@
 
 namespace varlemo {
 namespace {
+
 constexpr size_t kValueBuffer = 1024;
+
+// A value read: without the spaces around it and without zero characters.
+std::string AsRead(const std::string& value) {
+  size_t b = value.find_first_not_of(' ');
+  if (b == std::string::npos) return "";
+  std::string result;
+  for (char c : value.substr(b, value.find_last_not_of(' ') - b + 1))
+    if (c != '\0') result += c;
+  return result;
+}
+
+}  // namespace
+
+std::string IniSection::GetIniKey(const std::string& strKey) const {
+  return AsRead(keys_.Get(strKey, "", kValueBuffer));
 }
 
 void classIniFile::WriteIniKey(const std::string& strSection, const std::string& strKey,
@@ -12,24 +28,19 @@ void classIniFile::WriteIniKey(const std::string& strSection, const std::string&
   WritePrivateProfileString(strSection, strKey, strValue, path_);
 }
 
-void classIniFile::WriteIniKeys(const std::string& strSection,
-                                const std::vector<std::pair<std::string, std::string>>& keys) {
-  if (keys.empty()) return;
-  ProfileLines profile = ProfileLines::Read(path_);
-  for (const auto& [key, value] : keys) profile.Write(strSection, key, value);
-  profile.Save(path_);
+std::error_code classIniFile::WriteIniKeys(
+    const std::string& strSection, const std::vector<std::pair<std::string, std::string>>& keys) {
+  if (keys.empty()) return {};
+  return WritePrivateProfileKeys(strSection, keys, path_);
 }
 
 std::string classIniFile::GetIniKey(const std::string& strSection,
                                     const std::string& strKey) const {
-  std::string value = GetPrivateProfileString(strSection, strKey, "", kValueBuffer, path_);
-  size_t b = value.find_first_not_of(' ');
-  if (b == std::string::npos) return "";
-  value = value.substr(b, value.find_last_not_of(' ') - b + 1);
-  std::string result;
-  for (char c : value)
-    if (c != '\0') result += c;
-  return result;
+  return AsRead(GetPrivateProfileString(strSection, strKey, "", kValueBuffer, path_));
+}
+
+IniSection classIniFile::ReadIniSection(const std::string& strSection) const {
+  return IniSection(ProfileSection::Read(path_, strSection));
 }
 
 }  // namespace varlemo

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -18,11 +19,14 @@ class ProfileLines {
  public:
   // Empty when the file cannot be read.
   static ProfileLines Read(const std::string& path);
+  // A file's lines of UTF-8 text, or a part of them that holds whole sections.
+  static ProfileLines FromLines(std::vector<std::string> lines);
   // As WritePrivateProfileString; false when the edit changes nothing.
   bool Write(const std::string& section, const std::optional<std::string>& key,
              const std::optional<std::string>& value);
-  // Writes beside the file and renames it over the file. False on failure.
-  bool Save(const std::string& path) const;
+  // Writes beside the file and renames it over the file (WriteFileBeside).
+  std::error_code Save(const std::string& path) const;
+  const std::vector<std::string>& Lines() const { return lines_; }
 
  private:
   // The section's body lines [first, end), or nothing when it is missing.

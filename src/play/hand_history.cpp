@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -60,25 +61,29 @@ void SaveHandRecord(Client& client, int16_t n) {
         keys.emplace_back(LineKey(k, static_cast<long>(j)), lines[j]);
     });
   }
-  IgnoreErrors(p, "hand history", [&] { HistoryFile(client).WriteIniKeys(Section(n), keys); });
+  IgnoreErrors(p, "hand history", [&] {
+    classIniFile ini = HistoryFile(client);
+    if (const std::error_code error = ini.WriteIniKeys(Section(n), keys))
+      p.Log("hand history: hand " + NumberText(n) + " not saved in info.qz: " + error.message());
+  });
 }
 
 void LoadHandRecord(Client& client, int16_t n) {
   if (n == 0) return;
   Platform& p = client.platform;
   Boards& boards = client.windows.boards;
-  const classIniFile ini = HistoryFile(client);
-  const std::string section = Section(n);
   for (long i = 0; i <= 3; ++i) MarkSeatSettled(boards, i);
+  // The file is read once; every key comes from that reading.
+  const IniSection sheet = HistoryFile(client).ReadIniSection(Section(n));
   // A count that is no number keeps the count of the list before.
   long count = 0;
   for (long k = 0; k < kSheetLists; ++k) {
-    const std::string stored = ini.GetIniKey(section, CountKey(k));
+    const std::string stored = sheet.GetIniKey(CountKey(k));
     if (stored.empty()) return;
     if (const std::optional<int16_t> c = StoredCount(stored)) count = *c;
     IgnoreErrors(p, "hand history", [&] {
       FillSheetList(boards, k, count, [&](long j) {
-        const std::string line = ini.GetIniKey(section, LineKey(k, j));
+        const std::string line = sheet.GetIniKey(LineKey(k, j));
         return line.empty() ? std::string(kBlank1) : line;
       });
     });

@@ -15,11 +15,12 @@ class TableCore;
 // Reading trims the lines, so lines of spaces come back as one space and leading spaces are
 // lost. Both routines ignore their errors step by step.
 
-// Stores the eight lists as hand n.
+// Stores the eight lists as hand n, in one write of the file; a save that fails is logged,
+// one line a save.
 void SaveHandRecord(Client& client, int16_t n);
-// Puts hand n back into the eight lists (hand 0 does nothing): lists are cut or padded with
-// " " lines to the stored count, then filled; the first list without a count ends the load,
-// leaving it and the later ones as they were.
+// Puts hand n back into the eight lists (hand 0 does nothing), reading the file once: lists
+// are cut or padded with " " lines to the stored count, then filled; the first list without a
+// count ends the load, leaving it and the later ones as they were.
 void LoadHandRecord(Client& client, int16_t n);
 
 // The whole part of a stored count, or nothing for a text that is no number or does not fit

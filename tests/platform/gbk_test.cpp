@@ -46,5 +46,27 @@ TEST(Gbk, CharacterWidths) {
   EXPECT_EQ(GbkWidth("😀"), 1);
 }
 
+// The remembered round trip gives what decoding and encoding again give, for every byte pair
+// after ASCII and before a lone lead byte at the end, and for runs of pairs and ASCII.
+TEST(Gbk, RoundTripWithoutConvertingIsTheConversions) {
+  for (int lead = 0x80; lead <= 0xFF; ++lead) {
+    for (int trail = 0; trail <= 0xFF; ++trail) {
+      const std::string gbk = std::string("ab") + static_cast<char>(lead) +
+                              static_cast<char>(trail) + "cdefghij" + static_cast<char>(lead);
+      const std::string expected = Utf8ToGbk(GbkToUtf8(gbk));
+      std::string out = "kept ";
+      AppendGbkRoundTrip(out, gbk);
+      ASSERT_EQ(Hex(out), Hex("kept " + expected)) << Hex(gbk);
+      ASSERT_EQ(GbkRoundTripSame(gbk), expected == gbk) << Hex(gbk);
+    }
+  }
+  const std::string mixed = Utf8ToGbk("count( 0 )( 12 )=庄家    1个\r\n最终分：300金币") + "\xA1";
+  std::string out;
+  AppendGbkRoundTrip(out, mixed);
+  EXPECT_EQ(out, Utf8ToGbk(GbkToUtf8(mixed)));
+  EXPECT_FALSE(GbkRoundTripSame(mixed));  // the lone lead byte at the end
+  EXPECT_TRUE(GbkRoundTripSame(mixed.substr(0, mixed.size() - 1)));
+}
+
 }  // namespace
 }  // namespace varlemo

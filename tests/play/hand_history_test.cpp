@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -193,6 +196,104 @@ TEST(SaveHandRecord, WritesTheBytesOfKeyByKeyWrites) {
             std::filesystem::directory_entry(reference).status().permissions());
   // Nothing is left beside the file.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.scratch.path), {}), 2);
+}
+
+// A known history: a file written by hand and by other programs (line breaks without "\r",
+// no last line break, bytes that are no GBK, names in other cases, spaces around a header),
+// then hands saved over it, new ones and earlier ones again, with lines that are empty, hold
+// spaces, line breaks, headers or characters GBK lacks.
+void SaveKnownHistory(HistoryFixture& f) {
+  f.Write(
+      "; kept\n[Other]\r\nk=v\n\n[JUNUM:2]\r\nCOUNT( 0 )=9\r\n  x = y \r\n\r\n\r\n[tail]\r\n"
+      "bad=\x81\x30\xff \x81\r\n\xA1\xA4 stray\rcr\r\n[ juNum:5 ]\r\ncount( 0 )=1\r\n[ ]\r\n"
+      "last line, no line break");
+  const std::vector<Lines> sheets = {
+      {"   房间条数:  10", "", "      ", "最终分：194金币"},
+      {"a\nb", "[juNum:1]", "c\r\nd=e", "café ♠", " x ", "y\n[juNum:9]\ncount( 0 )=7"},
+      {},
+      {"one"},
+  };
+  for (int hand = 0; hand < 24; ++hand) {
+    // Every fourth save is of an earlier hand again.
+    const auto n = static_cast<int16_t>(hand % 4 == 3 ? hand / 2 : hand + 1);
+    for (long k = 0; k <= 7; ++k)
+      f.SetList(k, sheets[static_cast<size_t>(hand + k) % sheets.size()]);
+    SaveHandRecord(f.client(), n);
+  }
+}
+
+// The known history is stored with the bytes that the key-by-key saving of earlier versions
+// stored (the fixture), and every key of it reads back from one reading of its section as it
+// reads from the file on its own.
+TEST(SaveHandRecord, AKnownHistoryKeepsItsBytes) {
+  HistoryFixture f;
+  SaveKnownHistory(f);
+  const std::string path = f.scratch.path + "/info.qz";
+  const std::string bytes = Bytes(path);
+  ASSERT_EQ(bytes, Bytes(HAND_HISTORY_DATA "/hand_history_known.qz"));
+
+  classIniFile ini;
+  ini.INIFileName(path);
+  int keys = 0;
+  for (int n = 0; n <= 25; ++n) {
+    const std::string section = "juNum:" + std::to_string(n);
+    const IniSection read = ini.ReadIniSection(section);
+    for (long k = 0; k <= 7; ++k) {
+      const std::string count = "count( " + std::to_string(k) + " )";
+      EXPECT_EQ(read.GetIniKey(count), ini.GetIniKey(section, count)) << section << count;
+      for (long j = 0; j <= 6; ++j, ++keys) {
+        const std::string line = count + "( " + std::to_string(j) + " )";
+        EXPECT_EQ(read.GetIniKey(line), ini.GetIniKey(section, line)) << section << line;
+      }
+    }
+  }
+  EXPECT_EQ(keys, 26 * 8 * 7);
+}
+
+// What a save killed between its write and its rename left beside the file is removed by the
+// next save, and one that has the name the next save takes does not make it fail.
+TEST(SaveHandRecord, RemovesWhatAKilledSaveLeftBeside) {
+  HistoryFixture f;
+  f.SetList(0, {"a"});
+  SaveHandRecord(f.client(), 1);
+  const std::string own = std::to_string(::getpid());
+  for (int n = 1; n <= 64; ++n)
+    std::ofstream(f.scratch.path + "/info.qz.new-" + own + "-" + std::to_string(n)) << "[juNum:1]";
+  std::ofstream(f.scratch.path + "/info.qz.new-4194305-2") << "[juNum:1]";  // no such process
+
+  f.SetList(0, {"b"});
+  SaveHandRecord(f.client(), 2);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.scratch.path), {}), 1);
+  LoadHandRecord(f.client(), 2);
+  EXPECT_EQ(f.List(0), Lines{"b"});
+  EXPECT_TRUE(f.t.platform.logLines.empty());
+}
+
+// A save that fails (a program folder that is gone; a full disk, here a file size limit) is
+// logged, one line a save, and leaves the history as it was.
+TEST(SaveHandRecord, AFailedSaveIsLoggedOnce) {
+  for (bool diskFull : {false, true}) {
+    HistoryFixture f;
+    f.SetList(0, std::vector<std::string>(200, std::string(30, 'x')));
+    f.Write("[juNum:1]\r\ncount( 0 )=0\r\n");
+    if (!diskFull) f.t.platform.programFolder = f.scratch.path + "/gone";
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    auto* const previous = ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{1024, limit.rlim_max};
+    if (diskFull) {
+      ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    SaveHandRecord(f.client(), 1);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::signal(SIGXFSZ, previous);
+
+    const std::vector<std::string>& log = f.t.platform.logLines;
+    ASSERT_EQ(log.size(), 1u) << diskFull;
+    EXPECT_EQ(log[0].rfind("hand history: hand 1 not saved in info.qz: ", 0), 0u) << log[0];
+    EXPECT_EQ(f.History(), "[juNum:1]\r\ncount( 0 )=0\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.scratch.path), {}), 1);
+  }
 }
 
 }  // namespace
