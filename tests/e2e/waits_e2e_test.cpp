@@ -29,8 +29,10 @@ TEST(WaitsEndToEnd, AStormOfForcedOffsDuringALeaveSendsOneLeaveFrame) {
   StubServerProcess server("forceoff_storm_server.txt");
   LobbyRun lobby(ServerOptions(server.Port()));
   lobby.Say("wait-window 20\nexpect 771 20\nwait 1\n" + Repeated("forceoff\n", 3000) +
-            "wait 1\nquery\nexpect 0x400 10\njoin\nexpect 771 20\n");
-  ASSERT_TRUE(lobby.WaitFor("expected 771 arrived", 90000, 2)) << lobby.output;
+            "wait 1\nquery\nexpect 0x400 10\njoin\n");
+  ASSERT_TRUE(lobby.WaitFor("posted 22 0 0 (LM_JOIN)", 90000)) << lobby.output;
+  // The server has the second login (its scenario's line 11).
+  ASSERT_TRUE(server.WaitForOutput("matched line 11", 20000)) << server.Output();
   lobby.CloseTheTable();
   ASSERT_NO_FATAL_FAILURE(ExpectACleanExit(lobby, 60000));
   ExpectTheScenarioHeld(server);
