@@ -74,7 +74,7 @@ void WireWindowPorts(Client& client) {
   // unless its dialog has closed meanwhile (a leave before it took it down).
   client.windows.frmExit.ports.leave = [c] {
     RunOutsideWaits(*c, HeldKind::Leave, [c] {
-      if (!c->windows.frmExit.loaded) return;
+      if (!QuitDialogOpen(c->windows.frmExit)) return;
       RunUntrapped(*c, "frmExit.pbCloseMe.Click", [c] { LeaveByQuitDialog(*c); });
     });
   };
@@ -84,7 +84,7 @@ void WireWindowPorts(Client& client) {
   NoticePorts& notice = client.windows.frmOtherExit.ports;
   notice.backToLobby = [c] {
     RunOutsideWaits(*c, HeldKind::Leave, [c] {
-      if (!c->windows.frmOtherExit.loaded) return;
+      if (!NoticeOpen(c->windows.frmOtherExit)) return;
       RunUntrapped(*c, "frmOtherExit.imgOK.Click", [c] { LeaveByNotice(*c); });
     });
   };
