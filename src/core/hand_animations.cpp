@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/event_waits.h"
 #include "core/lobby.h"
 #include "core/lobby_exit.h"
 #include "core/sound.h"
@@ -61,7 +62,7 @@ void RollOnce(TableCore& client, int16_t first, int16_t second) {
       ui.Sai_Image(0).picture = ui.SZ_Image(DieFace(first)).picture;
       ui.Sai_Image(1).picture = ui.SZ_Image(DieFace(second)).picture;
     }
-    WaitSeconds(client.Loop(), 0.002f);
+    WaitSeconds(client, 0.002f);
   }
 }
 
@@ -124,7 +125,7 @@ void BuildWall(TableCore& client) {
           tile.picture = ui.MJ_Image(WallPos(side, 0, row)).picture;
           tile.Visible = true;
         }
-      WaitSeconds(client.Loop(), 0.01f);
+      WaitSeconds(client, 0.01f);
     }
     s.login.LobbyHwnd = FindLobbyWindow(client);
     PostLobbyMessage(client, LM_HANDSTART);

@@ -1,5 +1,6 @@
 #include "core/lobby.h"
 
+#include "core/event_waits.h"
 #include "core/table_core.h"
 
 namespace varlemo {
@@ -15,6 +16,8 @@ void SendLobbyCommand(TableCore& client, int32_t command) {
     client.platform.Log("the lobby window is gone; ending");
     client.platform.EndProgram(1);
   }
+  // Waiting for the answer, the link serves the messages sent to this program's windows.
+  WaitingWithEvents waiting(client);
   if (!link.SendMessage(caption, {WM_SYSCOMMAND, command, 0}))
     client.platform.Log("the lobby window did not answer a window command");
 }

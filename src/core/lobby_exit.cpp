@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/event_waits.h"
 #include "core/lobby.h"
 #include "core/table_core.h"
 
@@ -16,7 +17,7 @@ void RestoreLobbyAndEnd(TableCore& client, const std::string& reason) {
 
 void EndAfterMessageBox(TableCore& client, const std::string& text, bool restoreLobby) {
   client.platform.Log("ending after the message: " + text);
-  client.platform.ShowMessageBox(text, "", kMbOk);
+  ShowBoxWaiting(client, text, "", kMbOk);
   if (restoreLobby) RestoreLobbyWindow(client);
   client.platform.EndProgram(1);
   std::terminate();
@@ -30,7 +31,7 @@ void EndWithoutMessage(TableCore& client, const std::string& reason) {
 
 void EndOnUntrappedError(TableCore& client, const std::string& where, const std::string& message) {
   client.platform.Log("error in " + where + ": " + message);
-  client.platform.ShowMessageBox(message, client.ui.MainForm.Caption, kMbCritical);
+  ShowBoxWaiting(client, message, client.ui.MainForm.Caption, kMbCritical);
   client.platform.EndProgram(1);
   std::terminate();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/event_waits.h"
 #include "core/image_tables.h"
 #include "core/picture_store.h"
 #include "core/random_source.h"
@@ -44,6 +45,9 @@ class TableCore {
   // The chat box's one-shot lock of 800 ms after a line (disabled until a line goes out).
   std::unique_ptr<Timer> TimerChat;
   TablePorts tablePorts;
+  // The waits that run events now, and the lobby's messages and dialog actions held till
+  // they are over.
+  EventWaits waits;
 
   EventLoop& Loop() { return platform.Loop(); }
 };

@@ -13,14 +13,6 @@ void SleepSeconds(EventLoop& loop, float seconds) {
   loop.Sleep(std::nearbyint(seconds * 1000.0f) / 1000.0);
 }
 
-void WaitSeconds(EventLoop& loop, float seconds) {
-  const double start = loop.MonotonicSeconds();
-  while (static_cast<float>(loop.MonotonicSeconds() - start) <= seconds) {
-    const double left = seconds - (loop.MonotonicSeconds() - start);
-    loop.PumpEventsFor(std::max(left, 0.0) + 0.001);
-  }
-}
-
 void AddWrappedText(Control& list, const std::string& text, int16_t width) {
   const std::string visible = text.substr(0, text.find('\0'));
   if (visible.empty()) return;

@@ -12,8 +12,6 @@ class EventLoop;
 
 // Blocks the whole window for the given seconds; no event runs meanwhile.
 void SleepSeconds(EventLoop& loop, float seconds);
-// Returns once more than the given seconds have passed, running events all the while.
-void WaitSeconds(EventLoop& loop, float seconds);
 // Adds text to a list in lines of `width` units, a GBK double-byte character counting 2;
 // every line after the first starts with a space.
 void AddWrappedText(Control& list, const std::string& text, int16_t width);

@@ -24,6 +24,10 @@ void ConnectDirect(Client& client) {
 
 }  // namespace
 
+bool LoginAwaited(const LinkState& link) {
+  return link.ConnectPending || link.ProxyNegotiating;
+}
+
 void ResetGameLink(Client& client) {
   LinkState& link = client.link;
   link.SendPending = link.DataArrived = link.ConnectPending = link.LinkCheckOn = false;

@@ -5,6 +5,7 @@
 namespace varlemo {
 
 class Client;
+struct LinkState;
 
 // Start-up, before the first connection: nothing waits to go out or come in, no connect is
 // pending, the link is not watched and the watchdog counts from zero.
@@ -20,5 +21,9 @@ void PrepareLogin(Client& client, const Frame& loginPacket);
 // other type makes no connection. Start-up, the lobby's join and every reconnect attempt
 // open it this way.
 void OpenGameConnection(Client& client);
+
+// A new connection carries the login first: nothing else goes out on it until the login has,
+// directly by the connect step or through the proxy once its tunnel is up.
+bool LoginAwaited(const LinkState& link);
 
 }  // namespace varlemo

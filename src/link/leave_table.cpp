@@ -4,8 +4,9 @@
 #include <system_error>
 #include <vector>
 
-#include "core/utilities.h"
+#include "core/event_waits.h"
 #include "link/client.h"
+#include "link/game_connection.h"
 #include "link/packet_codec.h"
 #include "protocol/client_frames.h"
 #include "windows/boards/board_seats.h"
@@ -20,10 +21,15 @@ constexpr float kLeaveWaitSeconds = 0.4f;
 constexpr float kLeaveWaitAfterReconnectSeconds = 0.8f;
 // A socket that still reports itself connected after closing is given this long.
 constexpr double kCloseWaitLimitSeconds = 3.0;
-constexpr double kPumpSliceSeconds = 0.05;
 
 bool Connected(const Client& client) {
   return client.Winsock1->State() == kTcpConnected;
+}
+
+// The login is the first frame of every connection: until it has gone out the server has no
+// player to let go, and the reset closes the connection without a word.
+bool LeaveFrameDue(const Client& client) {
+  return Connected(client) && !LoginAwaited(client.link);
 }
 
 void CloseRemoteSeatVideo(Client& client, long seat) {
@@ -66,15 +72,9 @@ void CloseGameSocket(Client& client) {
   TcpClient& socket = *client.Winsock1;
   socket.Close();
   client.state.login.LoginPending = 0;
-  EventLoop& loop = client.Loop();
-  const double start = loop.MonotonicSeconds();
-  while (socket.State() == kTcpConnected) {
-    if (loop.MonotonicSeconds() - start >= kCloseWaitLimitSeconds) {
-      client.platform.Log("the game socket did not report closed; going on");
-      return;
-    }
-    loop.PumpEventsFor(kPumpSliceSeconds);
-  }
+  if (!WaitUntil(client, kCloseWaitLimitSeconds,
+                 [&socket] { return socket.State() != kTcpConnected; }))
+    client.platform.Log("the game socket did not report closed; going on");
 }
 
 void ClearPlayer(Client& client, long pos) {
@@ -113,12 +113,12 @@ void SendLeaveTable(Client& client) {
   video.LastFrame1.clear();
   video.LastFrame2.clear();
   video.LastFrame3.clear();
-  if (Connected(client)) client.Winsock1->SendData({packet.begin(), packet.end()});
+  if (LeaveFrameDue(client)) client.Winsock1->SendData({packet.begin(), packet.end()});
   StopLinkActivity(client);
   client.link.LinkCheckOn = false;
   client.TimerBong->SetEnabled(false);
   client.TimerKeepAlive->SetEnabled(false);
-  WaitSeconds(client.Loop(),
+  WaitSeconds(client,
               client.state.login.Reconnected ? kLeaveWaitAfterReconnectSeconds : kLeaveWaitSeconds);
 }
 

@@ -23,8 +23,9 @@ class LeaveUnderWay {
   bool before_;
 };
 
-// Tells the server the player is going (the leave packet, when connected), drops the remote
-// seats' video, stops the link's timers and waits a moment with events running.
+// Tells the server the player is going (the leave packet, when connected and logged in on
+// this connection), drops the remote seats' video, stops the link's timers and waits a moment
+// with events running; what the lobby sends meanwhile runs after the leave.
 void SendLeaveTable(Client& client);
 // Takes the client back to the state of a fresh start after leaving a table: disconnected,
 // flags, players, boards, chat log and rings cleared, the hand history deleted, the table

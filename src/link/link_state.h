@@ -2,9 +2,7 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "link/byte_ring.h"
 #include "platform/client_error.h"
@@ -44,18 +42,13 @@ struct LinkState {
   uint32_t ProxyAttempt = 0;
   // From a proxy connect until its tunnel is up or it has failed; TimerProxyLimit bounds it.
   bool ProxyNegotiating = false;
-  // A proxy failure box is open; a lobby join that comes meanwhile is held until it closes.
+  // A proxy failure box is open: a failure meanwhile is only logged.
   bool ProxyBoxOpen = false;
-  bool JoinHeld = false;
   // Sent directly on the socket once it is connected: command 18, or 28 to reconnect.
   std::array<uint8_t, PacketSize> LoginPacket{};
   // The server closed the connection while bytes that did not fit the receive ring were
   // still in the socket: it is closed once they have been taken.
   bool CloseWhenDrained = false;
-  // Server frame handlers running (one, or more if one pumps into another), and the leaves
-  // that came while they ran, to run once they are done.
-  int HandlerDepth = 0;
-  std::vector<std::function<void()>> HeldLeaves;
 };
 
 }  // namespace varlemo

@@ -2,10 +2,10 @@
 
 #include <functional>
 
+#include "core/event_waits.h"
 #include "core/lobby_exit.h"
 #include "core/picture_store.h"
 #include "core/table_reset.h"
-#include "link/between_frames.h"
 #include "link/client.h"
 #include "link/game_connection.h"
 #include "link/leave_table.h"
@@ -21,10 +21,12 @@ bool SocketConnected(Client& client) {
   return client.Winsock1 && client.Winsock1->State() == kTcpConnected;
 }
 
-// The lobby asks for the state: playing or not.
+// The lobby asks for the state: playing or not. It starts nothing, so it is answered at once,
+// even during a wait; a leave under way answers as it will have left.
 void AnswerStateQuery(Client& client) {
   if (!FindLobbyWindow(client)) return;
-  PostLobbyMessage(client, client.state.login.GameRunning ? LM_PLAYING : LM_IDLE);
+  const LoginState& login = client.state.login;
+  PostLobbyMessage(client, login.GameRunning && !login.LeaveRunning ? LM_PLAYING : LM_IDLE);
 }
 
 // The lobby asks the client to leave: only when it is neither logging in nor playing.
@@ -60,12 +62,6 @@ void LeaveOnForcedOff(Client& client) {
 
 void JoinOnRequest(Client& client) {
   LinkState& link = client.link;
-  if (link.ProxyBoxOpen) {
-    // Handled here it would wait inside the box's loop, and its own failure inside that: one
-    // box in another for every join.
-    link.JoinHeld = true;
-    return;
-  }
   link.GameLinkReady = -1;
   client.state.login.LoginPending = -1;
   // A reconnect may have left command 28 in the login packet: the direct way logs in afresh,
@@ -95,10 +91,11 @@ int32_t TableWindowDefaultProc(Client& client, const WindowMessage& m) {
   return 0;
 }
 
-// Leaving and joining happen between server frames: one that comes while a frame's handler
-// waits runs once the handler is done. Like the window procedure, it traps nothing.
-void BetweenFrames(Client& client, void (*step)(Client&)) {
-  RunBetweenFrames(client, [&client, step] {
+// Leaving and joining never run inside a wait (a leave's, the proxy connect's, a box's, a
+// frame handler's): one that comes meanwhile runs once the waits are over, as between two
+// frames. Like the window procedure, it traps nothing.
+void OutsideWaits(Client& client, HeldKind kind, void (*step)(Client&)) {
+  RunOutsideWaits(client, kind, [&client, step] {
     try {
       step(client);
     } catch (const ClientError& e) {
@@ -137,13 +134,13 @@ int32_t LobbyWindowProc(Client& client, const WindowMessage& message) {
       AnswerStateQuery(client);
       return 0;
     case LM_ONLINE:
-      BetweenFrames(client, LeaveOnRequest);
+      OutsideWaits(client, HeldKind::LeaveRequest, LeaveOnRequest);
       return 0;
     case LM_IDLE:
-      BetweenFrames(client, LeaveOnForcedOff);
+      OutsideWaits(client, HeldKind::Leave, LeaveOnForcedOff);
       return 0;
     case LM_JOIN:
-      BetweenFrames(client, JoinOnRequest);
+      OutsideWaits(client, HeldKind::Join, JoinOnRequest);
       return 0;
     default: {
       auto previous = client.lobby.OldWndProc;  // shutdown may remove it while it runs

@@ -15,8 +15,8 @@ class Client;
 // minimises or closes the window on the window system's commands.
 int32_t LobbyWindowProc(Client& client, const WindowMessage& message);
 
-// The lobby's join: connect again and log in. While a proxy failure box is open the join is
-// held, later joins with it, and runs once from the loop after the box has closed.
+// The lobby's join: connect again and log in. A join that comes during a wait (another
+// join's proxy connect, its failure box) is held, later joins with it, and runs once after.
 void JoinOnRequest(Client& client);
 
 // The subclass step of start-up: from now on the table window takes the lobby's messages

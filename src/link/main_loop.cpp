@@ -2,14 +2,15 @@
 
 #include <limits>
 
+#include "core/event_waits.h"
 #include "core/ignore_errors.h"
 #include "core/lobby.h"
 #include "core/lobby_exit.h"
 #include "core/seat_reset.h"
 #include "core/status_lines.h"
 #include "core/table_reset.h"
-#include "link/between_frames.h"
 #include "link/client.h"
+#include "link/game_connection.h"
 #include "link/leave_table.h"
 #include "link/lobby_window.h"
 #include "link/main_loop_steps.h"
@@ -80,16 +81,6 @@ void TimerBong_Timer(Client& client) {
   client.TimerBong->SetEnabled(true);
 }
 
-namespace {
-
-// A new connection carries the login first: frames wait until it has gone out, directly
-// by the connect step or through the proxy once its tunnel is up.
-bool LoginAwaited(const LinkState& link) {
-  return link.ConnectPending || link.ProxyNegotiating;
-}
-
-}  // namespace
-
 void SendStep(Client& client) {
   LinkState& link = client.link;
   if (link.SendTicks >= 1 && link.SendPending && !LoginAwaited(link)) {
@@ -119,7 +110,9 @@ void ReceiveStep(Client& client) {
       IgnoreErrors(p, "ReadServerPacket", [&] { ReadServerPacket(client, ring); });
       if (client.state.login.GameRunning != 0) link.NoDataTicks = 0;
       IgnoreErrors(p, "server message", [&] {
-        ServerHandlerRunning running(client);
+        // A handler may wait with events running (the start-of-hand animations, a notice's
+        // leave): what the lobby sends meanwhile runs once it is done, as between two frames.
+        WaitingWithEvents handlerRunning(client);
         client.linkPorts.serverMessage(link.RawPacket.Raw());
       });
       IgnoreErrors(p, "receive", [&] { PullArrivedBytes(client); });

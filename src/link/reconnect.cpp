@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/event_waits.h"
 #include "core/lobby_exit.h"
 #include "core/picture_store.h"
 #include "core/seat_reset.h"
@@ -132,7 +133,7 @@ void frmReconnect_TimerCount_Timer(Client& client) {
   if (window.ReconnectTries >= kMaxTries) {
     window.TimerCount->SetEnabled(false);
     client.Winsock1->Close();  // an attempt still under way does not outlive the box
-    client.platform.ShowMessageBox("重连失败，请检查您的网络！", kDefaultTitle, kMbOk);
+    ShowBoxWaiting(client, "重连失败，请检查您的网络！", kDefaultTitle, kMbOk);
     RestoreLobbyWindow(client);
     client.platform.EndProgram(1);
   }

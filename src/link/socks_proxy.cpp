@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "core/event_waits.h"
 #include "core/ignore_errors.h"
+#include "core/lobby.h"
 #include "core/lobby_exit.h"
 #include "core/status_lines.h"
 #include "link/client.h"
-#include "link/lobby_window.h"
 #include "link/socks_requests.h"
 
 namespace varlemo {
@@ -15,7 +16,6 @@ namespace {
 
 // How long the proxy's TCP connection may take before the connect counts as failed.
 constexpr double kProxyConnectLimitSeconds = 5.0;
-constexpr double kPumpSliceSeconds = 0.05;
 // Message boxes of the negotiation carry the program's own title.
 const std::string kDefaultTitle;
 
@@ -38,8 +38,8 @@ void EndNegotiation(Client& client) {
 
 // The negotiation failed: the socket is closed, then the player is told; the states stay as
 // they are. The socket goes first, so that no connection stays open while the box is up. One
-// box at a time: a failure while one is open is only logged, and a join that came while it
-// was open runs from the loop once it has closed.
+// box at a time: a failure while one is open is only logged. The box is a wait: a join that
+// comes while it is open runs once it has closed.
 void FailProxy(Client& client, const std::string& text) {
   LinkState& link = client.link;
   EndNegotiation(client);
@@ -48,42 +48,37 @@ void FailProxy(Client& client, const std::string& text) {
   if (link.ProxyBoxOpen) return;
   link.ProxyBoxOpen = true;
   struct CloseBox {
-    Client& client;
-    ~CloseBox() {
-      LinkState& link = client.link;
-      link.ProxyBoxOpen = false;
-      if (!link.JoinHeld) return;
-      link.JoinHeld = false;
-      Client* c = &client;
-      client.Loop().Post([c] {
-        try {
-          JoinOnRequest(*c);
-        } catch (const ClientError& e) {
-          EndOnUntrappedError(*c, "the held join", e.what());
-        }
-      });
-    }
-  } closeBox{client};
-  client.platform.ShowMessageBox(text, kDefaultTitle, kMbOk);
+    LinkState& link;
+    ~CloseBox() { link.ProxyBoxOpen = false; }
+  } closeBox{link};
+  ShowBoxWaiting(client, text, kDefaultTitle, kMbOk);
 }
 
-enum class ConnectWait { Connected, Failed, Closed, Superseded };
+enum class ConnectWait { Connected, Failed, Closed, Superseded, LeaveCame };
 
-// Pumps events until the proxy's connection is up, within a time limit.
+// Runs events until the proxy's connection is up, within a time limit. A join that comes
+// meanwhile waits for it; a leave ends the wait at once, as the lobby's last word.
 ConnectWait WaitForProxyConnection(Client& client, uint32_t attempt) {
   TcpClient& socket = *client.Winsock1;
-  EventLoop& loop = client.Loop();
-  const double start = loop.MonotonicSeconds();
-  for (;;) {
-    // Events run during the wait may start a newer connect or close the socket.
-    if (client.link.ProxyAttempt != attempt) return ConnectWait::Superseded;
-    const int state = socket.State();
-    if (state == kTcpConnected) return ConnectWait::Connected;
-    if (state == kTcpClosed) return ConnectWait::Closed;
-    if (state == kTcpError || loop.MonotonicSeconds() - start >= kProxyConnectLimitSeconds)
-      return ConnectWait::Failed;
-    loop.PumpEventsFor(kPumpSliceSeconds);
-  }
+  ConnectWait outcome = ConnectWait::Failed;
+  auto settled = [&] {
+    // Events run during the wait may start a newer connect (a reconnect attempt) or close
+    // the socket.
+    if (client.link.ProxyAttempt != attempt)
+      outcome = ConnectWait::Superseded;
+    else if (LeaveHeld(client))
+      outcome = ConnectWait::LeaveCame;
+    else if (socket.State() == kTcpConnected)
+      outcome = ConnectWait::Connected;
+    else if (socket.State() == kTcpClosed)
+      outcome = ConnectWait::Closed;
+    else if (socket.State() == kTcpError)
+      outcome = ConnectWait::Failed;
+    else
+      return false;
+    return true;
+  };
+  return WaitUntil(client, kProxyConnectLimitSeconds, settled) ? outcome : ConnectWait::Failed;
 }
 
 // The address types of the proxy's answer to the connect request.
@@ -166,6 +161,11 @@ void ConnectViaProxy(Client& client) {
       return;
     case ConnectWait::Superseded:
       return;  // the newer connect goes on with the socket
+    case ConnectWait::LeaveCame:
+      EndNegotiation(client);
+      client.Winsock1->Close();
+      p.Log("proxy: the connect gave way to a leave");
+      return;
   }
   client.state.login.LoginPending = -1;
   link.SocksState = kNotStarted;

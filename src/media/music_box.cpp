@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/event_waits.h"
 #include "core/sound.h"
 #include "core/table_core.h"
 #include "core/web_host.h"
@@ -24,8 +25,9 @@ std::string LowerAscii(std::string text) {
 
 void OfferDownload(TableCore& client) {
   Platform& platform = client.platform;
-  const int answer = platform.ShowMessageBox(
-      "您的大厅安装不完整，请重新安装或到网站上下载独立的安装程序！", "Quenzhall提示", kMbOkCancel);
+  const int answer =
+      ShowBoxWaiting(client, "您的大厅安装不完整，请重新安装或到网站上下载独立的安装程序！",
+                     "Quenzhall提示", kMbOkCancel);
   if (answer != kIdOk) return;
   const std::string host = WebHost(client);
   if (!host.empty()) platform.ShellOpen("http://" + host + kDownloadPath);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/event_waits.h"
 #include "core/lobby_exit.h"
 #include "core/tile_sizes.h"
 #include "core/tiles.h"
@@ -225,7 +226,7 @@ void jiepai(Client& client, uint8_t seat, uint8_t tileCount, const MessageTiles&
     else
       OtherSeatTiles(client, v, tileCount);
   } catch (const ClientError& e) {
-    client.platform.ShowMessageBox("error jiepai" + std::to_string(v), "", kMbOk);
+    ShowBoxWaiting(client, "error jiepai" + std::to_string(v), "", kMbOk);
     EndWithoutMessage(client, std::string("jiepai: ") + e.what());
   }
   s.hand.DrawFromHead = kTrue;

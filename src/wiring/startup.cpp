@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/command_line.h"
+#include "core/event_waits.h"
 #include "core/image_tables.h"
 #include "core/lobby.h"
 #include "core/sound.h"
@@ -110,7 +111,7 @@ void StartUp(Client& client, const std::string& line) {
 
   if (line.empty()) {
     platform.Log("varlemo-table: no command line; the program is started from the lobby");
-    platform.ShowMessageBox("本游戏需从游戏大厅中启动！", "警告", kMbOk);
+    ShowBoxWaiting(client, "本游戏需从游戏大厅中启动！", "警告", kMbOk);
     platform.EndProgram(kFailureStatus);
   }
   ReadCommandLine(client, line);
@@ -136,7 +137,7 @@ void Form_Load(Client& client) {
   Platform& platform = client.platform;
   if (platform.PrevInstance()) {
     platform.Log("varlemo-table: another copy of the program runs; ending");
-    platform.ShowMessageBox("Varlemo麻将游戏已经运行！", "警告", kMbOk);
+    ShowBoxWaiting(client, "Varlemo麻将游戏已经运行！", "警告", kMbOk);
     platform.EndProgram(kFailureStatus);
   }
   const std::string line = JoinArguments({platform.CommandLine()});  // trimmed

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/event_waits.h"
 #include "core/lobby_exit.h"
 #include "dispatch/dispatcher.h"
 #include "input/auto_play.h"
@@ -14,7 +15,6 @@
 #include "input/table_hover.h"
 #include "input/table_keys.h"
 #include "input/web_banner_events.h"
-#include "link/between_frames.h"
 #include "link/client.h"
 #include "link/link_check.h"
 #include "link/lobby_return.h"
@@ -70,16 +70,24 @@ void WireTickPorts(Client& client) {
 
 void WireWindowPorts(Client& client) {
   Client* c = &client;
-  // A click while a server frame's handler waits leaves once the handler is done.
+  // A click during a wait (a leave's, a frame handler's) leaves once the waits are over,
+  // unless its dialog has closed meanwhile (a leave before it took it down).
   client.windows.frmExit.ports.leave = [c] {
-    RunBetweenFrames(
-        *c, [c] { RunUntrapped(*c, "frmExit.pbCloseMe.Click", [c] { LeaveByQuitDialog(*c); }); });
+    RunOutsideWaits(*c, HeldKind::Leave, [c] {
+      if (!QuitDialogOpen(c->windows.frmExit)) return;
+      RunUntrapped(*c, "frmExit.pbCloseMe.Click", [c] { LeaveByQuitDialog(*c); });
+    });
   };
   client.windows.boards.ports.openHand = [c](int16_t hand) { LoadHandRecord(*c, hand); };
   client.windows.chat.ports.sendPhrase = [c](PhraseList list) { SendChosenPhrase(*c, list); };
   client.windows.chat.ports.filterChat = [](const std::string& line) { return FilterChat(line); };
   NoticePorts& notice = client.windows.frmOtherExit.ports;
-  notice.backToLobby = [c] { LeaveByNotice(*c); };
+  notice.backToLobby = [c] {
+    RunOutsideWaits(*c, HeldKind::Leave, [c] {
+      if (!NoticeOpen(c->windows.frmOtherExit)) return;
+      RunUntrapped(*c, "frmOtherExit.imgOK.Click", [c] { LeaveByNotice(*c); });
+    });
+  };
   notice.stayToView = [c] { StopLinkCheck(*c); };
 }
 

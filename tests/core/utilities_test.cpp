@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/event_waits.h"
 #include "core/utilities.h"
 #include "support/test_client.h"
 
@@ -60,15 +61,15 @@ TEST(Utilities, WaitRunsEventsAndSleepBlocksThem) {
   timer->SetEnabled(true);
 
   const double start = loop.Now();
-  WaitSeconds(loop, 0.4f);
+  WaitSeconds(*t, 0.4f);
   EXPECT_GT(loop.Now() - start, 0.4);
   EXPECT_LT(loop.Now() - start, 0.41);
   EXPECT_EQ(ticks, 8);
 
   const double before = loop.Now();
-  WaitSeconds(loop, -1.0f);
+  WaitSeconds(*t, -1.0f);
   EXPECT_EQ(loop.Now(), before);  // a negative wait returns at once
-  WaitSeconds(loop, 0.0f);
+  WaitSeconds(*t, 0.0f);
   EXPECT_GT(loop.Now(), before);  // zero waits for the clock's next step
 
   const int ticksBefore = ticks;

@@ -77,7 +77,8 @@ TEST(SendLeaveTable, DropsTheRemoteSeatsVideoAndNamesAlsoWhenNotConnected) {
     f.t.platform.video.calls.clear();  // the windows' loading set up their views
     c.state.countdown.TurnCountdownOn = c.state.countdown.ReadyCountdownOn = true;
     c.state.claim.BubbleShown = -1;
-    c.link.SendPending = c.link.DataArrived = c.link.ConnectPending = c.state.hand.BlinkOn = true;
+    c.link.SendPending = c.link.DataArrived = c.state.hand.BlinkOn = true;
+    c.link.ConnectPending = !connected;  // connected, the login has gone out
 
     SendLeaveTable(c);
 

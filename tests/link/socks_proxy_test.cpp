@@ -308,22 +308,30 @@ TEST(Proxy, TheBoundEndsWithTheNegotiation) {
   }
 }
 
-TEST(Proxy, AJoinDuringTheWaitTakesOverAndALeaveEndsItQuietly) {
+// The proxy takes its time with the connection. A join that comes meanwhile waits for the
+// connect and runs after it, once; a forced leave ends the wait at once, quietly: the socket
+// is closed, no box, no greeting.
+TEST(Proxy, AJoinDuringTheConnectWaitsForItAndALeaveEndsItQuietly) {
   ProxyClient f;
   f.t->state.login.LobbyCaption = testing::PortRecorder::kLobbyCaption;
   f.t->ui.MainForm.Caption = "kestoq";
   InstallLobbyWindowProc(*f.t);
   f.peer().autoAccept = false;
-  // At 1 s the lobby asks the client to join again; at 1.2 s the proxy answers.
-  f.loop().PostAt(1.0, [&] { f.t.platform.Lobby().PostMessage("kestoq", {LM_JOIN, 0, 0}); });
+  // At 1 s the lobby asks the client to join again, three times; at 1.2 s the proxy answers.
+  f.loop().PostAt(1.0, [&] {
+    for (int i = 0; i < 3; ++i) f.t.platform.Lobby().PostMessage("kestoq", {LM_JOIN, 0, 0});
+  });
   f.loop().PostAt(1.2, [&] { f.peer().AcceptConnect(); });
   ConnectViaProxy(*f.t);
   EXPECT_NEAR(f.loop().Now(), 1.2, 0.06);
   EXPECT_EQ(f.peer().SentChunks(), std::vector<Bytes>{SocksGreeting()});  // one greeting only
-  EXPECT_EQ(f.t->link.SocksState, 2);
+  EXPECT_EQ(f.peer().ConnectRequests().size(), 1u);
+  f.loop().PostAt(1.5, [&] { f.peer().AcceptConnect(); });
+  f.loop().RunFor(1.0);
+  EXPECT_EQ(f.peer().ConnectRequests().size(), 2u) << "the joins ran after it, as one";
+  EXPECT_EQ(f.peer().SentChunks(), (std::vector<Bytes>{SocksGreeting(), SocksGreeting()}));
   EXPECT_TRUE(f.Boxes().empty());
 
-  // A forced leave while the next connect waits: the socket is closed, no box, no greeting.
   ProxyClient g;
   g.t->state.login.LobbyCaption = testing::PortRecorder::kLobbyCaption;
   g.t->ui.MainForm.Caption = "kestoq";
@@ -332,9 +340,11 @@ TEST(Proxy, AJoinDuringTheWaitTakesOverAndALeaveEndsItQuietly) {
   g.loop().PostAt(1.0, [&] { g.t.platform.Lobby().PostMessage("kestoq", {LM_IDLE, 0, 0}); });
   ConnectViaProxy(*g.t);
   EXPECT_NEAR(g.loop().Now(), 1.0, 0.06);
+  g.loop().RunFor(6.0);
   EXPECT_TRUE(g.peer().SentChunks().empty());
   EXPECT_TRUE(g.Boxes().empty());
   EXPECT_EQ(g.t->Winsock1->State(), kTcpClosed);
+  EXPECT_EQ(g.t->state.buttons.AnNiuPressed[2], -1) << "the leave ran";
 }
 
 // The lobby sends a join while the proxy is down: its sender has the answer before the join
@@ -391,7 +401,7 @@ TEST(Proxy, AFailureBoxHoldsTheJoinsThatComeWhileItIsOpen) {
     EXPECT_EQ(f.peer().ConnectRequests().size(), joins > 0 ? 2u : 1u);
     EXPECT_EQ(f.Boxes(), std::vector<std::string>(joins > 0 ? 2 : 1, "请求代理失败！"));
     EXPECT_FALSE(f.t->link.ProxyBoxOpen);
-    EXPECT_FALSE(f.t->link.JoinHeld);
+    EXPECT_TRUE(f.t->waits.held.empty());
   }
 }
 

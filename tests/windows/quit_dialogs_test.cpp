@@ -108,6 +108,7 @@ TEST(QuitDialog, ASecondOkWhileTheFirstIsLeavingDoesNothing) {
     WindowTable::Click(ok);
   });
   WindowTable::Click(ok);
+  t.platform.Loop().RunFor(1);  // the second press, held, finds its dialog gone
   EXPECT_EQ(presses, 1);
   EXPECT_EQ(t.LeaveFrames(), 1u);
   int restores = 0;
@@ -144,18 +145,26 @@ TEST(GameOverNotice, OkReturnsToTheLobbyWithoutALeaveFrameOfItsOwn) {
   EXPECT_TRUE(t.LobbyRestoredByCommand());
 }
 
-TEST(GameOverNotice, OkDuringTheDispatchersOwnLeaveDoesNothing) {
+// Pressed while the dispatcher's own leave waits with events running, the OK is held: it
+// returns to the lobby once the leave is over, once, and sends nothing of its own.
+TEST(GameOverNotice, OkDuringTheDispatchersOwnLeaveRunsOnceItIsOver) {
   WindowTable t;
   t.Connect();
   OtherExitDialog& box = t->windows.frmOtherExit;
-  // Pressed while the leave packet's wait runs events.
-  t.platform.Loop().PostAt(t.Now() + 0.2, [&] { WindowTable::Click(box.imgOK); });
+  bool heldInTheWait = false;
+  t.platform.Loop().PostAt(t.Now() + 0.2, [&] {
+    WindowTable::Click(box.imgOK);
+    heldInTheWait = box.Visible && t.lobby->received.empty() &&
+                    t->ui.MainForm.windowState == WindowState::Normal;
+  });
   ShowNoticeAndLeave(t, "服务器维护");
-  EXPECT_TRUE(box.Visible);
-  EXPECT_TRUE(t.lobby->received.empty());
-  EXPECT_EQ(t->ui.MainForm.windowState, WindowState::Normal);
-  WindowTable::Click(box.imgOK);  // afterwards it works
-  EXPECT_TRUE(t.LobbyRestoredByCommand());
+  EXPECT_TRUE(heldInTheWait);
+  t.platform.Loop().RunFor(1);
+  EXPECT_FALSE(box.loaded);
+  EXPECT_EQ(t->ui.MainForm.windowState, WindowState::Minimized);
+  int restores = 0;
+  for (const auto& m : t.lobby->received) restores += m.message.wParam == 0xF120;
+  EXPECT_EQ(restores, 1);
   EXPECT_EQ(t.LeaveFrames(), 1u);
 }
 

@@ -38,6 +38,10 @@ void ShowNotice(TableCore& core, OtherExitDialog& notice, const std::string& tex
   notice.Visible = true;
 }
 
+bool NoticeOpen(const OtherExitDialog& notice) {
+  return notice.loaded;
+}
+
 void CloseNotice(OtherExitDialog& notice) {
   notice.Unload();
 }

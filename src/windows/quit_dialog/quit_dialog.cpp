@@ -61,6 +61,10 @@ void ToggleQuitDialogOverTable(TableCore& core, QuitDialog& dialog) {
   if (ToggleQuitDialog(core, dialog)) CentreOverTable(core.ui, dialog);
 }
 
+bool QuitDialogOpen(const QuitDialog& dialog) {
+  return dialog.loaded;
+}
+
 void CloseQuitDialog(QuitDialog& dialog) {
   dialog.Unload();
 }

@@ -24,6 +24,8 @@ void ToggleQuitDialogOnWindow(TableCore& core, QuitDialog& dialog);
 // Toggles the dialog and, when it opens, puts it topmost in the middle of the table picture.
 void ToggleQuitDialogOverTable(TableCore& core, QuitDialog& dialog);
 
+// Whether the dialog is open (loaded), so that its OK can still be pressed.
+bool QuitDialogOpen(const QuitDialog& dialog);
 // Closes the dialog (unloads it), whether it shows or not.
 void CloseQuitDialog(QuitDialog& dialog);
 // Closes the dialog when it shows; a hidden one stays as it is.
