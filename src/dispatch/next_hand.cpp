@@ -3,13 +3,13 @@
 #include "core/image_tables.h"
 #include "core/seat_reset.h"
 #include "core/table_reset.h"
+#include "input/command_buttons.h"
 #include "link/client.h"
 #include "platform/int_math.h"
 
 namespace varlemo {
 namespace {
 
-constexpr long kStartButton = 2;
 constexpr long kContinueLook = 6;
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "dispatch/seat_wind_step.h"
 #include "dispatch/server_handlers.h"
 #include "dispatch/watched_table.h"
+#include "input/command_buttons.h"
 #include "link/client.h"
 #include "platform/int_math.h"
 
@@ -18,7 +19,6 @@ namespace {
 
 constexpr uint8_t kOwnProfile = 15;
 constexpr uint8_t kJoinedWithoutSeat = 0;
-constexpr long kStartButton = 2;
 // The table window comes up when this many other players have come to the table.
 constexpr int16_t kOthersAtAFullTable = 3;
 

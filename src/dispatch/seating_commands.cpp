@@ -15,8 +15,6 @@ namespace varlemo {
 namespace {
 
 constexpr int16_t kSeatsPerGroup = 4;
-constexpr int kSendButton = 0;
-constexpr int kStartButton = 2;
 constexpr long kContinueLook = 6;
 constexpr uint8_t kSeatBits = 15;
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/event_waits.h"
 #include "core/lobby_exit.h"
 #include "core/picture_store.h"
 #include "core/seat_reset.h"
@@ -25,18 +26,6 @@
 
 namespace varlemo {
 namespace {
-
-enum Button : int {
-  kSendButton = 0,
-  kChatLogButton = 1,
-  kStartButton = 2,
-  kSettingsButton = 3,
-  kMinimiseButton = 4,
-  kScoreButton = 5,
-  kHistoryButton = 6,
-  kRulesButton = 7,
-  kQuitButton = 8
-};
 
 constexpr std::array<const char*, 9> kToolTips = {"发送信息，快捷键为回车键",
                                                   "点击打开聊天窗口",
@@ -73,9 +62,13 @@ void StartOrContinue(Client& client) {
   TableControls& ui = client.ui;
   HideLastHandSheets(client.windows.boards);
   if (s.login.TableClosed != 0) {
-    ResetForLobby(client);
-    ui.Label3.Visible = false;
-    ReturnToLobby(client);
+    // Back to the lobby is a leave: during a wait it runs once the waits are over.
+    RunOutsideWaits(client, HeldKind::Leave, [&client] {
+      if (client.state.login.TableClosed == 0) return;
+      ResetForLobby(client);
+      client.ui.Label3.Visible = false;
+      ReturnToLobby(client);
+    });
     return;
   }
   if (s.buttons.AnNiuPressed[kStartButton] != 0) return;

@@ -15,6 +15,19 @@ void AnNiu_Click(Client& client, int index);
 // The pointer over button `index`: its hover picture, once, and its tooltip.
 void AnNiu_MouseMove(Client& client, int index);
 
+// The nine command buttons under the table, by their index in the `AnNiu` array.
+enum CommandButton : int {
+  kSendButton = 0,
+  kChatLogButton = 1,
+  kStartButton = 2,
+  kSettingsButton = 3,
+  kMinimiseButton = 4,
+  kScoreButton = 5,
+  kHistoryButton = 6,
+  kRulesButton = 7,
+  kQuitButton = 8
+};
+
 // The picture table entry (ResButton) of button `index` in its normal or hover look. The
 // start button shows the start pair before the first hand since the login or the last reset
 // and while it has not been used, the continue pair afterwards.

@@ -78,8 +78,13 @@ void InstallReconnectWindow(Client& client) {
   window.pbReconnect.events.click = [&client] {
     RunHandler(client, "frmReconnect.pbReconnect", [&] { frmReconnect_pbReconnect_Click(client); });
   };
+  // Giving up leaves the table: during a wait (a reconnect's connect, a frame handler's) it
+  // runs once the waits are over, unless the window has closed meanwhile.
   window.pbCancel.events.click = [&client] {
-    RunHandler(client, "frmReconnect.pbCancel", [&] { frmReconnect_pbCancel_Click(client); });
+    RunOutsideWaits(client, HeldKind::Leave, [&client] {
+      if (!client.frmReconnect.loaded) return;
+      RunHandler(client, "frmReconnect.pbCancel", [&] { frmReconnect_pbCancel_Click(client); });
+    });
   };
 }
 

@@ -40,8 +40,6 @@
 namespace varlemo {
 namespace {
 
-constexpr int kQuitButton = 8;
-
 void WireTablePorts(Client& client) {
   Client* c = &client;
   TablePorts& ports = client.tablePorts;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dispatch/seam_table.h"
+#include "input/command_buttons.h"
 #include "link/lobby_window.h"
 #include "link/socks_requests.h"
 
@@ -174,6 +175,51 @@ TEST(EventWaits, WhatComesDuringAWaitRunsOnceAfterIt) {
       EXPECT_EQ(run.after.*arrival.shows, alone.after.*arrival.shows + 1) << "it ran once";
       EXPECT_LE(run.after.leaveFrames, alone.after.leaveFrames + 1) << "one leave, one frame";
       EXPECT_FALSE(run.ended);
+    }
+  }
+}
+
+// The player's other ways off the table, the reconnect window's Cancel and the start button
+// of a closed table, are leaves too: clicked during a wait they run once after it. (A hand
+// start reopens the table, so there the start button's way back is not taken at all.)
+TEST(EventWaits, GivingUpTheTableDuringAWaitRunsOnceAfterIt) {
+  struct Way {
+    const char* name;
+    void (*prepare)(Client&);
+    void (*click)(Client&);
+    bool (*done)(SeamTable&);
+    std::vector<const Wait*> waits;
+  };
+  const Way ways[] = {
+      {"the reconnect window's Cancel",
+       [](Client& c) { c.frmReconnect.Load(); },
+       [](Client& c) { c.frmReconnect.pbCancel.events.click(); },
+       [](SeamTable& t) { return !t.client().frmReconnect.loaded; },
+       {&kWaits[0], &kWaits[1]}},
+      {"the start button of a closed table",
+       [](Client& c) { c.state.login.TableClosed = 1; },
+       [](Client& c) { c.ui.AnNiu(kStartButton).events.click(); },
+       [](SeamTable& t) { return Count(t).restores > 0; },
+       {&kWaits[0]}},
+  };
+  for (const Way& way : ways) {
+    for (const Wait* wait : way.waits) {
+      SCOPED_TRACE(std::string(wait->name) + ", " + way.name);
+      SeamTable t;
+      Client& c = t.client();
+      way.prepare(c);
+      bool inside = false, ranInside = false;
+      wait->start(t, [&] {
+        inside = c.waits.depth > 0;
+        way.click(c);
+        ranInside = way.done(t);
+      });
+      t.loop().RunFor(3);
+      EXPECT_TRUE(inside);
+      EXPECT_FALSE(ranInside);
+      EXPECT_TRUE(way.done(t)) << "it ran after the wait";
+      EXPECT_LE(Count(t).restores, 1u) << "once";
+      EXPECT_FALSE(t.platform.exitStatus.has_value());
     }
   }
 }

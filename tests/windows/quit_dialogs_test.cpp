@@ -12,9 +12,6 @@ namespace {
 using testing::EndsProgram;
 using testing::WindowTable;
 
-constexpr int kQuitButton = 8;
-constexpr int kStartButton = 2;
-
 // A server notice as the main loop takes it: the dispatcher shows the notice box, then sends
 // its own leave packet.
 void ShowNoticeAndLeave(WindowTable& t, const std::string& text) {
