@@ -14,8 +14,11 @@ namespace {
 
 const std::string kPictures = std::string(VARLEMO_BUILD_DIR) + "/bin/pictures";
 
+// The ids the tables name that have no picture: the speech marks (418..420) and the chi
+// bubbles (429..431) are drawn in the gap.
 bool Absent(long id) {
-  return id == 159 || id == 160 || (id >= 411 && id <= 434 && (id < 418 || id > 420));
+  const bool drawnInGap = (id >= 418 && id <= 420) || (id >= 429 && id <= 431);
+  return id == 159 || id == 160 || (id >= 411 && id <= 434 && !drawnInGap);
 }
 
 QImage Decode(const PictureBytes& bytes) {
@@ -24,7 +27,7 @@ QImage Decode(const PictureBytes& bytes) {
 
 TEST(GeneratedPictures, EveryTableEntryIsPresentOrKnownAbsent) {
   FilePictureStore store(kPictures);
-  EXPECT_EQ(store.ResourceCount(), 438u);
+  EXPECT_EQ(store.ResourceCount(), 441u);
   for (float scale : {1.0f, 0.78125f}) {
     ImageTables t;
     InitImageTables(t, scale);
