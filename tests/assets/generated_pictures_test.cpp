@@ -76,6 +76,18 @@ TEST(GeneratedPictures, PicturesDecodeAtTheirSizes) {
     }
 }
 
+// The bubbles beside the other seats, asked for by their ids: the claims of play mode (chi,
+// kong, hu, peng), the side bets, the flower replacements and the run, one per seat.
+TEST(GeneratedPictures, EveryBubbleBesideASeatIsDrawn) {
+  FilePictureStore store(kPictures);
+  for (long first : {429, 435, 438, 441, 444, 447, 453, 456})
+    for (long id = first; id < first + 3; ++id) {
+      auto bytes = store.Find("GIF", id);
+      ASSERT_TRUE(bytes) << id;
+      EXPECT_EQ(Decode(bytes).size(), QSize(131, 102)) << id;
+    }
+}
+
 TEST(GeneratedPictures, EveryDesignPictureTheTableNamesIsDrawn) {
   FilePictureStore store(kPictures);
   headless::HeadlessPlatform platform;

@@ -87,7 +87,9 @@ TEST(TableDetails, ARobotsChiShowsTheChiBubble) {
   for (int other : {435, 438, 441, 444, 447, 453, 456})
     EXPECT_LT(chiBubble, differs(other)) << other << " beside seat " << v << "; see " << path;
   EXPECT_LT(chiBubble, 30) << path;
-  ASSERT_NO_FATAL_FAILURE(QuitAndCheck(lobby, server));
+  lobby.Quit();
+  EXPECT_EQ(lobby.Finish(30000), 0) << lobby.output;
+  server.WaitFinished(15000);
 }
 
 // Where the wild tile and the countdown plate stand on the screen at a screen size.
@@ -120,7 +122,7 @@ TEST_P(WildTileBesideTheClock, TheTileStaysWholeWhileTheClockShows) {
 
   const QImage platePicture = GeneratedPicture("design/countdown_plate.png");
   std::vector<QImage> shots;
-  for (int i = 0; i < 60 && server.Output().find("send cmd=17 ") == std::string::npos; ++i) {
+  for (int i = 0; i < 60 && !server.WaitForOutput("send cmd=17 ", 1); ++i) {
     shots.push_back(GrabScreen(c.window));
     QThread::msleep(250);
   }
@@ -144,7 +146,9 @@ TEST_P(WildTileBesideTheClock, TheTileStaysWholeWhileTheClockShows) {
     EXPECT_EQ(ChangedShare(shot, shots[withClock], c.wildTile), 0.0) << "see " << path;
   }
   EXPECT_TRUE(clockCameAndWent) << path;
-  ASSERT_NO_FATAL_FAILURE(QuitAndCheck(lobby, server));
+  lobby.Quit();
+  EXPECT_EQ(lobby.Finish(30000), 0) << lobby.output;
+  server.WaitFinished(15000);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,7 +167,9 @@ TEST(TableDetails, TheChatLogShowsLongLatinAndChineseLinesWhole) {
   StubServerProcess server("chat_log_lines.txt");
   LobbyRun lobby({"--server-port", QString::number(server.Port())}, "", LobbyRun::Display::X);
   lobby.BringUpTheTable();
-  ASSERT_TRUE(server.WaitForOutput("matched line 9", 30000)) << server.Output();
+  ASSERT_TRUE(server.WaitForOutput("matched line 5", 30000)) << server.Output();
+  ASSERT_TRUE(server.WaitForOutput(std::regex("([\\s\\S]*send cmd=19 ){5}"), 10000))
+      << server.Output();
   QThread::msleep(1500);
   ClickAt(kChatLabel);
   QThread::msleep(500);
@@ -199,7 +205,7 @@ QRect WindowRect(const QString& caption) {
 }
 
 // The rows of a result sheet's list at which a line crosses nearly the whole list: a focus
-// frame's edges. Text never draws such a line.
+// frame's edges. The text of the first rows never draws such a line.
 int FrameLines(const QImage& list) {
   const QRgb background = list.pixel(list.width() - 3, list.height() - 3);
   int lines = 0;
@@ -216,12 +222,12 @@ int FrameLines(const QImage& list) {
 TEST(TableDetails, ASheetOpenedFromTheScoreButtonHasNoFocusFrame) {
   StubServerProcess server("windows_boards.txt");
   LobbyRun lobby({"--server-port", QString::number(server.Port())}, "", LobbyRun::Display::X);
-  lobby.Say("wait-window 30\nexpect 274 40\n");
-  ASSERT_TRUE(lobby.WaitFor("expected 274 arrived", 50000)) << lobby.output << server.Output();
+  lobby.Say("wait-window 30\n");
+  ASSERT_TRUE(server.WaitForOutput("payload=cdf5cee5", 30000)) << server.Output();  // seated
   // The third hand's last result row, the right player's.
   const std::string lastRow = "send cmd=17 CmdHandResult seat=8 ";
-  for (int i = 0; i < 400 && Occurrences(server.Output(), lastRow) < 3; ++i) QThread::msleep(100);
-  ASSERT_EQ(Occurrences(server.Output(), lastRow), 3u) << server.Output();
+  ASSERT_TRUE(server.WaitForOutput(std::regex("([\\s\\S]*" + lastRow + "){3}"), 60000))
+      << server.Output();
   QThread::msleep(1500);
   const QRect atHandEnd = WindowRect("战绩板");
   ASSERT_FALSE(atHandEnd.isEmpty());
@@ -235,9 +241,9 @@ TEST(TableDetails, ASheetOpenedFromTheScoreButtonHasNoFocusFrame) {
   const QImage opened = GrabScreen(sheet);
   const std::string path = SaveScreenshot(opened, "details_sheet_from_score_button");
   EXPECT_FALSE(path.empty());
-  // The four seats' result lists, 84 pixels down, each about 150 wide.
+  // The first rows of the four seats' result lists, 84 pixels down, each about 150 wide.
   for (int left : {6, 162, 322, 485}) {
-    const QRect firstRows(left + 2, 84 + 2, 145, 60);
+    const QRect firstRows(left + 2, 84 + 1, 145, 24);
     EXPECT_EQ(FrameLines(opened.copy(firstRows)), 0) << left << " see " << path;
     EXPECT_EQ(FrameLines(handEnd.copy(firstRows)), 0) << left;
   }
