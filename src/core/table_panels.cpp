@@ -1,5 +1,7 @@
 #include "core/table_panels.h"
 
+#include <algorithm>
+
 #include "core/own_camera.h"
 #include "core/table_core.h"
 #include "core/table_scale.h"
@@ -13,8 +15,12 @@ void PlaceCompassAndCountdown(TableCore& client) {
   ui.ZhiNan.Visible = false;
   ui.ZhiNan.Move(ScaledX(s, 6), ScaledY(s, 110));
 
-  // The countdown hangs under the wild-tile panel, whose height is not scaled.
-  ui.Time_Img.Move(ui.QuenZ.Left, ui.QuenZ.Top + ui.QuenZ.Height, ScaledX(s, 81), ScaledY(s, 38));
+  // The countdown hangs under the wild-tile panel, whose height is not scaled, and under the
+  // panel's tile, which reaches below it: the clock never covers the wild tile.
+  const double panelBottom = ui.QuenZ.Top + ui.QuenZ.Height;
+  const double tileBottom = ui.QZ_Image.Top + ui.QZ_Image.Height;
+  ui.Time_Img.Move(ui.QuenZ.Left, std::max(panelBottom, tileBottom), ScaledX(s, 81),
+                   ScaledY(s, 38));
   ui.Number.Width = ScaledX(s, 24);
   ui.Number.Height = ScaledY(s, 24);
   ui.Number.Left = ui.Time_Img.Left + ScaledX(s, 48);

@@ -14,8 +14,11 @@ namespace {
 
 const std::string kPictures = std::string(VARLEMO_BUILD_DIR) + "/bin/pictures";
 
+// The ids the tables name that have no picture: the speech marks (418..420) and the chi
+// bubbles (429..431) are drawn in the gap.
 bool Absent(long id) {
-  return id == 159 || id == 160 || (id >= 411 && id <= 434 && (id < 418 || id > 420));
+  const bool drawnInGap = (id >= 418 && id <= 420) || (id >= 429 && id <= 431);
+  return id == 159 || id == 160 || (id >= 411 && id <= 434 && !drawnInGap);
 }
 
 QImage Decode(const PictureBytes& bytes) {
@@ -24,7 +27,7 @@ QImage Decode(const PictureBytes& bytes) {
 
 TEST(GeneratedPictures, EveryTableEntryIsPresentOrKnownAbsent) {
   FilePictureStore store(kPictures);
-  EXPECT_EQ(store.ResourceCount(), 438u);
+  EXPECT_EQ(store.ResourceCount(), 441u);
   for (float scale : {1.0f, 0.78125f}) {
     ImageTables t;
     InitImageTables(t, scale);
@@ -70,6 +73,18 @@ TEST(GeneratedPictures, PicturesDecodeAtTheirSizes) {
   for (long id = 201; id <= 545; id += 17)
     if (auto bytes = store.Find("GIF", id)) {
       EXPECT_FALSE(Decode(bytes).isNull()) << id;
+    }
+}
+
+// The bubbles beside the other seats, asked for by their ids: the claims of play mode (chi,
+// kong, hu, peng), the side bets, the flower replacements and the run, one per seat.
+TEST(GeneratedPictures, EveryBubbleBesideASeatIsDrawn) {
+  FilePictureStore store(kPictures);
+  for (long first : {429, 435, 438, 441, 444, 447, 453, 456})
+    for (long id = first; id < first + 3; ++id) {
+      auto bytes = store.Find("GIF", id);
+      ASSERT_TRUE(bytes) << id;
+      EXPECT_EQ(Decode(bytes).size(), QSize(131, 102)) << id;
     }
 }
 

@@ -115,12 +115,12 @@ TEST(TableLayout, PlacesAtBothScales) {
        {4.6875, 85.9375, 81, 79}},
       {"Time_Img",
        [](TableControls& u) -> Control& { return u.Time_Img; },
-       {912, 215, 81, 38},
-       {712.5, 190.9375, 63.28125, 29.6875}},
+       {912, 225, 81, 38},
+       {712.5, 200.9375, 63.28125, 29.6875}},
       {"Number",
        [](TableControls& u) -> Control& { return u.Number; },
-       {960, 220, 24, 24},
-       {752, 194.84375, 18.75, 18.75}},
+       {960, 230, 24, 24},
+       {752, 204.84375, 18.75, 18.75}},
       {"Sysmsg(0)",
        [](TableControls& u) -> Control& { return u.Sysmsg(0); },
        {312, 696, 281, 13},
@@ -163,6 +163,24 @@ TEST(TableLayout, PlacesAtBothScales) {
   for (const Placed& c : cases) {
     ExpectAt(c.control(full->ui), c.full, std::string(c.name) + " at full scale");
     ExpectAt(c.control(reduced->ui), c.reduced, std::string(c.name) + " at reduced scale");
+  }
+}
+
+bool Overlap(const Control& a, const Control& b) {
+  return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height &&
+         b.Top < a.Top + a.Height;
+}
+
+// The clock stands under the wild tile, which reaches below its panel: the plate and its
+// number leave the whole tile in view, and the plate still hangs at the panel's left edge.
+TEST(TableLayout, TheCountdownLeavesTheWildTileWhole) {
+  for (float scale : {1.0f, kReducedScale}) {
+    LaidOutTable t(scale);
+    const TableControls& ui = t->ui;
+    EXPECT_FALSE(Overlap(ui.Time_Img, ui.QZ_Image)) << scale;
+    EXPECT_FALSE(Overlap(ui.Number, ui.QZ_Image)) << scale;
+    EXPECT_DOUBLE_EQ(ui.Time_Img.Top, ui.QZ_Image.Top + ui.QZ_Image.Height) << scale;
+    EXPECT_DOUBLE_EQ(ui.Time_Img.Left, ui.QuenZ.Left) << scale;
   }
 }
 

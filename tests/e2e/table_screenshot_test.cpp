@@ -235,9 +235,10 @@ TEST_P(TableScreenshot, TheEndOfAHandAsksToContinueAndCountsDown) {
   // The table as it is drawn before the results come (the scenario waits five seconds).
   std::vector<std::pair<const DesignRect*, Look>> looks;
   const QImage before = Drawn(looks);
-  // The plate hangs under the wild-tile panel, whose height of 105 pixels is not scaled.
+  // The plate hangs under the wild-tile panel's tile, 115 pixels under the panel's top at
+  // both scales.
   const QRect plate(screen.table.x() + static_cast<int>(912 * screen.scale),
-                    screen.table.y() + static_cast<int>(110 * screen.scale) + 105,
+                    screen.table.y() + static_cast<int>(110 * screen.scale) + 115,
                     static_cast<int>(81 * screen.scale), static_cast<int>(38 * screen.scale));
   auto shown = [&](const QImage& shot) {
     if (Changed(before, shot, plate) < 0.05) return false;

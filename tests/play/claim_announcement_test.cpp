@@ -74,7 +74,8 @@ TEST(ShowClaim, AnotherSeatsClaimShowsItsBubbleAndSpeaks) {
     std::string voice;   // empty: nothing is heard
   };
   const Case cases[] = {
-      {"chi (no chi pictures)", 1, ActChi, 0x23, 0, "v00101301.wav"},
+      {"chi", 1, ActChi, 0x23, 429, "v00101301.wav"},
+      {"chi beside the right seat", 3, ActChi, 0x23, 431, "v00101301.wav"},
       {"peng", 2, ActPeng, 0x83, 442, "v00101302.wav"},
       {"exposed kong", 3, ActMingGang, 0x83, 437, "v00101303.wav"},
       {"concealed kong", 1, ActAnGang, 0x83, 435, "v00101303.wav"},
@@ -125,6 +126,17 @@ TEST(ShowClaim, AnotherSeatsClaimShowsItsBubbleAndSpeaks) {
       EXPECT_NE(t.Seat(c.v), before) << c.name;
     }
   }
+}
+
+// A bubble picture that cannot be loaded leaves the bubble's last picture: the word of an
+// earlier side bet still shows.
+TEST(ShowClaim, ABubblePictureTheStoreLacksLeavesTheLastOne) {
+  ClaimTable t;
+  t.store->Add("GIF", 430, {});
+  ASSERT_TRUE(LoadResPicture(*t.store, t.Bubble(2), 448));
+  ShowClaim(*t, ActChi, t.Bit(2), {0, 0, 0x23});
+  EXPECT_TRUE(t.Bubble(2).Visible);
+  EXPECT_EQ(t.BubbleResource(2), 448);
 }
 
 TEST(ShowClaim, BubblesStandBesideTheirSeats) {

@@ -315,6 +315,33 @@ TEST_F(Events, ListBoxesShowNoSelectionTheUserDidNotMake) {
   EXPECT_TRUE(widget->selectedItems().isEmpty());
 }
 
+// A window that comes up hands its list the focus: no row becomes current, so no focus frame
+// shows on the first row until the player tabs or clicks into the list.
+TEST_F(Events, ListBoxesShowNoFocusFrameUntilThePlayerMovesTheFocusIn) {
+  Control& list = Add(ControlKind::ListBox, 0, 0, 200, 120);
+  list.items = {"第一局", "第二局", "第三局"};
+  Control& button = Add(ControlKind::Button, 0, 2000, 900, 400);
+  Show();
+  auto* widget = static_cast<QListWidget*>(WidgetOf(list));
+  QWidget* window = widget->window();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  WidgetOf(button)->setFocus(Qt::OtherFocusReason);
+  const QImage unfocused = widget->viewport()->grab().toImage();
+
+  for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::OtherFocusReason}) {
+    widget->setFocus(reason);
+    ASSERT_TRUE(widget->hasFocus()) << reason;
+    EXPECT_FALSE(widget->currentIndex().isValid()) << reason;
+    EXPECT_EQ(widget->viewport()->grab().toImage(), unfocused) << reason;
+    WidgetOf(button)->setFocus(Qt::OtherFocusReason);
+  }
+  widget->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(widget->currentRow(), 0);
+  EXPECT_NE(widget->viewport()->grab().toImage(), unfocused);
+  EXPECT_EQ(list.ListIndex, -1);  // a frame, no choice
+}
+
 // A row wider than its list is cut at the edge, never ended with an ellipsis: a row of dashes
 // reaches the edge at the dashes' height.
 TEST_F(Events, ListBoxesCutRowsAtTheirEdge) {

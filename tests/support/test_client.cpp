@@ -12,8 +12,8 @@ std::vector<uint8_t> FakePictureBytes(long id) {
 std::unique_ptr<MemoryPictureStore> MakeTestStore() {
   auto store = std::make_unique<MemoryPictureStore>();
   for (long id = 101; id <= 875; ++id) {
-    const bool absent =
-        id == 159 || id == 160 || (id >= 411 && id <= 434 && (id < 418 || id > 420));
+    const bool drawnInGap = (id >= 418 && id <= 420) || (id >= 429 && id <= 431);
+    const bool absent = id == 159 || id == 160 || (id >= 411 && id <= 434 && !drawnInGap);
     if (!absent) store->Add("GIF", id, FakePictureBytes(id));
   }
   return store;

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kLowestId = 101;
 constexpr int kHighestId = 875;
-constexpr int kResourceCount = 438;
+constexpr int kResourceCount = 441;
 constexpr int kFirstJpegId = 870;
 
 const QStringList kCommandWords = {
@@ -117,6 +117,7 @@ void AddBubbles(ResourceList& list) {
       list.Add(first_id + seat, PaintClaimBubble(word, kTailOfSeat[seat]));
     }
   };
+  add_set(429, QStringLiteral("吃"));
   add_set(435, QStringLiteral("杠"));
   add_set(438, QStringLiteral("胡"));
   add_set(441, QStringLiteral("碰"));
@@ -172,8 +173,8 @@ void AddSpares(ResourceList& list) {
 std::set<int> ExpectedIds() {
   static constexpr std::pair<int, int> kRanges[] = {{101, 120}, {123, 137}, {141, 158}, {161, 176},
                                                     {183, 200}, {201, 380}, {381, 398}, {401, 410},
-                                                    {418, 420}, {435, 459}, {501, 545}, {550, 568},
-                                                    {571, 600}, {850, 864}, {870, 875}};
+                                                    {418, 420}, {429, 431}, {435, 459}, {501, 545},
+                                                    {550, 568}, {571, 600}, {850, 864}, {870, 875}};
   std::set<int> ids;
   for (const auto& [first, last] : kRanges) {
     for (int id = first; id <= last; ++id) ids.insert(id);

@@ -1,5 +1,7 @@
 #include "platform/qt/list_binder.h"
 
+#include <QFocusEvent>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QStringList>
@@ -12,10 +14,27 @@
 namespace varlemo::qt {
 namespace {
 constexpr int kLongList = 500;
+
+bool MovedByThePlayer(Qt::FocusReason reason) {
+  return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+         reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
 }
 
+// A list shows its focus frame only once the player has moved the focus into it. When a
+// window comes up and hands its list the focus, the view makes the first row current, which
+// draws the frame on a row nobody chose; such a row is given back at once.
+class PlayerFocusList : public QListWidget {
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    const bool hadCurrent = currentIndex().isValid();
+    QListWidget::focusInEvent(event);
+    if (!hadCurrent && !MovedByThePlayer(event->reason())) selectionModel()->clearCurrentIndex();
+  }
+};
+}  // namespace
+
 QWidget* ListBinder::CreateWidget() {
-  auto* list = new QListWidget();
+  auto* list = new PlayerFocusList();
   list->setFocusPolicy(Qt::StrongFocus);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   // Rows wider than the list are cut at its edge, as list boxes do; only rows scroll.

@@ -13,6 +13,19 @@ constexpr int kKeyAlt = 18;
 constexpr int kKeyC = 67;
 constexpr int kCustomCursor = 99;
 
+// The log's lines are wrapped at 46 units, a double-byte character counting two. A Latin
+// letter comes from a font of half the Chinese width, Chinese from the table's own font, and
+// the list reaches to the panel's frame: the widest wrapped line (a leading space and 47
+// units) fits beside the scroll bar. Twips.
+constexpr double kLinesLeft = 60;
+constexpr double kLinesWidth = 4680;
+constexpr const char* kLatinFont = "Inconsolata";
+
+void FitLogLines(Control& lines) {
+  lines.Move(kLinesLeft, lines.Top, kLinesWidth, lines.Height);
+  lines.font.name = std::string(kLatinFont) + "," + Font{}.name;
+}
+
 }  // namespace
 
 void LoadChatPanelPictures(TableCore& client, Form& window, Control& titleStrip) {
@@ -39,6 +52,7 @@ void Talk_Form_Load(TableCore& client, ChatWindows& chat) {
   ChatLogWindow& talk = chat.Talk;
   MakeDialogTranslucent(client.platform, talk);
   LoadChatPanelPictures(client, talk, talk.Label1);
+  FitLogLines(talk.Text1);
   const Form& table = client.ui.MainForm;
   talk.Top = table.Height * 0.66;
   talk.Left = table.Width * 0.3;

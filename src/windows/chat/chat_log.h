@@ -21,7 +21,8 @@ void PlaceOverTable(TableCore& core, Form& window);
 void LoadChatPanelPictures(TableCore& core, Form& window, Control& titleStrip);
 
 // The chat log's load: translucent on the systems that show translucent dialogs, its
-// pictures, and a first place by the table window's size.
+// pictures, its list in a place and font that fit every wrapped line, and a first place by
+// the table window's size.
 void Talk_Form_Load(TableCore& core, ChatWindows& chat);
 // The title strip hides the log, which keeps its lines.
 void Talk_Label1_Click(ChatWindows& chat);
