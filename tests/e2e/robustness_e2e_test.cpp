@@ -14,7 +14,10 @@
 #include <iterator>
 
 #include <atomic>
+#include <cctype>
+#include <cstdio>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <regex>
 #include <thread>
@@ -83,7 +86,7 @@ int ConnectWithin(const std::string& path, double seconds) {
   return fd;
 }
 
-// 12 local senders send the table window state queries as fast as it takes them and never
+// 16 local senders send the table window state queries as fast as it takes them and never
 // read the answers, each keeping 16 connections open; meanwhile 30 state queries, sent as the
 // lobby sends them, each on a connection of its own, are every one answered.
 TEST(RobustnessEndToEnd, EveryStateQueryIsAnsweredUnderAStormOfSendersThatNeverRead) {
@@ -91,11 +94,19 @@ TEST(RobustnessEndToEnd, EveryStateQueryIsAnsweredUnderAStormOfSendersThatNeverR
   LobbyRun lobby(ServerOptions(server.Port()));
   lobby.Say("wait-window 20\nexpect 771 20\n");
   ASSERT_TRUE(lobby.WaitFor("expected 771 arrived", 30000)) << lobby.output;
-  const std::string table = lobby.WindowsFolder() + "/kestoq";
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(lobby.output, m, std::regex(R"re(table window "([^"]*)")re")));
+  std::string table = lobby.WindowsFolder() + "/";
+  for (unsigned char c : m[1].str()) {
+    char escaped[4];
+    std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+    table += std::isalnum(c) || c == '_' || c == '-' ? std::string(1, static_cast<char>(c))
+                                                     : std::string(escaped);
+  }
   std::atomic<bool> stop{false};
   std::atomic<long> stormQueries{0};
   std::vector<std::thread> storm;
-  for (int i = 0; i < 12; ++i)
+  for (int i = 0; i < 16; ++i)
     storm.emplace_back([&] {
       std::vector<int> open;
       while (!stop) {
@@ -107,28 +118,35 @@ TEST(RobustnessEndToEnd, EveryStateQueryIsAnsweredUnderAStormOfSendersThatNeverR
           close(open.front());
           open.erase(open.begin());
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
       }
       for (int fd : open) close(fd);
     });
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  std::vector<std::string> outcomes;
-  for (int i = 0; i < 30; ++i) {
-    const int fd = ConnectWithin(table, 5);
-    std::string outcome = std::string("connect: ") + std::strerror(errno);
-    if (fd >= 0) {
-      char answer[64];
-      ssize_t n = -1;
-      if (send(fd, "send 1125 0 0\n", 14, MSG_NOSIGNAL) == 14)
-        n = recv(fd, answer, sizeof answer, 0);
-      outcome = n > 0    ? std::string(answer, static_cast<size_t>(n))
-                : n == 0 ? "closed unanswered"
-                         : std::string(std::strerror(errno));
-      close(fd);
+  // The probes run beside the test's thread, which keeps reading the lobby's output: the
+  // lobby hears of every query answered.
+  auto probing = std::async(std::launch::async, [&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::vector<std::string> outcomes;
+    for (int i = 0; i < 30; ++i) {
+      const int fd = ConnectWithin(table, 5);
+      std::string outcome = std::string("connect: ") + std::strerror(errno);
+      if (fd >= 0) {
+        char answer[64];
+        ssize_t n = -1;
+        if (send(fd, "send 1125 0 0\n", 14, MSG_NOSIGNAL) == 14)
+          n = recv(fd, answer, sizeof answer, 0);
+        outcome = n > 0    ? std::string(answer, static_cast<size_t>(n))
+                  : n == 0 ? "closed unanswered"
+                           : std::string(std::strerror(errno));
+        close(fd);
+      }
+      outcomes.push_back(outcome);
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
     }
-    outcomes.push_back(outcome);
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  }
+    return outcomes;
+  });
+  while (probing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    lobby.WaitFor("\x01", 20);
+  const std::vector<std::string> outcomes = probing.get();
   stop = true;
   for (std::thread& t : storm) t.join();
   for (size_t i = 0; i < outcomes.size(); ++i) EXPECT_EQ(outcomes[i], "0\n") << "query " << i;
