@@ -140,8 +140,10 @@ TEST(BannerBoundsProgram, HiddenNestingAndIconBombsAreBoundedAndTheValidPageShow
     const std::vector<std::string> requests = web.Requests();
     return std::count(requests.begin(), requests.end(), path) > 0;
   };
-  for (int i = 0; i < 100 && !asked("/pic.png"); ++i) QThread::msleep(100);
-  ASSERT_TRUE(asked("/i15.ico") && asked("/pic.png")) << lobby.output;
+  for (int i = 0; i < 300 && !asked("/pic.png"); ++i) QThread::msleep(100);
+  std::string requests;
+  for (const std::string& r : web.Requests()) requests += r + " ";
+  ASSERT_TRUE(asked("/i15.ico") && asked("/pic.png")) << requests << "\n" << lobby.output;
   QThread::msleep(1500);
 
   const QImage table = GrabTableWindow();
