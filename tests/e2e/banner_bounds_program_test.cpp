@@ -63,7 +63,7 @@ std::string RedPng() {
 QString WriteScenario(const QTemporaryDir& folder, const std::vector<std::string>& pages) {
   std::string text = "ignore cmd=24\naccept within=20\nexpect cmd=18 within=10\n";
   for (const std::string& page : pages)
-    text += "send cmd=18 seat=1 values=0,8,0,1 text@16=" + page + "\nwait 3\n";
+    text += "send cmd=18 seat=1 values=0,8,0,1 text@16=" + page + "\nwait 5\n";
   text += "closed within=120\n";
   const QString path = folder.filePath("banner_bounds.txt");
   QFile file(path);
