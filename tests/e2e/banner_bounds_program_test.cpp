@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <regex>
 #include <sstream>
 
@@ -156,7 +157,13 @@ TEST(BannerBoundsProgram, HiddenNestingAndIconBombsAreBoundedAndTheValidPageShow
   const long peak = StatusKilobytes(pid, "VmHWM");
   EXPECT_LT(peak - usual, 100 * 1024) << "usual " << usual << " kB, peak " << peak << " kB";
   // No page work ran past its 2 s budget of CPU.
-  for (const auto& [name, seconds] : WorkerThreadSeconds(pid)) EXPECT_LT(seconds, 2.5) << name;
+  double busiest = 0;
+  for (const auto& [name, seconds] : WorkerThreadSeconds(pid)) {
+    EXPECT_LT(seconds, 2.5) << name;
+    busiest = std::max(busiest, seconds);
+  }
+  std::cout << "usual RSS " << usual << " kB, peak " << peak << " kB; busiest thread but the "
+            << "main one " << busiest << " s of CPU" << std::endl;
 
   CloseTableAndCheck(lobby, server);
 }
