@@ -10,10 +10,15 @@ namespace varlemo {
 constexpr int kMaxBannerTableDepth = 3;
 // Lists, blocks and tables together.
 constexpr int kMaxBannerBlockDepth = 24;
+// Elements of any kind: reading a page costs each element the depth it stands at.
+constexpr int kMaxBannerElementDepth = 64;
 
-// Whether the page's markup nests within those bounds; `why` says which bound it passes. An
-// end tag without its start is ignored, a start tag without its end counts to the page's end,
-// and comments are skipped.
+// Whether the page's markup nests within those bounds; `why` says which bound it passes.
+// The markup is read as the rich-text reader reads it: white space after "<", character
+// references and quotes in names, names in any case, "<!--" comments and other "<!" tags, a
+// close tag that closes every element opened after its match, a paragraph that closes the
+// inline elements of the paragraph before it. An end tag without its start is ignored and a
+// start tag without its end counts to the page's end.
 bool BannerNestingWithinBounds(std::string_view html, std::string* why);
 
 }  // namespace varlemo

@@ -3,15 +3,25 @@
 // against a broken install, picture files that are no picture files.
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include <atomic>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <future>
 #include <memory>
 #include <regex>
+#include <thread>
+#include <vector>
 
 #include "lobby_run.h"
 #include "run_end.h"
@@ -56,6 +66,94 @@ TEST(RobustnessEndToEnd, ALobbyThatAnswersTheTablesSendBySendingBackIsAnsweredAt
   ASSERT_TRUE(std::regex_search(t.lobby.output, m, answered)) << t.lobby.output;
   EXPECT_LT(std::stoi(m[1]), 1000) << t.lobby.output;
   EXPECT_FALSE(t.lobby.Says("no answer")) << t.lobby.output;
+}
+
+// A connection to a window's socket as another program makes it; its waits end after
+// `seconds`. -1 when it could not connect.
+int ConnectWithin(const std::string& path, double seconds) {
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const timeval tv{static_cast<time_t>(seconds),
+                   static_cast<suseconds_t>((seconds - static_cast<int>(seconds)) * 1e6)};
+  setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
+  if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// 16 local senders send the table window state queries as fast as it takes them and never
+// read the answers, each keeping 16 connections open; meanwhile 30 state queries, sent as the
+// lobby sends them, each on a connection of its own, are every one answered.
+TEST(RobustnessEndToEnd, EveryStateQueryIsAnsweredUnderAStormOfSendersThatNeverRead) {
+  StubServerProcess server("stay_logged_in.txt");
+  LobbyRun lobby(ServerOptions(server.Port()));
+  lobby.Say("wait-window 20\nexpect 771 20\n");
+  ASSERT_TRUE(lobby.WaitFor("expected 771 arrived", 30000)) << lobby.output;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(lobby.output, m, std::regex(R"re(table window "([^"]*)")re")));
+  std::string table = lobby.WindowsFolder() + "/";
+  for (unsigned char c : m[1].str()) {
+    char escaped[4];
+    std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+    table += std::isalnum(c) || c == '_' || c == '-' ? std::string(1, static_cast<char>(c))
+                                                     : std::string(escaped);
+  }
+  std::atomic<bool> stop{false};
+  std::atomic<long> stormQueries{0};
+  std::vector<std::thread> storm;
+  for (int i = 0; i < 16; ++i)
+    storm.emplace_back([&] {
+      std::vector<int> open;
+      while (!stop) {
+        const int fd = ConnectWithin(table, 0.5);
+        if (fd >= 0 && send(fd, "send 1125 0 0\n", 14, MSG_NOSIGNAL | MSG_DONTWAIT) == 14)
+          ++stormQueries;
+        if (fd >= 0) open.push_back(fd);
+        if (open.size() > 16) {
+          close(open.front());
+          open.erase(open.begin());
+        }
+      }
+      for (int fd : open) close(fd);
+    });
+  // The probes run beside the test's thread, which keeps reading the lobby's output: the
+  // lobby hears of every query answered.
+  auto probing = std::async(std::launch::async, [&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::vector<std::string> outcomes;
+    for (int i = 0; i < 30; ++i) {
+      const int fd = ConnectWithin(table, 5);
+      std::string outcome = std::string("connect: ") + std::strerror(errno);
+      if (fd >= 0) {
+        char answer[64];
+        ssize_t n = -1;
+        if (send(fd, "send 1125 0 0\n", 14, MSG_NOSIGNAL) == 14)
+          n = recv(fd, answer, sizeof answer, 0);
+        outcome = n > 0    ? std::string(answer, static_cast<size_t>(n))
+                  : n == 0 ? "closed unanswered"
+                           : std::string(std::strerror(errno));
+        close(fd);
+      }
+      outcomes.push_back(outcome);
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    return outcomes;
+  });
+  while (probing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    lobby.WaitFor("\x01", 20);
+  const std::vector<std::string> outcomes = probing.get();
+  stop = true;
+  for (std::thread& t : storm) t.join();
+  for (size_t i = 0; i < outcomes.size(); ++i) EXPECT_EQ(outcomes[i], "0\n") << "query " << i;
+  EXPECT_GT(stormQueries, 1000);
+  lobby.CloseTheTable();
+  ASSERT_NO_FATAL_FAILURE(ExpectACleanExit(lobby, 60000));
+  ExpectTheScenarioHeld(server);
 }
 
 // The proxy turns the start-up's attempt away once the window is up (a wrong password), and

@@ -35,12 +35,50 @@ TEST(BannerMarkup, DeepNestingIsRefusedAndOrdinaryPagesPass) {
       {"blocks as deep as allowed", Nested("<div>", "</div>", kMaxBannerBlockDepth), true},
       {"blocks deeper", Nested("<ul><li>", "</ul>", kMaxBannerBlockDepth + 1), false},
       {"tags that do not nest", Nested("<p><b><font>", "", 500), true},
+      {"inline elements nested deep", Nested("<b>", "</b>", kMaxBannerElementDepth + 1), false},
+      {"unknown elements nested deep", Nested("<x>", "", kMaxBannerElementDepth + 1), false},
+      {"inline elements side by side", Nested("<b>x</b>", "", 2000), true},
+      {"self-closed blocks", Nested("<div/>", "", 100), true},
+      {"an outer end closes what it holds", Nested("<div>" + cell + "x</div>", "", 40), true},
   };
   for (const auto& c : cases) {
     std::string why;
     EXPECT_EQ(BannerNestingWithinBounds(c.html, &why), c.passes) << c.name;
     EXPECT_EQ(why.empty(), c.passes) << c.name;
   }
+}
+
+// The names the rich-text reader reads: a variant of a tag name that it reads as the tag counts
+// as the tag; a variant it does not read as a tag does not close one.
+TEST(BannerMarkup, TagNamesCountAsTheReaderReadsThem) {
+  const struct {
+    const char* name;
+    std::string open;
+    bool passes;
+  } cases[] = {
+      {"space after <", "< table><tr><td>", false},
+      {"line break after <", "<\ntable><tr><td>", false},
+      {"tab and ideographic space after <", "<\t\u3000table><tr><td>", false},
+      {"decimal reference in the name", "<t&#97;ble><tr><td>", false},
+      {"hex reference in the name", "<&#x74;&#X61;ble><tr><td>", false},
+      {"mixed case", "<TaBlE><tr><td>", false},
+      {"quoted name", "<\"table\"><tr><td>", false},
+      {"attributes and a > in a quoted value", "<table border=\"1>\"><tr><td>", false},
+      {"a comment opener in a quoted value", "<table title=\"<!--\"><tr><td>", false},
+      {"comment with white space before !", "< !-- -->< table><tr><td>", false},
+      {"a comment inside the tag ends the name", "<ta<!---->ble>", true},
+      {"a named reference is no letter", "<t&aacute;ble>", true},
+  };
+  for (const auto& c : cases) {
+    std::string why;
+    EXPECT_EQ(BannerNestingWithinBounds(Nested(c.open, "", 4), &why), c.passes) << c.name;
+  }
+  // An end tag with white space after "</" closes nothing.
+  EXPECT_FALSE(BannerNestingWithinBounds(Nested("<table><tr><td>", "</ table>", 4), nullptr));
+  // A paragraph closes the inline elements of the one before it, and only those.
+  EXPECT_TRUE(
+      BannerNestingWithinBounds("<div>" + Nested("<p><b><i>x", "", 300) + "</div>", nullptr));
+  EXPECT_FALSE(BannerNestingWithinBounds(Nested("<center><p><b>", "", 30), nullptr));
 }
 
 }  // namespace

@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <future>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -47,6 +52,7 @@ TEST_F(LinkFixture, ThirtyThreeSilentConnectionsAndThenASendThatIsAnswered) {
     held.push_back(RawConnect("kestoq"));
     loop.RunFor(0.002);  // accepted one after the other
   }
+  loop.RunFor(0.6);  // silent long enough to be closed for room
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(FromOtherProgram([&] { return other.SendMessage("kestoq", {0x465, 0, 0}); }), 61);
   EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.25);
@@ -187,6 +193,100 @@ TEST_F(LinkFixture, WithEveryConnectionWaitingANewOnesLineIsStillTaken) {
   EXPECT_TRUE(queried);
   for (int fd : senders) close(fd);
   close(query);
+}
+
+// A peer's connection as another program makes it: its waits end after `seconds`.
+int ConnectWithin(const std::string& path, double seconds) {
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const timeval tv{static_cast<time_t>(seconds),
+                   static_cast<suseconds_t>((seconds - static_cast<int>(seconds)) * 1e6)};
+  setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::memcpy(addr.sun_path, path.data(), path.size());
+  if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// A state query as the lobby sends it: the answer line, or what went wrong.
+std::string Query(const std::string& path) {
+  const int fd = ConnectWithin(path, 5);
+  if (fd < 0) return std::string("connect: ") + std::strerror(errno);
+  const std::string line = "send 1125 0 0\n";
+  std::string outcome;
+  if (send(fd, line.data(), line.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(line.size())) {
+    outcome = std::string("write: ") + std::strerror(errno);
+  } else {
+    char answer[64];
+    const ssize_t n = recv(fd, answer, sizeof answer, 0);
+    outcome = n > 0    ? std::string(answer, static_cast<size_t>(n))
+              : n == 0 ? "closed unanswered"
+                       : std::string("read: ") + std::strerror(errno);
+  }
+  close(fd);
+  return outcome;
+}
+
+// Storms of local senders: some send state queries and never read the answers (keeping their
+// connections open), some write valid and random lines. Meanwhile 30 state queries, each
+// on a connection of its own as the lobby sends them, are every one answered.
+TEST_F(LinkFixture, EveryStateQueryIsAnsweredUnderAStormOfSenders) {
+  auto endpoint = Open("kestoq", 7);
+  const std::string path = *EndpointPath(WindowFolder("/tmp"), "kestoq");
+  std::atomic<bool> stop{false};
+  std::atomic<long> stormLines{0};
+  auto neverReads = [&] {
+    std::vector<int> open;
+    while (!stop) {
+      const int fd = ConnectWithin(path, 0.5);
+      if (fd >= 0) {
+        if (send(fd, "send 1125 0 0\n", 14, MSG_NOSIGNAL | MSG_DONTWAIT) == 14) ++stormLines;
+        open.push_back(fd);
+      }
+      if (open.size() > 16) {
+        close(open.front());
+        open.erase(open.begin());
+      }
+    }
+    for (int fd : open) close(fd);
+  };
+  auto randomLines = [&](unsigned seed) {
+    std::mt19937 random(seed);
+    const std::string lines[] = {"post 1125 0 0\n", "send 1125 0 0\n", "post 22 1 2\n",
+                                 "junk\n",          "send 1 2\n",      std::string(80, 'x') + "\n"};
+    while (!stop) {
+      const int fd = ConnectWithin(path, 0.5);
+      if (fd < 0) continue;
+      for (unsigned n = random() % 4; n-- > 0;) {
+        const std::string& line = lines[random() % std::size(lines)];
+        if (send(fd, line.data(), line.size(), MSG_NOSIGNAL | MSG_DONTWAIT) > 0) ++stormLines;
+      }
+      close(fd);
+    }
+  };
+  std::vector<std::thread> storm;
+  for (int i = 0; i < 8; ++i) storm.emplace_back(neverReads);
+  for (unsigned i = 0; i < 8; ++i) storm.emplace_back(randomLines, i);
+  auto probing = std::async(std::launch::async, [&] {
+    std::vector<std::string> outcomes;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the storm is on
+    for (int i = 0; i < 30; ++i) {
+      outcomes.push_back(Query(path));
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return outcomes;
+  });
+  while (probing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    loop.PumpEventsFor(0.005);
+  stop = true;
+  for (std::thread& t : storm) t.join();
+  const std::vector<std::string> outcomes = probing.get();
+  for (size_t i = 0; i < outcomes.size(); ++i) EXPECT_EQ(outcomes[i], "7\n") << "query " << i;
+  EXPECT_GT(stormLines, 1000);
 }
 
 }  // namespace

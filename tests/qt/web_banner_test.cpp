@@ -8,12 +8,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <string>
 #include <vector>
 
 #include "mirror_fixture.h"
+#include "platform/banner_markup.h"
+#include "platform/qt/banner_image.h"
+#include "platform/qt/page_worker.h"
 #include "platform/qt/qt_web_banner.h"
 #include "support/huge_png.h"
 #include "support/loopback_http_server.h"
@@ -44,6 +50,7 @@ struct BannerRun {
   explicit BannerRun(BannerLimits limits = {}) : banner(limits) {
     banner.onDocumentComplete = [this] { events.push_back("complete"); };
     banner.onNavigateError = [this] { events.push_back("error"); };
+    banner.SetLog([this](const std::string&) { events.push_back("refused"); });
   }
   // Navigates and waits for the outcome; the first event reported, or "" when none came.
   std::string Load(const std::string& url, int milliseconds = 10000) {
@@ -201,8 +208,8 @@ struct LoopTicks {
   qint64 longest = 0;
 };
 
-// A page that nests tables 20 deep is refused; a page of 16 images of 5600 x 5600 pixels
-// shows without them; a page nesting tables 3 deep shows. Meanwhile the loop keeps its pace.
+// A page that nests tables 20 deep is refused (neither event); a page of 16 images of 5600 x 5600
+// pixels shows without them; a page nesting tables 3 deep shows. Meanwhile the loop keeps its pace.
 TEST_F(WebBannerServer, ANestedPageOrAnImageBombHoldsTheLoopUp) {
   std::string nested;
   for (int i = 0; i < 20; ++i) nested += "<table><tr><td>";
@@ -226,14 +233,14 @@ TEST_F(WebBannerServer, ANestedPageOrAnImageBombHoldsTheLoopUp) {
   const struct {
     const char* path;
     const char* outcome;
-  } cases[] = {{"/nested", "error"}, {"/bomb", "complete"}, {"/three", "complete"}};
+  } cases[] = {{"/nested", "refused"}, {"/bomb", "complete"}, {"/three", "complete"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
     BannerRun run;
     LoopTicks ticks;
     ASSERT_EQ(run.Load(server.Url(c.path)), c.outcome) << run.banner.LastError().toStdString();
     EXPECT_LT(ticks.longest, 500);
-    if (std::string(c.outcome) == "error") continue;
+    if (std::string(c.outcome) == "refused") continue;
     const QImage& picture = run.banner.Picture();
     ASSERT_EQ(picture.size(), QSize(82, 80));
     int blue = 0, red = 0;
@@ -245,6 +252,138 @@ TEST_F(WebBannerServer, ANestedPageOrAnImageBombHoldsTheLoopUp) {
     EXPECT_GT(blue, 82 * 80 / 4);
     EXPECT_EQ(red > 0, std::string(c.path) == "/three");  // the bomb's images are left out
   }
+}
+
+// Markup that hides its tables from a reader of tag names that differs from the rich-text
+// reader's: every variant that the rich-text reader builds into tables nested past the bound
+// is refused before it is read, a page of each is refused while the loop keeps its pace, and
+// a valid page after it shows.
+TEST_F(WebBannerServer, EveryVariantOfANestedTableIsRefused) {
+  const std::string variants[] = {
+      "< table><tr><td>",
+      "<\ntable><tr><td>",
+      "<t&#97;ble><tr><td>",
+      "<TABLE><TR><TD>",
+      "<\"table\"><tr><td>",
+      "<table a='>'><tr><td>",
+      "<table title=\"<!--\"><tr><td>",
+      "< !-- -->< table><tr><td>",
+  };
+  for (const std::string& open : variants) {
+    std::string page;
+    for (int i = 0; i < 40; ++i) page += open;
+    SCOPED_TRACE(page);
+    QTextDocument read;
+    read.setHtml(QString::fromStdString(page.substr(0, open.size() * 4)));
+    int depth = 0;
+    for (QTextFrame* f = read.rootFrame(); !f->childFrames().isEmpty();
+         f = f->childFrames().front())
+      depth += qobject_cast<QTextTable*>(f->childFrames().front()) ? 1 : 0;
+    ASSERT_GT(depth, kMaxBannerTableDepth);  // the reader does build tables of it
+    EXPECT_FALSE(BannerNestingWithinBounds(page, nullptr));
+    server.Route("/variant", Html(page));
+    BannerRun run;
+    LoopTicks ticks;
+    EXPECT_EQ(run.Load(server.Url("/variant")), "refused");
+    EXPECT_LT(ticks.longest, 500);
+    EXPECT_EQ(run.Load(server.Url("/banner")), "complete");
+  }
+}
+
+// A page whose reading or layout takes more CPU than its budget is refused, and its thread is
+// left behind: the next page shows at once.
+TEST_F(WebBannerServer, APageOverItsCpuBudgetIsLeftBehindAndTheNextShows) {
+  std::string heavy;
+  while (heavy.size() < 250'000) heavy += "<b>x</b><i>y</i>";
+  server.Route("/heavy", Html(heavy));
+  BannerLimits limits;
+  limits.pageCpuMilliseconds = 30;
+  BannerRun run(limits);
+  ASSERT_EQ(run.Load(server.Url("/heavy")), "refused");
+  EXPECT_TRUE(run.banner.LastError().contains("CPU")) << run.banner.LastError().toStdString();
+  ASSERT_EQ(run.Load(server.Url("/banner")), "complete") << run.banner.LastError().toStdString();
+  EXPECT_TRUE(run.banner.Page()->toPlainText().contains(QStringLiteral("牌局")));
+}
+
+// Threads left behind are capped: a piece past its budget is abandoned, a fresh thread takes
+// the next, and while the cap's number of abandoned threads run no piece starts.
+TEST(PageWorkers, APieceOverBudgetIsAbandonedAndTheNextStartsFresh) {
+  PageWorkers workers(50, 1);
+  std::atomic<bool> release{false};
+  auto spin = [&]() -> PageWorkers::Delivery {
+    while (!release) {
+    }
+    return [] { ADD_FAILURE() << "an abandoned piece delivered"; };
+  };
+  int overBudget = 0;
+  ASSERT_TRUE(workers.Start(spin, [&] { ++overBudget; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return overBudget == 1; }, 5000));
+  EXPECT_EQ(workers.AbandonedRunning(), 1);
+  EXPECT_FALSE(workers.Start(spin, [] {}));  // the cap: one still runs
+  release = true;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return workers.AbandonedRunning() == 0; }, 5000));
+  bool delivered = false;
+  ASSERT_TRUE(workers.Start([&]() -> PageWorkers::Delivery { return [&] { delivered = true; }; },
+                            [] { ADD_FAILURE() << "over budget"; }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return delivered; }, 5000));
+  QTest::qWait(100);
+}
+
+// What an image decodes to is what is charged: an icon whose directory lists 16 x 16 but
+// whose entry holds a 5600 x 5600 PNG counts 5600 x 5600, and a page of 16 of them shows
+// without them, and the picture after them within the page's budget.
+TEST_F(WebBannerServer, AnIconIsChargedTheSizeOfThePictureItHolds) {
+  const std::string huge = varlemo::testing::HugeBlankPng();
+  ASSERT_FALSE(huge.empty());
+  auto encoded = [](int width, int height, const char* format) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+  };
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    std::optional<QSize> size;
+  } cases[] = {
+      {"png", encoded(40, 20, "PNG"), QSize(40, 20)},
+      {"jpeg", encoded(40, 20, "JPG"), QSize(40, 20)},
+      {"bmp", encoded(40, 20, "BMP"), QSize(40, 20)},
+      {"ico as written", encoded(32, 32, "ICO"), QSize(32, 32)},
+      {"ico holding a huge png",
+       QByteArray::fromStdString(varlemo::testing::IconHoldingPng(huge, 16)), QSize(5600, 5600)},
+      {"ico holding a small png",
+       QByteArray::fromStdString(varlemo::testing::IconHoldingPng(Png(40, 20, Qt::red), 16)),
+       QSize(40, 20)},
+      {"no picture", QByteArray("GIF? no"), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(DecodedImageSize(c.bytes), c.size);
+    qint64 budget = 4'000'000;
+    const QImage image = DecodeWithin(c.bytes, QSize(82, 80), budget);
+    EXPECT_EQ(image.isNull(), !c.size || c.size->width() > 2000);
+  }
+
+  LoopbackHttpServer::Answer icon;
+  icon.contentType = "image/x-icon";
+  icon.body = varlemo::testing::IconHoldingPng(huge, 16);
+  std::string page = "<body bgcolor=\"#1060c0\">";
+  for (int i = 0; i < 15; ++i) {
+    server.Route("/icon" + std::to_string(i) + ".ico", icon);
+    page += "<img src=\"/icon" + std::to_string(i) + ".ico\">";
+  }
+  server.Route("/icons", Html(page + "<img src=\"/pic.png\"></body>"));
+  BannerRun run;
+  ASSERT_EQ(run.Load(server.Url("/icons")), "complete") << run.banner.LastError().toStdString();
+  int red = 0;
+  const QImage& picture = run.banner.Picture();
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) red += picture.pixelColor(x, y) == QColor(Qt::red);
+  EXPECT_GT(red, 0);  // the small picture after them still shows
 }
 
 // The banner's corner of a table: the framed place and the page over it, drawn from the

@@ -19,4 +19,19 @@ inline std::string HugeBlankPng() {
   return png.toStdString();
 }
 
+// An icon whose one directory entry lists a `listed` x `listed` picture and holds the PNG.
+inline std::string IconHoldingPng(const std::string& png, int listed = 16) {
+  std::string icon;
+  auto put16 = [&](unsigned v) {
+    icon += static_cast<char>(v & 0xFF), icon += static_cast<char>(v >> 8);
+  };
+  auto put32 = [&](unsigned v) { put16(v & 0xFFFF), put16(v >> 16); };
+  put16(0), put16(1), put16(1);  // reserved, an icon, one entry
+  icon += static_cast<char>(listed), icon += static_cast<char>(listed);
+  icon += '\0', icon += '\0';  // colours, reserved
+  put16(1), put16(32);         // planes, bits
+  put32(static_cast<unsigned>(png.size())), put32(6 + 16);
+  return icon + png;
+}
+
 }  // namespace varlemo::testing

@@ -1,5 +1,6 @@
 #include "platform/posix/endpoint_core.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -20,12 +21,17 @@ namespace {
 
 // Connections a window keeps open at once.
 constexpr size_t kMaxConnections = 32;
-// Beyond the 32, connections whose sent message waits in the window's queue; a new one past
-// this is closed unread.
+// While every connection open waits for the answer to its sent message, up to this many may
+// be open; past it no connection is accepted until one is answered.
 constexpr size_t kMaxWithWaitingSenders = 96;
 // Chunks read from one connection to take its lines before room is made.
 constexpr int kDrainChunks = 64;
-constexpr int kBacklog = 16;
+// Connections waiting to be accepted: the system keeps them, and what their senders write,
+// while the window has no room.
+constexpr int kBacklog = 128;
+// A connection that has completed no line is closed to make room only once it has been
+// silent this long: a sender writes its line as soon as it has connected.
+constexpr double kSilentBeforeClosable = 0.5;
 constexpr size_t kReadChunk = 512;
 
 sockaddr_un SocketAddress(const std::string& path) {
@@ -64,6 +70,11 @@ EndpointCore::EndpointCore(std::shared_ptr<LinkHub> hub, WindowProc proc)
     : hub_(std::move(hub)), loop_(hub_->loop), proc_(std::move(proc)) {
   sweep_ = loop_.CreateTimer();
   sweep_->onTimer = [this] { Sweep(); };
+  retry_ = loop_.CreateTimer();
+  retry_->onTimer = [this] {
+    retry_->SetEnabled(false);
+    ResumeAccepting();
+  };
 }
 
 EndpointCore::~EndpointCore() {
@@ -100,16 +111,14 @@ void EndpointCore::Open(const std::string& caption) {
     unlink(path->c_str());
     return;
   }
-  std::weak_ptr<EndpointCore> weak = weak_from_this();
-  if (!loop_.WatchFd(fd, [weak] {
-        if (auto core = weak.lock()) core->Accept();
-      })) {
+  if (!WatchListener(fd)) {
     hub_->Log("window link: this event loop cannot watch sockets");
     close(fd);
     unlink(path->c_str());
     return;
   }
   listenFd_ = fd;
+  accepting_ = true;
   path_ = *path;
   dev_ = st.st_dev;
   ino_ = st.st_ino;
@@ -137,11 +146,20 @@ bool EndpointCore::Bind(int fd, const std::string& path) {
   return false;
 }
 
+bool EndpointCore::WatchListener(int fd) {
+  std::weak_ptr<EndpointCore> weak = weak_from_this();
+  return loop_.WatchFd(fd, [weak] {
+    if (auto core = weak.lock()) core->Accept();
+  });
+}
+
 void EndpointCore::CloseListener() {
   if (listenFd_ < 0) return;
   loop_.UnwatchFd(listenFd_);
   close(listenFd_);
   listenFd_ = -1;
+  accepting_ = false;
+  retry_->SetEnabled(false);
   // Remove the name only while it is still ours.
   struct stat st {};
   if (lstat(path_.c_str(), &st) == 0 && st.st_dev == dev_ && st.st_ino == ino_)
@@ -155,23 +173,23 @@ void EndpointCore::Shutdown() {
   for (auto& [fd, c] : connections) Drop(c);
   queue_.clear();
   sweep_->SetEnabled(false);
+  retry_->SetEnabled(false);
 }
 
 void EndpointCore::Accept() {
-  while (listenFd_ >= 0) {
+  while (listenFd_ >= 0 && accepting_ && !shutDown_) {
+    pollfd waiting{listenFd_, POLLIN, 0};
+    if (poll(&waiting, 1, 0) <= 0) break;  // room is made only for a connection that came
+    if (!HasRoom()) {
+      PauseAccepting();
+      break;
+    }
     int fd = accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (fd < 0) {
       if (errno == EINTR) continue;
       if (errno != EAGAIN && errno != EWOULDBLOCK)
         hub_->LogThrottled("accept", std::string("window link: accept: ") + std::strerror(errno));
       break;
-    }
-    const bool full = connections_.size() >= kMaxConnections && !MakeRoom();
-    if (full && connections_.size() >= kMaxWithWaitingSenders) {
-      hub_->LogThrottled("refused", "window link: every connection to \"" + caption_ +
-                                        "\" waits for an answer; a new one closed");
-      close(fd);
-      continue;
     }
     auto c = std::make_shared<Connection>();
     c->fd = fd;
@@ -181,16 +199,56 @@ void EndpointCore::Accept() {
     Watch(c);
     // What a lookup or a post wrote before it was accepted is taken now, and its place freed.
     ReadInOrder(c);
-    if (!full || !c->open || c->busy) continue;
-    // No room: it stays only while its sender waits for an answer; what it has said is taken.
-    ReadAll(c);
-    if (c->open && !c->busy) {
-      hub_->LogThrottled("refused", "window link: every connection to \"" + caption_ +
-                                        "\" waits for an answer; a new one closed");
-      Drop(c);
-    }
   }
   ScheduleSweep();
+}
+
+bool EndpointCore::HasRoom() {
+  if (connections_.size() < kMaxConnections || MakeRoom()) return true;
+  // Every open connection's sender waits for its answer: a few more may wait with them.
+  const bool allWaiting = std::all_of(connections_.begin(), connections_.end(),
+                                      [](const auto& entry) { return entry.second->busy; });
+  return allWaiting && connections_.size() < kMaxWithWaitingSenders;
+}
+
+void EndpointCore::PauseAccepting() {
+  if (!accepting_) return;
+  accepting_ = false;
+  loop_.UnwatchFd(listenFd_);
+  hub_->LogThrottled("full", "window link: all connections to \"" + caption_ +
+                                 "\" are in use; new ones wait to be accepted");
+  // A silent connection becomes closable in time; an answer or a close makes room at once.
+  const double now = loop_.MonotonicSeconds();
+  double due = std::numeric_limits<double>::infinity();
+  for (auto& [fd, c] : connections_)
+    if (!c->busy && !Spent(*c)) due = std::min(due, c->lastLine + kSilentBeforeClosable - now);
+  if (std::isinf(due)) return;
+  retry_->SetInterval(static_cast<int>(std::clamp(std::ceil(due * 1000.0), 1.0, 60e3)));
+  retry_->SetEnabled(true);
+}
+
+void EndpointCore::RoomMayHaveCome() {
+  if (accepting_ || listenFd_ < 0 || shutDown_ || retryPosted_) return;
+  retryPosted_ = true;
+  std::weak_ptr<EndpointCore> weak = weak_from_this();
+  loop_.Post([weak] {
+    if (auto core = weak.lock()) {
+      core->retryPosted_ = false;
+      core->ResumeAccepting();
+    }
+  });
+}
+
+void EndpointCore::ResumeAccepting() {
+  if (accepting_ || listenFd_ < 0 || shutDown_) return;
+  retry_->SetEnabled(false);
+  accepting_ = true;
+  WatchListener(listenFd_);
+  Accept();
+}
+
+bool EndpointCore::Spent(const Connection& c) {
+  return c.completedLine && !c.busy && c.pending.empty();
 }
 
 bool EndpointCore::MakeRoom() {
@@ -198,15 +256,19 @@ bool EndpointCore::MakeRoom() {
   auto connections = connections_;
   for (auto& [fd, c] : connections) ReadAll(c);
   if (connections_.size() < kMaxConnections) return true;
-  // Every line that has come is taken: what is closed now loses nothing complete. A sender
-  // whose first line is still on its way is spared as long as another can go.
-  auto goesFirst = [](const Connection& a, const Connection& b) {
-    if (a.completedLine != b.completedLine) return a.completedLine;
-    return a.lastLine < b.lastLine;
-  };
+  // Every line that has come is taken: what is closed now loses nothing complete. A
+  // connection whose lines were all taken and answered goes first, the idle longest first;
+  // else one that has said nothing, or left a line unfinished, for a while. A sender whose
+  // line may still be on its way is never closed.
+  const double now = loop_.MonotonicSeconds();
   std::shared_ptr<Connection> chosen;
-  for (auto& [fd, c] : connections_)
-    if (!c->busy && (!chosen || goesFirst(*c, *chosen))) chosen = c;
+  for (auto& [fd, c] : connections_) {
+    if (c->busy || !c->drained) continue;
+    if (!Spent(*c) && now - c->lastLine < kSilentBeforeClosable) continue;
+    if (!chosen || Spent(*c) > Spent(*chosen) ||
+        (Spent(*c) == Spent(*chosen) && c->lastLine < chosen->lastLine))
+      chosen = c;
+  }
   if (!chosen) return false;
   hub_->LogThrottled("room", "window link: all connections to \"" + caption_ +
                                  "\" taken; one whose lines were all taken, or else the one idle "
@@ -231,12 +293,15 @@ void EndpointCore::Drop(const std::shared_ptr<Connection>& c) {
   loop_.UnwatchFd(c->fd);
   close(c->fd);
   connections_.erase(c->fd);
+  RoomMayHaveCome();
 }
 
 void EndpointCore::CollectReadable(std::vector<int>& fds,
                                    std::vector<std::function<void()>>& actions) {
   std::weak_ptr<EndpointCore> weak = weak_from_this();
-  if (listenFd_ >= 0) {
+  // A sender of this program waiting for its answer does not wait for the loop to make room.
+  if (!accepting_) ResumeAccepting();
+  if (listenFd_ >= 0 && accepting_) {
     fds.push_back(listenFd_);
     actions.push_back([weak] {
       if (auto core = weak.lock()) core->Accept();
@@ -271,7 +336,11 @@ bool EndpointCore::Read(const std::shared_ptr<Connection>& c) {
   do {
     n = recv(c->fd, chunk, sizeof chunk, 0);
   } while (n < 0 && errno == EINTR);
-  if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return false;
+  if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+    c->drained = true;
+    return false;
+  }
+  c->drained = false;
   const bool ended = n <= 0;  // closed by the sender, or broken
   if (n > 0) c->pending.append(chunk, static_cast<size_t>(n));
 
@@ -362,6 +431,7 @@ void EndpointCore::Answer(SentInHand& sent, int32_t result) {
   c->busy = false;
   c->lastLine = loop_.MonotonicSeconds();
   Watch(c);
+  RoomMayHaveCome();
   // Lines the sender wrote after its message are read on the loop's next look.
   if (c->pending.find('\n') != std::string::npos) {
     std::weak_ptr<EndpointCore> weak = weak_from_this();

@@ -25,6 +25,7 @@ struct Connection {
   double lastLine = 0;         // when it was accepted, completed its last line or got its answer
   uint64_t accepted = 0;       // how many connections were accepted before it
   bool completedLine = false;  // a line of it has been taken
+  bool drained = false;        // its last read found nothing more to read
 };
 
 // A sent message being handled by a window of this program.
@@ -40,8 +41,12 @@ struct SentInHand {
 // that waits for its own answer takes the sent messages out of the queue ahead of the posted
 // ones. At most 32 connections stay open: one that completes no line within the idle limit is
 // closed, and when all are taken one makes room: every line that has come is taken first, so
-// a line that is complete is never lost, and a connection whose lines were all taken goes
-// before one whose first line is still on its way (a fresh sender's), the idle longest first.
+// a line that is complete is never lost; a connection whose lines were all taken and answered
+// goes first (a sender that never reads its answer keeps no place), else one silent for a
+// while, the idle longest first. A sender that has just connected, whose line may be on its
+// way, is never closed to make room. While no room can be made (every connection waits for
+// its answer, up to 96, or is that fresh) nothing is accepted: new connections wait in the
+// system's backlog, their lines with them, until an answer, a close or time makes room.
 // Callbacks hold the core weakly: it goes away with its window even while one of its messages is
 // being handled.
 class EndpointCore : public std::enable_shared_from_this<EndpointCore> {
@@ -65,8 +70,18 @@ class EndpointCore : public std::enable_shared_from_this<EndpointCore> {
  private:
   bool Bind(int fd, const std::string& path);
   void Accept();
-  // Makes room for one more connection; false when every open one is waiting for an answer.
+  bool WatchListener(int fd);
+  // Whether one more connection may be accepted, making room if need be.
+  bool HasRoom();
+  // Makes room for one more connection; false when none can go.
   bool MakeRoom();
+  // Stops accepting until room may have come, at the latest when a silent one may go.
+  void PauseAccepting();
+  // An answer or a close: accepting resumes on the loop's next look.
+  void RoomMayHaveCome();
+  void ResumeAccepting();
+  // A connection whose lines were all taken and answered, with nothing unfinished.
+  static bool Spent(const Connection& c);
   // Reads what has come, one chunk; false when nothing more was there to read.
   bool Read(const std::shared_ptr<Connection>& c);
   // Reads until nothing more has come (within a bound), so that its whole lines are taken.
@@ -108,6 +123,9 @@ class EndpointCore : public std::enable_shared_from_this<EndpointCore> {
   uint64_t acceptedCount_ = 0;
   std::deque<Queued> queue_;
   std::unique_ptr<Timer> sweep_;
+  bool accepting_ = false;
+  bool retryPosted_ = false;
+  std::unique_ptr<Timer> retry_;
 };
 
 // A blocking connect to a window's socket whose waits (a full backlog, a slow write) end

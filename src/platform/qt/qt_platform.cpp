@@ -16,6 +16,7 @@ QtPlatform::QtPlatform(std::string commandLine)
   loop.onCallbackError = [this](std::exception_ptr e) { EndOnError(e); };
   lobby_ = std::make_unique<posix::SocketLobbyLink>(loop,
                                                     [this](const std::string& line) { Log(line); });
+  banner_.SetLog([this](const std::string& line) { Log("varlemo-table: banner: " + line); });
 }
 
 QtPlatform::~QtPlatform() = default;

@@ -1,8 +1,6 @@
 #include "platform/qt/qt_web_banner.h"
 
-#include <QBuffer>
 #include <QImage>
-#include <QImageReader>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPainter>
@@ -11,11 +9,15 @@
 #include <QTextBlock>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <QTextList>
+#include <QTextTable>
 #include <QThread>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "platform/banner_markup.h"
+#include "platform/qt/banner_image.h"
 
 namespace varlemo::qt {
 namespace {
@@ -48,23 +50,30 @@ QStringList ImageNames(const QTextDocument& page) {
   return names;
 }
 
-// The image, if its header says it fits in what is left of the page's pixels (which it then
-// takes), decoded and made no larger than the view.
-QImage DecodeWithin(const QByteArray& bytes, QSize view, qint64& budget) {
-  QBuffer buffer;
-  buffer.setData(bytes);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
-  const QSize size = reader.size();
-  if (!size.isValid() || size.isEmpty()) return {};
-  const qint64 pixels = static_cast<qint64>(size.width()) * size.height();
-  if (pixels > budget) return {};
-  budget -= pixels;
-  QImage image = reader.read();
-  if (image.isNull()) return {};
-  if (image.width() > view.width() || image.height() > view.height())
-    image = image.scaled(view, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-  return image;
+// Whether the document read from a page nests within the bounds of banner_markup.h: its
+// tables, its frames of any kind and its lists, as the layout will meet them.
+bool DocumentWithinBounds(const QTextDocument& page, QString* why) {
+  int tables = 0, frames = 0;
+  std::function<void(QTextFrame*, int, int)> walk = [&](QTextFrame* frame, int t, int f) {
+    tables = std::max(tables, t);
+    frames = std::max(frames, f);
+    if (tables > kMaxBannerTableDepth || frames > kMaxBannerBlockDepth) return;
+    for (QTextFrame* child : frame->childFrames())
+      walk(child, t + (qobject_cast<QTextTable*>(child) ? 1 : 0), f + 1);
+  };
+  walk(page.rootFrame(), 0, 0);
+  int indent = 0;
+  for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+    indent = std::max(indent, block.blockFormat().indent());
+    if (QTextList* list = block.textList()) indent = std::max(indent, list->format().indent());
+  }
+  if (tables > kMaxBannerTableDepth)
+    *why = QStringLiteral("tables nested deeper than %1").arg(kMaxBannerTableDepth);
+  else if (frames > kMaxBannerBlockDepth || indent > kMaxBannerBlockDepth)
+    *why = QStringLiteral("blocks nested deeper than %1").arg(kMaxBannerBlockDepth);
+  else
+    return true;
+  return false;
 }
 
 }  // namespace
@@ -79,8 +88,8 @@ bool IsBannerAddress(const QUrl& url) {
          !url.host().isEmpty();
 }
 
-QtWebBanner::QtWebBanner(BannerLimits limits) : limits_(limits) {
-  pages_.setMaxThreadCount(1);
+QtWebBanner::QtWebBanner(BannerLimits limits)
+    : limits_(limits), pages_(limits.pageCpuMilliseconds, limits.maxAbandonedPages) {
   deadline_.setSingleShot(true);
   QObject::connect(&deadline_, &QTimer::timeout, this,
                    [this] { Fail(QStringLiteral("the page took too long")); });
@@ -88,7 +97,6 @@ QtWebBanner::QtWebBanner(BannerLimits limits) : limits_(limits) {
 
 QtWebBanner::~QtWebBanner() {
   DropLoad();
-  pages_.waitForDone();  // a page under way holds this banner
 }
 
 void QtWebBanner::Navigate(const std::string& url) {
@@ -166,21 +174,32 @@ void QtWebBanner::PageArrived(const Download& page) {
   source_.html = PageText(page.body, page.contentType);
   std::string why;
   if (!BannerNestingWithinBounds(source_.html.toStdString(), &why))
-    return Fail(QString::fromStdString("the page " + why));
-  // The page's images are named by its layout's own reading of the markup, on the page thread.
+    return Refuse(QString::fromStdString("the page " + why));
+  // The page's images are named by its layout's own reading of the markup, on a page thread.
   const unsigned load = generation_;
-  const QString html = source_.html;
-  pages_.start([this, load, html] {
+  StartPageWork([this, load, html = source_.html]() -> PageWorkers::Delivery {
     BannerPage reading;
     reading.setHtml(html);
-    const QStringList names = ImageNames(reading);
-    QMetaObject::invokeMethod(
-        this,
-        [this, load, names] {
-          if (load == generation_) FetchImages(names);
-        },
-        Qt::QueuedConnection);
+    QString why;
+    if (!DocumentWithinBounds(reading, &why))
+      return [this, load, why] {
+        if (load == generation_) Refuse(QStringLiteral("the page ") + why);
+      };
+    return [this, load, names = ImageNames(reading)] {
+      if (load == generation_) FetchImages(names);
+    };
   });
+}
+
+bool QtWebBanner::StartPageWork(PageWorkers::Work work) {
+  const unsigned load = generation_;
+  const bool started = pages_.Start(std::move(work), [this, load] {
+    if (load == generation_)
+      Refuse(QStringLiteral("the page took more than %1 ms of CPU to read or lay out")
+                 .arg(limits_.pageCpuMilliseconds));
+  });
+  if (!started) Refuse(QStringLiteral("earlier pages are still being read"));
+  return started;
 }
 
 void QtWebBanner::FetchImages(const QStringList& names) {
@@ -213,7 +232,8 @@ struct QtWebBanner::Rendered {
 void QtWebBanner::Render() {
   const unsigned load = generation_;
   QThread* home = thread();
-  pages_.start([this, load, home, source = source_, images = std::move(images_), limits = limits_] {
+  StartPageWork([this, load, home, source = source_, images = std::move(images_),
+                 limits = limits_]() -> PageWorkers::Delivery {
     auto rendered = std::make_shared<Rendered>();
     rendered->page.reset(new BannerPage);
     BannerPage& page = *rendered->page;
@@ -222,6 +242,13 @@ void QtWebBanner::Render() {
       page.setPlainText(source.plain);
     else
       page.setHtml(source.html);
+    QString why;
+    if (!DocumentWithinBounds(page, &why)) {
+      page.moveToThread(home);
+      return [this, load, why, rendered] {
+        if (load == generation_) Refuse(QStringLiteral("the page ") + why);
+      };
+    }
     // Every image the page names has a resource, so that nothing ever looks for it in a
     // file: the ones not fetched or not decoded stay empty.
     QImage empty(1, 1, QImage::Format_ARGB32_Premultiplied);
@@ -242,12 +269,9 @@ void QtWebBanner::Render() {
     page.drawContents(&painter, QRectF(QPointF(0, 0), QSizeF(limits.viewSize)));
     painter.end();
     page.moveToThread(home);
-    QMetaObject::invokeMethod(
-        this,
-        [this, load, rendered] {
-          if (load == generation_) Complete(*rendered);
-        },
-        Qt::QueuedConnection);
+    return [this, load, rendered] {
+      if (load == generation_) Complete(*rendered);
+    };
   });
 }
 
@@ -268,9 +292,16 @@ void QtWebBanner::Fail(const QString& why) {
   if (onNavigateError) onNavigateError();
 }
 
+void QtWebBanner::Refuse(const QString& why) {
+  lastError_ = why;
+  DropLoad();
+  if (log_) log_((why + QStringLiteral("; not shown")).toStdString());
+}
+
 void QtWebBanner::DropLoad() {
   ++generation_;
   deadline_.stop();
+  pages_.Abandon();  // a page's work under way is for nobody now
   imagesPending_ = 0;
   const std::vector<QPointer<QNetworkReply>> downloads = std::move(downloads_);
   downloads_.clear();
