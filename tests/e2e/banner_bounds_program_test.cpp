@@ -36,19 +36,6 @@ using testing::LoopbackHttpServer;
 // The banner's place: 82 x 80 at (936, 680), the page 2 pixels inside it.
 const QRect kBannerPage(8 + 938, 20 + 682, 80, 78);
 
-int Count(const QImage& image, bool (*counts)(QRgb)) {
-  int found = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) found += counts(image.pixel(x, y));
-  return found;
-}
-bool PageBlue(QRgb p) {
-  return qRed(p) == 0x10 && qGreen(p) == 0x60 && qBlue(p) == 0xC0;
-}
-bool PureRed(QRgb p) {
-  return qRed(p) > 240 && qGreen(p) < 16 && qBlue(p) < 16;
-}
-
 std::string RedPng() {
   QImage image(40, 20, QImage::Format_RGB32);
   image.fill(Qt::red);

@@ -33,18 +33,6 @@ const QRect kQuitDialog((1040 - 320) / 2, (796 - 180) / 2, 320, 180);
 const QRect kQuitStrip(kQuitDialog.x() + 30, kQuitDialog.y() + 2, 250, 6);
 const QRect kTableWindow(0, 0, 1040, 796);
 
-int Count(const QImage& image, bool (*counts)(QRgb)) {
-  int found = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) found += counts(image.pixel(x, y));
-  return found;
-}
-bool PageBlue(QRgb p) {
-  return qRed(p) == 0x10 && qGreen(p) == 0x60 && qBlue(p) == 0xC0;
-}
-bool PureRed(QRgb p) {
-  return qRed(p) > 240 && qGreen(p) < 16 && qBlue(p) < 16;
-}
 bool Brown(QRgb p) {
   return qRed(p) > qBlue(p) + 40 && qRed(p) > qGreen(p);
 }

@@ -8,8 +8,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QThread>
 #include <cstdlib>
 #include <map>
@@ -186,22 +184,6 @@ TEST(TableDetails, TheChatLogShowsLongLatinAndChineseLinesWhole) {
     }
   EXPECT_GT(inkNearTheEnd, 40) << path;
   CloseTableAndCheck(lobby, server);
-}
-
-// Where the window with this caption stands on the screen; empty when none is shown.
-QRect WindowRect(const QString& caption) {
-  QProcess xdotool;
-  xdotool.start("xdotool", {"search", "--onlyvisible", "--name", "^" + caption + "$",
-                            "getwindowgeometry", "%1"});
-  if (!xdotool.waitForFinished(10000) || xdotool.exitCode() != 0) return {};
-  const QString text = QString::fromUtf8(xdotool.readAllStandardOutput());
-  const QRegularExpressionMatch at =
-      QRegularExpression(R"(Position: (\d+),(\d+).*Geometry: (\d+)x(\d+))",
-                         QRegularExpression::DotMatchesEverythingOption)
-          .match(text);
-  if (!at.hasMatch()) return {};
-  return QRect(at.captured(1).toInt(), at.captured(2).toInt(), at.captured(3).toInt(),
-               at.captured(4).toInt());
 }
 
 // The rows of a result sheet's list at which a line crosses nearly the whole list: a focus

@@ -13,8 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <string>
@@ -42,22 +40,6 @@ const QString& Folder() {
 }
 void Save(const QString& name) {
   GrabScreen(kWholeWindow).save(Folder() + "/" + name);
-}
-
-// Where the window with this caption stands on the screen; empty when none is shown.
-QRect WindowRect(const QString& caption) {
-  QProcess xdotool;
-  xdotool.start("xdotool", {"search", "--onlyvisible", "--name", "^" + caption + "$",
-                            "getwindowgeometry", "%1"});
-  if (!xdotool.waitForFinished(10000) || xdotool.exitCode() != 0) return {};
-  const QString text = QString::fromUtf8(xdotool.readAllStandardOutput());
-  const QRegularExpressionMatch at =
-      QRegularExpression(R"(Position: (\d+),(\d+).*Geometry: (\d+)x(\d+))",
-                         QRegularExpression::DotMatchesEverythingOption)
-          .match(text);
-  if (!at.hasMatch()) return {};
-  return QRect(at.captured(1).toInt(), at.captured(2).toInt(), at.captured(3).toInt(),
-               at.captured(4).toInt());
 }
 
 // The share of pixels that are brown, red or gold like the dialogs' panel: red well above blue.

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QThread>
 
@@ -73,6 +74,34 @@ double ChangedShare(const QImage& a, const QImage& b, const QRect& area) {
   for (int y = area.top(); y <= area.bottom(); ++y)
     for (int x = area.left(); x <= area.right(); ++x) differ += a.pixel(x, y) != b.pixel(x, y);
   return static_cast<double>(differ) / (area.width() * area.height());
+}
+
+QRect WindowRect(const QString& caption) {
+  QProcess xdotool;
+  xdotool.start("xdotool", {"search", "--onlyvisible", "--name", "^" + caption + "$",
+                            "getwindowgeometry", "%1"});
+  if (!xdotool.waitForFinished(10000) || xdotool.exitCode() != 0) return {};
+  const QString text = QString::fromUtf8(xdotool.readAllStandardOutput());
+  const QRegularExpressionMatch at =
+      QRegularExpression(R"(Position: (\d+),(\d+).*Geometry: (\d+)x(\d+))",
+                         QRegularExpression::DotMatchesEverythingOption)
+          .match(text);
+  if (!at.hasMatch()) return {};
+  return QRect(at.captured(1).toInt(), at.captured(2).toInt(), at.captured(3).toInt(),
+               at.captured(4).toInt());
+}
+
+int Count(const QImage& image, bool (*counts)(QRgb)) {
+  int found = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) found += counts(image.pixel(x, y));
+  return found;
+}
+bool PageBlue(QRgb p) {
+  return qRed(p) == 0x10 && qGreen(p) == 0x60 && qBlue(p) == 0xC0;
+}
+bool PureRed(QRgb p) {
+  return qRed(p) > 240 && qGreen(p) < 16 && qBlue(p) < 16;
 }
 
 }  // namespace varlemo::e2e

@@ -19,6 +19,13 @@ QImage GrabTableWindow();
 std::string SaveScreenshot(const QImage& shot, const QString& name);
 // The share of the area's pixels that differ between two pictures.
 double ChangedShare(const QImage& a, const QImage& b, const QRect& area);
+// Where the window with this caption stands on the screen; empty when none is shown.
+QRect WindowRect(const QString& caption);
+// How many of the picture's pixels the test counts.
+int Count(const QImage& image, bool (*counts)(QRgb));
+// The banner test page's blue, and the pure red of its picture.
+bool PageBlue(QRgb p);
+bool PureRed(QRgb p);
 // Runs xdotool with the arguments; true when it did what it was asked.
 bool XDo(const QStringList& arguments);
 // Types the text into the window that has the keyboard, as a player would, whatever
