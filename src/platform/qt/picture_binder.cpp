@@ -62,7 +62,11 @@ void PaintedImage::Draw(QPainter& painter, PictureCache& cache) {
       pieces_.push_back(std::move(piece));
     }
   }
-  for (const Piece& piece : pieces_) painter.drawPixmap(piece.target.topLeft(), piece.pixmap);
+  // Only the pieces inside the part being painted.
+  const QRect clip = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : QRect();
+  for (const Piece& piece : pieces_)
+    if (clip.isNull() || clip.intersects(piece.target))
+      painter.drawPixmap(piece.target.topLeft(), piece.pixmap);
 }
 
 bool ShownPicture::Take(const PictureBytes& bytes) {
