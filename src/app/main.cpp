@@ -78,6 +78,9 @@ int main(int argc, char** argv) {
   }
 
   client.ui.MainForm.Load();
+  // The window goes up now, as a bare window's show() does, before the loop sets up the rest
+  // of the desktop (its accessibility link).
+  mirror.Sync();
   const int status = app.exec();
   platform.Loop().beforeSleep = nullptr;  // the mirror goes first
   return status;
