@@ -115,7 +115,13 @@ void PictureBinder::SyncKind(unsigned changes) {
   if (changes & kChangeLook) {
     changed |= Take(backColor_, control.BackColor);
     changed |= Take(foreColor_, control.ForeColor);
-    changed |= Take(transparent_, control.BackTransparent);
+    if (Take(transparent_, control.BackTransparent)) {
+      changed = true;
+      // A control that fills its back colour covers what lies behind it, which then need
+      // not be painted under it.
+      Widget()->setAttribute(Qt::WA_OpaquePaintEvent,
+                             control.Kind() != ControlKind::Image && !transparent_);
+    }
   }
   if (changed) Widget()->update();
 }
