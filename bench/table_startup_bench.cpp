@@ -1,15 +1,15 @@
 // Start-up of the real table program against a bare Qt window: the time from starting the
-// process to its first top-level window being mapped on the X server, in interleaved rounds
-// (program started by the lobby, program started directly, bare window, ...). The stand-in
-// lobby starts the program as the demo does: with its scenario and the test pattern for a
-// camera, timed from the lobby's start of the program; started directly, the program gets
-// the same command line and environment. A server on loopback takes the connection and never
-// answers, so each run is the same start-up up to the login; the bare window shows a caption
-// in the table's font. Needs an X server (run it under xvfb-run).
+// process to the first map of a top-level window of at least 100x100 on the X server, in
+// interleaved rounds (program started by the lobby, program started directly, bare window, ...).
+// The stand-in lobby starts the program as the demo does: with its scenario and the test pattern
+// for a camera, timed from the lobby's start of the program; started directly, the program gets the
+// same command line and environment. A server on loopback takes the connection and never answers,
+// so each run is the same start-up up to the login; the bare window shows a caption in the table's
+// font. Needs an X server (run it under xvfb-run).
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" bench_table_startup [ROUNDS [PROGRAM]]
 //
-// ROUNDS is 20 by default; PROGRAM, the table program built beside the benchmark.
+// ROUNDS is 80 by default; PROGRAM, the table program built beside the benchmark.
 
 #include <netinet/in.h>
 #include <signal.h>
@@ -29,6 +29,9 @@
 using namespace varlemo::bench;
 
 namespace {
+
+// A window smaller than this is no window a player looks at.
+constexpr int kMinWindowSide = 100;
 
 // A loopback port whose connections the kernel completes and nobody reads.
 int SilentServer(int* port) {
@@ -50,7 +53,7 @@ double TimeToWindow(MapWatch& screen, const std::vector<std::string>& argv,
   screen.Drain();
   const double start = Now();
   ChildProcess process(argv, env);
-  const auto window = screen.WaitForWindowOf(process.Pid(), 30);
+  const auto window = screen.WaitForWindowOf(process.Pid(), 30, kMinWindowSide);
   process.Stop(SIGTERM, 20);
   return window ? (window->seenAt - start) * 1000.0 : -1.0;
 }
@@ -70,7 +73,7 @@ double TimeToWindowViaLobby(MapWatch& screen, const std::string& program, int po
   const size_t at = after.find(" at ");
   if (at == std::string::npos) return -1;
   const double start = std::atof(after.c_str() + at + 4);
-  const auto window = screen.WaitForWindowOf(pid, 30);
+  const auto window = screen.WaitForWindowOf(pid, 30, kMinWindowSide);
   lobby.Stop(SIGINT, 20);  // the lobby ends the program
   return window ? (window->seenAt - start) * 1000.0 : -1.0;
 }
@@ -84,7 +87,7 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int pairs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+  const int pairs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 80;
   MapWatch screen;
   if (!screen.Connected()) {
     std::fprintf(stderr, "bench_table_startup: no X server (run it under xvfb-run)\n");

@@ -91,6 +91,11 @@ std::optional<std::string> ChildProcess::WaitForLine(const std::string& text, do
   }
 }
 
+void ChildProcess::ReadFor(double seconds) {
+  const double until = Now() + seconds;
+  for (double left = seconds; left > 0; left = until - Now()) ReadAvailable(left);
+}
+
 bool ChildProcess::Reap(double seconds) {
   const double until = Now() + seconds;
   while (!ended_) {

@@ -25,6 +25,8 @@ class ChildProcess {
   bool Started() const { return pid_ > 0; }
   // Reads until a line holds the text or the time is up; the line, or none.
   std::optional<std::string> WaitForLine(const std::string& text, double seconds);
+  // Reads what the process prints for the time given, so that a full pipe never holds it up.
+  void ReadFor(double seconds);
   // Sends the signal and waits for the end; true when the process ended in time.
   bool Stop(int signal, double seconds);
   // Everything printed so far.

@@ -51,7 +51,7 @@ pid_t MapWatch::OwnerOf(uint32_t window) {
   return owner;
 }
 
-std::optional<MappedWindow> MapWatch::WaitForWindowOf(pid_t pid, double seconds) {
+std::optional<MappedWindow> MapWatch::WaitForWindowOf(pid_t pid, double seconds, int minSide) {
   if (!connection_) return std::nullopt;
   const double until = Now() + seconds;
   for (;;) {
@@ -69,6 +69,7 @@ std::optional<MappedWindow> MapWatch::WaitForWindowOf(pid_t pid, double seconds)
             found->height = geometry->height;
           }
           std::free(geometry);
+          if (found->width < minSide || found->height < minSide) found.reset();
         }
       }
       std::free(event);

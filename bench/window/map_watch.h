@@ -27,8 +27,9 @@ class MapWatch {
   bool Connected() const { return connection_ != nullptr; }
   // Forgets the windows mapped so far.
   void Drain();
-  // Waits until a top-level window of the process is mapped.
-  std::optional<MappedWindow> WaitForWindowOf(pid_t pid, double seconds);
+  // Waits until a top-level window of the process is mapped, at least minSide pixels wide
+  // and high.
+  std::optional<MappedWindow> WaitForWindowOf(pid_t pid, double seconds, int minSide = 0);
 
  private:
   pid_t OwnerOf(uint32_t window);

@@ -4,9 +4,19 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace varlemo::bench {
+namespace {
+
+void ReadNothingFor(double seconds) {
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+}  // namespace
 
 RuntimeFolder::RuntimeFolder() {
   char pattern[] = "/tmp/varlemo-bench-XXXXXX";
@@ -58,6 +68,25 @@ bool TableRun::LoggedIn(double seconds, std::string* why) {
     return false;
   }
   return true;
+}
+
+std::optional<double> TableRun::WaitForServerLine(const std::string& text, double seconds) {
+  const double until = Now() + seconds;
+  while (server_ && Now() < until) {
+    if (server_->WaitForLine(text, 0.05)) return Now();
+    if (lobby_) lobby_->ReadFor(0.005);
+  }
+  return std::nullopt;
+}
+
+void TableRun::Pass(double seconds) {
+  const double until = Now() + seconds;
+  for (double left = seconds; left > 0; left = until - Now()) {
+    const double slice = std::min(left, 0.05);
+    if (server_) server_->ReadFor(slice / 2);
+    if (lobby_) lobby_->ReadFor(slice / 2);
+    if (!server_ && !lobby_) ReadNothingFor(slice);
+  }
 }
 
 void TableRun::Stop() {

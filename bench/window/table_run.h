@@ -38,6 +38,12 @@ class TableRun {
   // or the program does not log in within the time.
   bool LoggedIn(double seconds, std::string* why);
   pid_t ProgramPid() const { return program_; }
+  // Waits until the stand-in server prints a line holding the text; when it was read, in
+  // monotonic seconds, or none.
+  std::optional<double> WaitForServerLine(const std::string& text, double seconds);
+  // Lets the time pass while reading what the server, the lobby and the program print: a
+  // pipe left full would hold them up.
+  void Pass(double seconds);
   // Ends the program the way the lobby's interrupt does, and the server with it.
   void Stop();
 

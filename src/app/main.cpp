@@ -41,6 +41,10 @@ int main(int argc, char** argv) {
   // Another local user can read the process's arguments for as long as it runs.
   BlankSecretArguments(argc, argv);
   const int stopSignals = BlockStopSignals();
+  // The table paints small parts often; through shared memory every flush waits for the X
+  // server's word that it is done with the image, a wake-up more per paint. Over the
+  // connection they go at once. Whoever sets the variable decides.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication app(argc, argv);
   QApplication::setApplicationName("varlemo-table");
 
@@ -78,6 +82,9 @@ int main(int argc, char** argv) {
   }
 
   client.ui.MainForm.Load();
+  // The window goes up now, as a bare window's show() does, before the loop sets up the rest
+  // of the desktop (its accessibility link).
+  mirror.Sync();
   const int status = app.exec();
   platform.Loop().beforeSleep = nullptr;  // the mirror goes first
   return status;

@@ -91,9 +91,18 @@ void StopMusic(TableCore&) {
 }
 
 void StartSound(TableCore& client, Form& tableWindow) {
+  PrepareSound(client);
+  StartSoundDevice(client, tableWindow);
+}
+
+void PrepareSound(TableCore& client) {
   SoundState& s = client.sound;
   s.MusicOn = s.SystemSoundOn = s.SoundOn = -1;
   InitSoundPaths(client);
+}
+
+void StartSoundDevice(TableCore& client, Form& tableWindow) {
+  SoundState& s = client.sound;
   if (s.SoundOn != -1) return;
   InitDirectSound(client, tableWindow);
   StopWave(client);

@@ -45,5 +45,9 @@ void PlaySeatVoice(TableCore& client, const std::string& file, long pos);
 void StopMusic(TableCore& client);
 // The start-up order: switches on, paths, device, then the background loop.
 void StartSound(TableCore& client, Form& tableWindow);
+// The two halves of it: the switches and paths, and the device with the background loop,
+// which takes milliseconds and can wait until the table window shows.
+void PrepareSound(TableCore& client);
+void StartSoundDevice(TableCore& client, Form& tableWindow);
 
 }  // namespace varlemo

@@ -96,7 +96,7 @@ void StartUp(Client& client, const std::string& line) {
   s.buttons.FrameButtonsNormal = kTrue;
   FitTableWindow(client);
   SetStartValues(client);
-  StartSound(client, ui.MainForm);
+  PrepareSound(client);  // the device comes with the camera, once the window shows
   s.login.NewHandReady = 0;
   s.chat.ChatFlashCount = 0;
   s.seating.PlayerCount = 0;
@@ -146,10 +146,11 @@ void Form_Load(Client& client) {
   } catch (const std::exception& e) {  // ClientError and any other run-time error
     StartUpFailed(client, line, e.what());
   }
-  // The camera's set-up takes tens of milliseconds, found or not: it is the loop's next step,
-  // so that the window shows first. Its failures take the start-up's path.
+  // The sound device's and the camera's set-up take milliseconds, found or not: they are the
+  // loop's next step, so that the window shows first. Their failures take the start-up's path.
   platform.Loop().Post([&client, line] {
     try {
+      StartSoundDevice(client, client.ui.MainForm);
       StartTableCamera(client);
     } catch (const std::exception& e) {
       StartUpFailed(client, line, e.what());

@@ -333,6 +333,8 @@ TEST(StartUp, SoundThatCannotStartIsSwitchedOffAndStartUpGoesOn) {
   MainFormFixture f;
   f.t.platform.noSoundDevice = true;
   ASSERT_FALSE(f.Load());
+  // The device starts in the loop's next step, once the window shows.
+  ASSERT_FALSE(f.Run(0));
   EXPECT_EQ(f.t->sound.SoundOn, 0);
   EXPECT_TRUE(f.t->ui.MainForm.Visible);
   EXPECT_EQ(f.t.platform.Peer(0).ConnectRequests().size(), 1u);

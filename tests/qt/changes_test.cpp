@@ -178,13 +178,18 @@ class Paints : public QObject {
 };
 
 // A blocking pause runs no event, so the changes made before it are applied and painted
-// first: what the pause is there to show is on the screen during it.
+// first: what the pause is there to show is on the screen during it. What did not change
+// is not painted again.
 TEST_F(Changes, APauseShowsTheChangesMadeBeforeIt) {
   Control& image = Colored(0, 0, 20, 20, Qt::green);
+  Control& elsewhere = Colored(200, 200, 10, 10, Qt::red);
+  pic.BackTransparent = true;  // the window paints under it
   Show();
+  QCoreApplication::processEvents();  // the first paint of the window
   QtEventLoop loop;
   loop.beforeSleep = [this] { mirror.ShowNow(); };
   Paints paints(WidgetOf(image));
+  Paints unchanged(WidgetOf(elsewhere));
   bool eventRan = false;
   QTimer due;  // an event due at once, which the pause must not run
   due.setSingleShot(true);
@@ -195,6 +200,7 @@ TEST_F(Changes, APauseShowsTheChangesMadeBeforeIt) {
   loop.Sleep(0.01);
   EXPECT_EQ(WidgetOf(image)->geometry(), QRect(30, 40, 20, 20));
   EXPECT_GT(paints.count, 0);
+  EXPECT_EQ(unchanged.count, 0);
   EXPECT_FALSE(eventRan);  // still nothing else ran
   EXPECT_FALSE(mirror.PassScheduled());
 }

@@ -1,6 +1,7 @@
 #include "platform/qt/control_binder.h"
 
 #include <QCursor>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cstdint>
@@ -55,10 +56,16 @@ bool IsWindowedKind(ControlKind kind) {
   }
 }
 
-void PaintedWidget::paintEvent(QPaintEvent* /*event*/) {
+void PaintedWidget::paintEvent(QPaintEvent* event) {
   if (!binder_) return;
   QPainter painter(this);
-  binder_->Paint(painter);
+  // Qt draws pictures and fills as plain blits only inside a rectangular clip; in any other
+  // clip it hands them to its worker threads in slices. A region of several rectangles is
+  // painted one rectangle at a time; the clip also tells the binder what it may skip.
+  for (const QRect& rect : event->region()) {
+    painter.setClipRect(rect);
+    binder_->Paint(painter);
+  }
 }
 
 ControlBinder::ControlBinder(ControlMirror& mirror, Control& control)

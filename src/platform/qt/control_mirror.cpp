@@ -1,5 +1,7 @@
 #include "platform/qt/control_mirror.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -129,9 +131,12 @@ void ControlMirror::Sync() {
 void ControlMirror::ShowNow() {
   if (syncing_) return;
   Sync();
+  // Each window paints what changed and nothing more, as its posted update would.
   for (Form* form : forms_) {
     QWidget* window = WidgetOf(*form);
-    if (window && window->isVisible()) window->repaint();
+    if (!window || !window->isVisible()) continue;
+    QEvent paintChanges(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(window, &paintChanges);
   }
 }
 

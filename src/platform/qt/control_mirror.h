@@ -38,8 +38,8 @@ class ControlMirror : public QObject, public ControlListener {
   void Unbind(Form& form);
   // One pass: applies the changes listed since the last one.
   void Sync();
-  // A pass, then every shown window painted at once: what the windows show before the
-  // thread blocks, when no paint event would be handled.
+  // A pass, then what changed in every shown window painted at once: what the windows show
+  // before the thread blocks, when no paint event would be handled.
   void ShowNow();
   // Whether changes wait for a pass, and how many controls they are on.
   bool PassScheduled() const { return scheduled_; }

@@ -57,7 +57,11 @@ void LabelBinder::SyncKind(unsigned changes) {
   }
   changed |= Take(foreColor_, control.ForeColor);
   changed |= Take(backColor_, control.BackColor);
-  changed |= Take(transparent_, control.BackTransparent);
+  if (Take(transparent_, control.BackTransparent)) {
+    changed = true;
+    // With its back colour the label covers what lies behind it.
+    Widget()->setAttribute(Qt::WA_OpaquePaintEvent, !transparent_);
+  }
   changed |= Take(alignment_, control.Alignment);
   if (changed) Widget()->update();
 }

@@ -62,7 +62,11 @@ void PaintedImage::Draw(QPainter& painter, PictureCache& cache) {
       pieces_.push_back(std::move(piece));
     }
   }
-  for (const Piece& piece : pieces_) painter.drawPixmap(piece.target.topLeft(), piece.pixmap);
+  // Only the pieces inside the part being painted.
+  const QRect clip = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : QRect();
+  for (const Piece& piece : pieces_)
+    if (clip.isNull() || clip.intersects(piece.target))
+      painter.drawPixmap(piece.target.topLeft(), piece.pixmap);
 }
 
 bool ShownPicture::Take(const PictureBytes& bytes) {
@@ -111,7 +115,13 @@ void PictureBinder::SyncKind(unsigned changes) {
   if (changes & kChangeLook) {
     changed |= Take(backColor_, control.BackColor);
     changed |= Take(foreColor_, control.ForeColor);
-    changed |= Take(transparent_, control.BackTransparent);
+    if (Take(transparent_, control.BackTransparent)) {
+      changed = true;
+      // A control that fills its back colour covers what lies behind it, which then need
+      // not be painted under it.
+      Widget()->setAttribute(Qt::WA_OpaquePaintEvent,
+                             control.Kind() != ControlKind::Image && !transparent_);
+    }
   }
   if (changed) Widget()->update();
 }

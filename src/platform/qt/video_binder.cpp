@@ -9,6 +9,7 @@ namespace varlemo::qt {
 QWidget* VideoBinder::CreateWidget() {
   auto* widget = new PaintedWidget(this);
   widget->setFocusPolicy(Qt::NoFocus);
+  widget->setAttribute(Qt::WA_OpaquePaintEvent);  // black behind the picture
   return widget;
 }
 
