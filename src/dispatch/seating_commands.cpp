@@ -37,7 +37,7 @@ void AssignSeats(TableState& s) {
 // A watcher neither chats nor starts hands: send, chat log and start stay disabled for the
 // rest of the run, showing their hover pictures.
 void DisablePlayerButtons(Client& client) {
-  for (long i = kSendButton; i <= kStartButton; ++i) {
+  for (int i = kSendButton; i <= kStartButton; ++i) {
     client.ui.AnNiu(i).Enabled = false;
     LoadResPicture(client.pictures, client.ui.AnNiu(i), ResId(client.images.ResButton[2 * i + 1]));
   }
@@ -46,12 +46,10 @@ void DisablePlayerButtons(Client& client) {
 // A player back after a drop has send, chat log and start as they were in the hand: usable,
 // in their normal looks (start shows 继续 once a hand has been played).
 void ShowPlayerButtonsOfAHandInPlay(Client& client) {
-  TableState& s = client.state;
   for (int i = kSendButton; i <= kStartButton; ++i) {
     client.ui.AnNiu(i).Enabled = true;
-    s.buttons.AnNiuHover[i] = 0;
-    LoadResPicture(client.pictures, client.ui.AnNiu(i),
-                   ResId(client.images.ResButton[ButtonLookEntry(s, i, false)]));
+    client.state.buttons.AnNiuHover[i] = 0;
+    ShowButtonLook(client, i, false);
   }
 }
 

@@ -110,6 +110,10 @@ long ButtonLookEntry(const TableState& s, int index, bool hover) {
   return (index < kStartButton ? 2L * index : 2L * index + 2) + look;
 }
 
+void ShowButtonLook(Client& client, int index, bool hover) {
+  ShowLook(client, index, ButtonLookEntry(client.state, index, hover));
+}
+
 void AnNiu_Click(Client& client, int index) {
   switch (index) {
     case kSendButton:
@@ -150,7 +154,7 @@ void AnNiu_MouseMove(Client& client, int index) {
   if (index < kSendButton || index > kQuitButton) return;
   if (s.buttons.AnNiuHover[index] == 0) {
     s.buttons.AnNiuHover[index] = kTrue;
-    ShowLook(client, index, ButtonLookEntry(s, index, true));
+    ShowButtonLook(client, index, true);
   }
   client.ui.AnNiu(index).ToolTipText = kToolTips[static_cast<size_t>(index)];
 }

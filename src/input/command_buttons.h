@@ -32,6 +32,8 @@ enum CommandButton : int {
 // start button shows the start pair before the first hand since the login or the last reset
 // and while it has not been used, the continue pair afterwards.
 long ButtonLookEntry(const TableState& s, int index, bool hover);
+// Gives button `index` the picture of its normal or hover look by that rule.
+void ShowButtonLook(Client& client, int index, bool hover);
 
 // Connects the buttons, present and grown at start-up.
 void InstallCommandButtons(Client& client);

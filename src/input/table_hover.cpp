@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/ignore_errors.h"
-#include "core/picture_store.h"
 #include "input/command_buttons.h"
 #include "link/client.h"
 #include "windows/player_card/player_card.h"
@@ -20,10 +19,7 @@ void ButtonsBack(Client& client) {
   for (int i = 0; i <= 8; ++i) {
     if (s.buttons.AnNiuHover[i] == 0) continue;
     s.buttons.AnNiuHover[i] = 0;
-    IgnoreErrors(client.platform, "button picture", [&] {
-      LoadResPicture(client.pictures, client.ui.AnNiu(i),
-                     ResId(client.images.ResButton[ButtonLookEntry(s, i, false)]));
-    });
+    IgnoreErrors(client.platform, "button picture", [&] { ShowButtonLook(client, i, false); });
   }
 }
 
