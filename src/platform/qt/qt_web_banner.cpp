@@ -241,14 +241,7 @@ void QtWebBanner::Render() {
     if (source.html.isEmpty())
       page.setPlainText(source.plain);
     else
-      page.setHtml(source.html);
-    QString why;
-    if (!DocumentWithinBounds(page, &why)) {
-      page.moveToThread(home);
-      return [this, load, why, rendered] {
-        if (load == generation_) Refuse(QStringLiteral("the page ") + why);
-      };
-    }
+      page.setHtml(source.html);  // the same text whose document passed the bounds
     // Every image the page names has a resource, so that nothing ever looks for it in a
     // file: the ones not fetched or not decoded stay empty.
     QImage empty(1, 1, QImage::Format_ARGB32_Premultiplied);
