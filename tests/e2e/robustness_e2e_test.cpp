@@ -27,9 +27,12 @@
 #include "run_end.h"
 #include "socks_proxy_process.h"
 #include "stub_server_process.h"
+#include "support/window_socket.h"
 
 namespace varlemo::e2e {
 namespace {
+
+using testing::ConnectWithin;
 
 struct StayingTable {
   explicit StayingTable(const std::string& lobbyCommands)
@@ -66,24 +69,6 @@ TEST(RobustnessEndToEnd, ALobbyThatAnswersTheTablesSendBySendingBackIsAnsweredAt
   ASSERT_TRUE(std::regex_search(t.lobby.output, m, answered)) << t.lobby.output;
   EXPECT_LT(std::stoi(m[1]), 1000) << t.lobby.output;
   EXPECT_FALSE(t.lobby.Says("no answer")) << t.lobby.output;
-}
-
-// A connection to a window's socket as another program makes it; its waits end after
-// `seconds`. -1 when it could not connect.
-int ConnectWithin(const std::string& path, double seconds) {
-  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  const timeval tv{static_cast<time_t>(seconds),
-                   static_cast<suseconds_t>((seconds - static_cast<int>(seconds)) * 1e6)};
-  setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
-  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-  sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
-  std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
-  if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-    close(fd);
-    return -1;
-  }
-  return fd;
 }
 
 // 16 local senders send the table window state queries as fast as it takes them and never

@@ -17,9 +17,12 @@
 #include <vector>
 
 #include "posix/socket_link_fixture.h"
+#include "support/window_socket.h"
 
 namespace varlemo::posix {
 namespace {
+
+using testing::ConnectWithin;
 
 // A connection that completes no line within 5 s is closed; one that does is given 5 s from
 // its last line.
@@ -193,23 +196,6 @@ TEST_F(LinkFixture, WithEveryConnectionWaitingANewOnesLineIsStillTaken) {
   EXPECT_TRUE(queried);
   for (int fd : senders) close(fd);
   close(query);
-}
-
-// A peer's connection as another program makes it: its waits end after `seconds`.
-int ConnectWithin(const std::string& path, double seconds) {
-  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  const timeval tv{static_cast<time_t>(seconds),
-                   static_cast<suseconds_t>((seconds - static_cast<int>(seconds)) * 1e6)};
-  setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
-  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-  sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
-  std::memcpy(addr.sun_path, path.data(), path.size());
-  if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-    close(fd);
-    return -1;
-  }
-  return fd;
 }
 
 // A state query as the lobby sends it: the answer line, or what went wrong.
