@@ -26,26 +26,17 @@
 #include "stub_server_process.h"
 #include "support/huge_png.h"
 #include "support/loopback_http_server.h"
+#include "support/plain_png.h"
 #include "x_screen.h"
 
 namespace varlemo::e2e {
 namespace {
 
 using testing::LoopbackHttpServer;
+using testing::PngOf;
 
 // The banner's place: 82 x 80 at (936, 680), the page 2 pixels inside it.
 const QRect kBannerPage(8 + 938, 20 + 682, 80, 78);
-
-std::string RedPng() {
-  QImage image(40, 20, QImage::Format_RGB32);
-  image.fill(Qt::red);
-  QTemporaryDir folder;
-  const QString file = folder.filePath("p.png");
-  image.save(file);
-  QFile read(file);
-  read.open(QIODevice::ReadOnly);
-  return read.readAll().toStdString();
-}
 
 // The server logs the client in three times, each login naming the next page.
 QString WriteScenario(const QTemporaryDir& folder, const std::vector<std::string>& pages) {
@@ -109,7 +100,7 @@ TEST(BannerBoundsProgram, HiddenNestingAndIconBombsAreBoundedAndTheValidPageShow
   web.Route("/banner", page);
   LoopbackHttpServer::Answer picture;
   picture.contentType = "image/png";
-  picture.body = RedPng();
+  picture.body = PngOf(40, 20, Qt::red);
   web.Route("/pic.png", picture);
 
   QTemporaryDir folder;

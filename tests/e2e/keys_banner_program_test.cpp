@@ -17,12 +17,14 @@
 #include "run_end.h"
 #include "stub_server_process.h"
 #include "support/loopback_http_server.h"
+#include "support/plain_png.h"
 #include "x_screen.h"
 
 namespace varlemo::e2e {
 namespace {
 
 using testing::LoopbackHttpServer;
+using testing::PngOf;
 
 // The banner's place: 82 x 80 at (936, 680), the page 2 pixels inside it.
 const QRect kBannerPage(8 + 938, 20 + 682, 80, 78);
@@ -38,17 +40,6 @@ bool Brown(QRgb p) {
 }
 bool Green(QRgb p) {
   return qGreen(p) > qRed(p) + 40 && qGreen(p) > qBlue(p) + 20;
-}
-
-std::string PngOf(int width, int height, Qt::GlobalColor color) {
-  QImage image(width, height, QImage::Format_RGB32);
-  image.fill(color);
-  QTemporaryDir folder;
-  const QString file = folder.filePath("p.png");
-  image.save(file);
-  QFile read(file);
-  read.open(QIODevice::ReadOnly);
-  return read.readAll().toStdString();
 }
 
 // The stand-in server's scenario: the login names the banner page; the table stays until the
