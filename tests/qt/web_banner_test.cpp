@@ -13,7 +13,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "mirror_fixture.h"
@@ -145,10 +147,12 @@ TEST_F(WebBannerServer, ASlowPageIsAnErrorAtTheDeadline) {
   BannerLimits limits;
   limits.loadMilliseconds = 400;
   BannerRun run(limits);
+  QElapsedTimer clock;
+  clock.start();
   run.banner.Navigate(server.Url("/slow"));
-  QTest::qWait(200);
-  EXPECT_TRUE(run.events.empty());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !run.events.empty(); }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !run.events.empty(); }, 3000));
+  // Nothing came in the first half of the time, however late the loop looked.
+  EXPECT_GE(clock.elapsed(), 200);
   EXPECT_EQ(run.events, std::vector<std::string>{"error"});
 }
 
@@ -291,13 +295,24 @@ TEST_F(WebBannerServer, EveryVariantOfANestedTableIsRefused) {
 }
 
 // A page whose reading or layout takes more CPU than its budget is refused, and its thread is
-// left behind: the next page shows at once.
+// left behind: the next page shows at once. The heavy page's work is decoding 128 pictures, a
+// step each, so that its thread stops soon after it is left behind; the budget is one that the
+// valid page's layout, fonts and all, meets on a busy machine.
 TEST_F(WebBannerServer, APageOverItsCpuBudgetIsLeftBehindAndTheNextShows) {
+  LoopbackHttpServer::Answer picture;
+  picture.contentType = "image/png";
+  picture.body = Png(1000, 1000, Qt::blue);
   std::string heavy;
-  while (heavy.size() < 250'000) heavy += "<b>x</b><i>y</i>";
+  for (int i = 0; i < 128; ++i) {
+    const std::string path = "/heavy" + std::to_string(i) + ".png";
+    server.Route(path, picture);
+    heavy += "<img src=\"" + path + "\">";
+  }
   server.Route("/heavy", Html(heavy));
   BannerLimits limits;
-  limits.pageCpuMilliseconds = 30;
+  limits.pageCpuMilliseconds = 250;
+  limits.maxImages = 128;
+  limits.maxDecodedPixels = 128'000'000;
   BannerRun run(limits);
   ASSERT_EQ(run.Load(server.Url("/heavy")), "refused");
   EXPECT_TRUE(run.banner.LastError().contains("CPU")) << run.banner.LastError().toStdString();
@@ -310,7 +325,7 @@ TEST_F(WebBannerServer, APageOverItsCpuBudgetIsLeftBehindAndTheNextShows) {
 TEST(PageWorkers, APieceOverBudgetIsAbandonedAndTheNextStartsFresh) {
   PageWorkers workers(50, 1);
   std::atomic<bool> release{false};
-  auto spin = [&]() -> PageWorkers::Delivery {
+  auto spin = [&](const std::atomic<bool>&) -> PageWorkers::Delivery {
     while (!release) {
     }
     return [] { ADD_FAILURE() << "an abandoned piece delivered"; };
@@ -323,10 +338,49 @@ TEST(PageWorkers, APieceOverBudgetIsAbandonedAndTheNextStartsFresh) {
   release = true;
   ASSERT_TRUE(QTest::qWaitFor([&] { return workers.AbandonedRunning() == 0; }, 5000));
   bool delivered = false;
-  ASSERT_TRUE(workers.Start([&]() -> PageWorkers::Delivery { return [&] { delivered = true; }; },
-                            [] { ADD_FAILURE() << "over budget"; }));
+  ASSERT_TRUE(workers.Start(
+      [&](const std::atomic<bool>&) -> PageWorkers::Delivery { return [&] { delivered = true; }; },
+      [] { ADD_FAILURE() << "over budget"; }));
   EXPECT_TRUE(QTest::qWaitFor([&] { return delivered; }, 5000));
   QTest::qWait(100);
+}
+
+// The workers' end waits for the threads they started: a piece in steps sees that it was
+// given up and stops at its next step, and its thread has ended when the workers are gone.
+// A piece that never looks is waited for no longer than the bound.
+TEST(PageWorkers, TheirEndWaitsForTheirThreadsUpToABound) {
+  std::atomic<bool> stepping{false}, stopped{false};
+  {
+    PageWorkers workers(60'000, 2);
+    ASSERT_TRUE(workers.Start(
+        [&](const std::atomic<bool>& abandoned) -> PageWorkers::Delivery {
+          stepping = true;
+          while (!abandoned) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          stopped = true;
+          return [] { ADD_FAILURE() << "an abandoned piece delivered"; };
+        },
+        [] { ADD_FAILURE() << "over budget"; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stepping.load(); }, 5000));
+  }
+  EXPECT_TRUE(stopped);
+  EXPECT_TRUE(PageThreadsEnded(0));
+
+  std::atomic<bool> release{false};
+  QElapsedTimer clock;
+  {
+    PageWorkers workers(60'000, 2, 300);
+    ASSERT_TRUE(workers.Start(
+        [&](const std::atomic<bool>&) -> PageWorkers::Delivery {
+          while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          return {};
+        },
+        [] {}));
+    clock.start();
+  }
+  EXPECT_GE(clock.elapsed(), 300);
+  EXPECT_FALSE(PageThreadsEnded(0));  // the bound passed with the piece still running
+  release = true;
+  EXPECT_TRUE(PageThreadsEnded(5000));
 }
 
 // What an image decodes to is what is charged: an icon whose directory lists 16 x 16 but
@@ -415,24 +469,34 @@ TEST_F(BannerCorner, TheLoadedPageShowsOverTheBannerPlace) {
   Show();
   banner.Navigate(server.Url("/banner"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 10000)) << banner.LastError().toStdString();
-  QTest::qWait(200);
 
   QWidget* window = WidgetOf(form);
   ASSERT_NE(window, nullptr);
-  const QImage corner = window->grab(QRect(290, 190, 110, 110)).toImage();
+  // The page shows once the mirror has taken the browser's new place and look.
+  auto blueIn = [](const QImage& page) {
+    int blue = 0;
+    for (int y = 0; y < page.height(); ++y)
+      for (int x = 0; x < page.width(); ++x)
+        blue += page.pixelColor(x, y) == QColor(0x10, 0x60, 0xC0);
+    return blue;
+  };
+  QImage corner;
+  (void)QTest::qWaitFor(
+      [&] {
+        corner = window->grab(QRect(290, 190, 110, 110)).toImage();
+        return blueIn(corner.copy(12, 12, 82, 80)) > 82 * 80 / 4;
+      },
+      10000);
   const QString folder = VARLEMO_SCREENSHOT_DIR;
   ASSERT_TRUE(QDir().mkpath(folder));
   corner.save(folder + "/banner_corner.png");
   EXPECT_EQ(ColorAt(300, 200), QColor(0xC0, 0xA0, 0x40));  // the frame of the place
   // The page's background and its picture, inside the browser's place.
   const QImage page = corner.copy(12, 12, 82, 80);
-  int blue = 0, red = 0;
+  int red = 0;
   for (int y = 0; y < page.height(); ++y)
-    for (int x = 0; x < page.width(); ++x) {
-      blue += page.pixelColor(x, y) == QColor(0x10, 0x60, 0xC0);
-      red += page.pixelColor(x, y) == QColor(Qt::red);
-    }
-  EXPECT_GT(blue, 82 * 80 / 4) << "no page over the place; see banner_corner.png";
+    for (int x = 0; x < page.width(); ++x) red += page.pixelColor(x, y) == QColor(Qt::red);
+  EXPECT_GT(blueIn(page), 82 * 80 / 4) << "no page over the place; see banner_corner.png";
   EXPECT_GE(red, 40 * 20 / 2) << "no picture on the page; see banner_corner.png";
 }
 

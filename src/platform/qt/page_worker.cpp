@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <QPointer>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -15,7 +17,7 @@ namespace varlemo::qt {
 struct PageWorkers::Piece {
   std::mutex mutex;
   bool running = false;  // its thread has begun and not yet ended
-  bool abandoned = false;
+  std::atomic<bool> abandoned = false;
   clockid_t cpuClock{};
   pid_t thread = 0;
   QPointer<PageWorkers> owner;
@@ -23,21 +25,92 @@ struct PageWorkers::Piece {
 
 namespace {
 
+// Threads that have started and not yet ended, and the word that one has ended.
+struct ThreadCount {
+  void Begin() {
+    std::lock_guard lock(mutex);
+    ++running;
+  }
+  void End() {
+    {
+      std::lock_guard lock(mutex);
+      --running;
+    }
+    ended.notify_all();
+  }
+  bool NoneWithin(int milliseconds) {
+    std::unique_lock lock(mutex);
+    return ended.wait_for(lock, std::chrono::milliseconds(milliseconds),
+                          [this] { return running == 0; });
+  }
+  int Running() {
+    std::lock_guard lock(mutex);
+    return running;
+  }
+
+  std::mutex mutex;
+  std::condition_variable ended;
+  int running = 0;
+};
+
 // How often the running piece's CPU time is looked at.
 constexpr int kBudgetLookMilliseconds = 25;
 
+// Every page thread of the process. Never destroyed: a thread left behind may end after the
+// statics have gone.
+ThreadCount& ProcessPageThreads() {
+  static auto* threads = new ThreadCount;
+  return *threads;
+}
+
 }  // namespace
 
-PageWorkers::PageWorkers(int cpuMilliseconds, int maxAbandoned)
+struct PageWorkers::Threads : ThreadCount {};
+
+PageWorkers::PageWorkers(int cpuMilliseconds, int maxAbandoned, int endMilliseconds)
     : cpuMilliseconds_(cpuMilliseconds),
       maxAbandoned_(maxAbandoned),
-      abandonedRunning_(std::make_shared<std::atomic<int>>(0)) {
+      endMilliseconds_(endMilliseconds),
+      abandonedRunning_(std::make_shared<std::atomic<int>>(0)),
+      threads_(std::make_shared<Threads>()) {
   budget_.setInterval(kBudgetLookMilliseconds);
   QObject::connect(&budget_, &QTimer::timeout, this, [this] { CheckBudget(); });
 }
 
 PageWorkers::~PageWorkers() {
   Abandon();
+  threads_->NoneWithin(endMilliseconds_);
+}
+
+int PageWorkers::ThreadsRunning() const {
+  return threads_->Running();
+}
+
+void PageWorkers::RunPiece(std::shared_ptr<Piece> piece, Work work,
+                           std::atomic<int>& abandonedRunning) {
+  {
+    std::lock_guard lock(piece->mutex);
+    pthread_getcpuclockid(pthread_self(), &piece->cpuClock);
+    piece->thread = static_cast<pid_t>(syscall(SYS_gettid));
+  }
+  Delivery delivery = work(piece->abandoned);
+  work = nullptr;
+  std::lock_guard lock(piece->mutex);
+  piece->running = false;
+  if (piece->abandoned) {
+    --abandonedRunning;
+    return;
+  }
+  // The owner cannot go away meanwhile: it abandons its piece, under this lock, first.
+  QMetaObject::invokeMethod(
+      piece->owner.data(),
+      [piece, delivery = std::move(delivery)] {
+        if (piece->abandoned || !piece->owner || piece->owner->current_ != piece) return;
+        piece->owner->current_.reset();
+        piece->owner->budget_.stop();
+        if (delivery) delivery();
+      },
+      Qt::QueuedConnection);
 }
 
 bool PageWorkers::Start(Work work, std::function<void()> overBudget) {
@@ -48,29 +121,14 @@ bool PageWorkers::Start(Work work, std::function<void()> overBudget) {
   piece->running = true;
   current_ = piece;
   overBudget_ = std::move(overBudget);
-  std::thread([piece, work = std::move(work), abandoned = abandonedRunning_] {
-    {
-      std::lock_guard lock(piece->mutex);
-      pthread_getcpuclockid(pthread_self(), &piece->cpuClock);
-      piece->thread = static_cast<pid_t>(syscall(SYS_gettid));
-    }
-    Delivery delivery = work();
-    std::lock_guard lock(piece->mutex);
-    piece->running = false;
-    if (piece->abandoned) {
-      --*abandoned;
-      return;
-    }
-    // The owner cannot go away meanwhile: it abandons its piece, under this lock, first.
-    QMetaObject::invokeMethod(
-        piece->owner.data(),
-        [piece, delivery = std::move(delivery)] {
-          if (piece->abandoned || !piece->owner || piece->owner->current_ != piece) return;
-          piece->owner->current_.reset();
-          piece->owner->budget_.stop();
-          if (delivery) delivery();
-        },
-        Qt::QueuedConnection);
+  threads_->Begin();
+  ProcessPageThreads().Begin();
+  std::thread([piece, work = std::move(work), abandoned = abandonedRunning_,
+               threads = threads_]() mutable {
+    RunPiece(std::move(piece), std::move(work), *abandoned);
+    // Whatever the piece held is gone by now: nothing of it outlives the word that it ended.
+    threads->End();
+    ProcessPageThreads().End();
   }).detach();
   budget_.start();
   return true;
@@ -101,6 +159,10 @@ void PageWorkers::CheckBudget() {
   if (milliseconds <= cpuMilliseconds_) return;
   Abandon();
   if (overBudget_) overBudget_();
+}
+
+bool PageThreadsEnded(int milliseconds) {
+  return ProcessPageThreads().NoneWithin(milliseconds);
 }
 
 }  // namespace varlemo::qt

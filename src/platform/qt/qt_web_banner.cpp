@@ -13,6 +13,7 @@
 #include <QTextTable>
 #include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -177,9 +178,11 @@ void QtWebBanner::PageArrived(const Download& page) {
     return Refuse(QString::fromStdString("the page " + why));
   // The page's images are named by its layout's own reading of the markup, on a page thread.
   const unsigned load = generation_;
-  StartPageWork([this, load, html = source_.html]() -> PageWorkers::Delivery {
+  StartPageWork([this, load,
+                 html = source_.html](const std::atomic<bool>& abandoned) -> PageWorkers::Delivery {
     BannerPage reading;
     reading.setHtml(html);
+    if (abandoned) return {};
     QString why;
     if (!DocumentWithinBounds(reading, &why))
       return [this, load, why] {
@@ -233,35 +236,41 @@ void QtWebBanner::Render() {
   const unsigned load = generation_;
   QThread* home = thread();
   StartPageWork([this, load, home, source = source_, images = std::move(images_),
-                 limits = limits_]() -> PageWorkers::Delivery {
-    auto rendered = std::make_shared<Rendered>();
-    rendered->page.reset(new BannerPage);
-    BannerPage& page = *rendered->page;
-    page.setBaseUrl(source.base);
+                 limits = limits_](const std::atomic<bool>& abandoned) -> PageWorkers::Delivery {
+    // The page is this thread's until it is handed over whole; a page given up on the way
+    // goes with the thread.
+    auto page = std::make_unique<BannerPage>();
+    page->setBaseUrl(source.base);
     if (source.html.isEmpty())
-      page.setPlainText(source.plain);
+      page->setPlainText(source.plain);
     else
-      page.setHtml(source.html);  // the same text whose document passed the bounds
+      page->setHtml(source.html);  // the same text whose document passed the bounds
+    if (abandoned) return {};
     // Every image the page names has a resource, so that nothing ever looks for it in a
     // file: the ones not fetched or not decoded stay empty.
     QImage empty(1, 1, QImage::Format_ARGB32_Premultiplied);
     empty.fill(Qt::transparent);
-    for (const QString& name : ImageNames(page)) {
-      page.addResource(QTextDocument::ImageResource, QUrl(name), empty);
-      page.addResource(QTextDocument::ImageResource, source.base.resolved(QUrl(name)), empty);
+    for (const QString& name : ImageNames(*page)) {
+      page->addResource(QTextDocument::ImageResource, QUrl(name), empty);
+      page->addResource(QTextDocument::ImageResource, source.base.resolved(QUrl(name)), empty);
     }
     qint64 budget = limits.maxDecodedPixels;
     for (const auto& [url, bytes] : images) {
+      if (abandoned) return {};
       const QImage image = DecodeWithin(bytes, limits.viewSize, budget);
-      if (!image.isNull()) page.addResource(QTextDocument::ImageResource, url, image);
+      if (!image.isNull()) page->addResource(QTextDocument::ImageResource, url, image);
     }
-    page.setTextWidth(limits.viewSize.width());
-    rendered->picture = QImage(limits.viewSize, QImage::Format_ARGB32_Premultiplied);
-    rendered->picture.fill(Qt::white);
-    QPainter painter(&rendered->picture);
-    page.drawContents(&painter, QRectF(QPointF(0, 0), QSizeF(limits.viewSize)));
+    if (abandoned) return {};
+    page->setTextWidth(limits.viewSize.width());
+    QImage picture(limits.viewSize, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    page->drawContents(&painter, QRectF(QPointF(0, 0), QSizeF(limits.viewSize)));
     painter.end();
-    page.moveToThread(home);
+    page->moveToThread(home);
+    auto rendered = std::make_shared<Rendered>();
+    rendered->page.reset(page.release());
+    rendered->picture = std::move(picture);
     return [this, load, rendered] {
       if (load == generation_) Complete(*rendered);
     };

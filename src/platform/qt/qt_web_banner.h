@@ -65,6 +65,8 @@ struct BannerLimits {
 class QtWebBanner : public QObject, public WebBanner {
  public:
   explicit QtWebBanner(BannerLimits limits = {});
+  // Drops the load under way and waits, a bounded time, for the page threads it started:
+  // those it left behind at the lowest priority included.
   ~QtWebBanner() override;
 
   void Navigate(const std::string& url) override;
