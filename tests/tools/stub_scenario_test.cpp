@@ -17,8 +17,10 @@ expect cmd=24 after=4.5 within=5.5
 wait 0.25
 close
 closed within=3
+cue
+cue within=90
 )");
-  ASSERT_EQ(steps.size(), 8u);
+  ASSERT_EQ(steps.size(), 10u);
   EXPECT_EQ(steps[0].kind, Step::Kind::Accept);
   EXPECT_EQ(steps[0].within, 2.5);
   EXPECT_EQ(steps[1].kind, Step::Kind::Ignore);
@@ -37,6 +39,9 @@ closed within=3
   EXPECT_EQ(steps[6].kind, Step::Kind::Close);
   EXPECT_EQ(steps[7].kind, Step::Kind::Closed);
   EXPECT_EQ(steps[7].within, 3);
+  EXPECT_EQ(steps[8].kind, Step::Kind::Cue);
+  EXPECT_EQ(steps[8].within, 60);  // the default
+  EXPECT_EQ(steps[9].within, 90);
 }
 
 TEST(StubScenario, NamesTheLineOfAnError) {
@@ -44,7 +49,7 @@ TEST(StubScenario, NamesTheLineOfAnError) {
        {"accept\nsend cmd=x", "accept\nfly away", "accept\nexpect seat", "accept\nsend hex@16=abc",
         "accept\nwait", "accept\nclose cmd=1", "accept\nclosed cmd=1", "accept\nsend text@300=a",
         "accept\nsend values=1,2,3,4,5", "accept\nsend cmd=1 bytes=-1",
-        "accept\nexpect cmd=1 bytes=3"}) {
+        "accept\nexpect cmd=1 bytes=3", "accept\ncue cmd=1"}) {
     try {
       ParseScenario(text);
       ADD_FAILURE() << text;

@@ -67,14 +67,17 @@ bool FrameSocket::Send(const std::vector<uint8_t>& bytes) {
   return true;
 }
 
-FrameSocket::Read FrameSocket::NextFrame(Clock::time_point deadline, varlemo::Frame& frame) {
+FrameSocket::Read FrameSocket::NextFrame(Clock::time_point deadline, varlemo::Frame& frame,
+                                         int watched) {
   while (pending_.size() < frame.size()) {
-    if (client_ < 0) return Read::Closed;
-    pollfd p{client_, POLLIN, 0};
-    const int ready = ::poll(&p, 1, MillisUntil(deadline));
+    if (client_ < 0 && watched < 0) return Read::Closed;
+    // poll() passes over a negative descriptor.
+    pollfd p[2] = {{client_, POLLIN, 0}, {watched, POLLIN, 0}};
+    const int ready = ::poll(p, 2, MillisUntil(deadline));
     if (ready < 0 && errno == EINTR) continue;
     if (ready == 0 && Clock::now() < deadline) continue;
     if (ready == 0) return Read::Timeout;
+    if (ready > 0 && p[1].revents != 0) return Read::Watched;
     uint8_t buffer[4096];
     const ssize_t n = ready > 0 ? ::recv(client_, buffer, sizeof buffer, 0) : -1;
     if (n < 0 && errno == EINTR) continue;

@@ -30,9 +30,11 @@ class FrameSocket {
   void CloseClient();
   bool Send(const std::vector<uint8_t>& bytes);
 
-  enum class Read { Frame, Timeout, Closed };
-  // Waits for the next whole frame until the deadline.
-  Read NextFrame(Clock::time_point deadline, varlemo::Frame& frame);
+  enum class Read { Frame, Timeout, Closed, Watched };
+  // Waits for the next whole frame until the deadline, or until `watched` (a descriptor of
+  // the caller's, ignored when negative) has something to read: Watched. Without a client,
+  // it waits for `watched` alone.
+  Read NextFrame(Clock::time_point deadline, varlemo::Frame& frame, int watched = -1);
 
  private:
   int MillisUntil(Clock::time_point deadline) const;

@@ -5,6 +5,9 @@
 // or the hands held, 1 at the first mismatch or frame the client could not have sent, and 2
 // when it cannot start.
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <deque>
 #include <fstream>
@@ -75,6 +78,8 @@ class Runner {
         }
         std::this_thread::sleep_until(until(step.seconds));  // also without a client
         return "";
+      case Step::Kind::Cue:
+        return AwaitCue(until(step.within));
       case Step::Kind::Close:
         socket_.CloseClient();
         Print("closed");
@@ -116,9 +121,39 @@ class Runner {
     }
   }
 
-  FrameSocket::Read Receive(Clock::time_point deadline) {
+  // Receives frames until a line comes on standard input.
+  std::string AwaitCue(Clock::time_point deadline) {
+    for (;;) {
+      if (const size_t end = input_.find('\n'); end != std::string::npos) {
+        input_.erase(0, end + 1);
+        Print("cued");
+        return "";
+      }
+      if (inputEnded_) return "the input ended without a cue";
+      switch (Receive(deadline, STDIN_FILENO)) {
+        case FrameSocket::Read::Timeout:
+          return "no cue within the time";
+        case FrameSocket::Read::Watched:
+          ReadInput();
+          break;
+        default:
+          break;
+      }
+    }
+  }
+
+  void ReadInput() {
+    char chunk[256];
+    const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof chunk);
+    if (n > 0)
+      input_.append(chunk, static_cast<size_t>(n));
+    else if (n == 0 || errno != EINTR)
+      inputEnded_ = true;
+  }
+
+  FrameSocket::Read Receive(Clock::time_point deadline, int watched = -1) {
     varlemo::Frame frame{};
-    const FrameSocket::Read read = socket_.NextFrame(deadline, frame);
+    const FrameSocket::Read read = socket_.NextFrame(deadline, frame, watched);
     if (read == FrameSocket::Read::Frame) {
       Print("recv " + Describe(frame) + (Ignored(frame) ? " (ignored)" : ""));
       queue_.push_back({frame, Clock::now()});
@@ -126,7 +161,7 @@ class Runner {
       closedSeen_ = true;
       Print("the client closed the connection");
     }
-    if (read != FrameSocket::Read::Closed) closedSeen_ = false;
+    if (read == FrameSocket::Read::Frame || read == FrameSocket::Read::Timeout) closedSeen_ = false;
     return read;
   }
 
@@ -147,6 +182,8 @@ class Runner {
   std::deque<Received> queue_;
   std::vector<FrameFields> ignored_;
   bool closedSeen_ = false;
+  std::string input_;  // what came on standard input and no cue has taken yet
+  bool inputEnded_ = false;
 };
 
 int Usage() {

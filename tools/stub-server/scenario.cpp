@@ -136,6 +136,9 @@ std::vector<Step> ParseScenario(const std::string& text) {
       step.seconds = p.Seconds(tokens[1]);
       steps.push_back(step);
       continue;
+    } else if (verb == "cue") {
+      step.kind = Step::Kind::Cue;
+      step.within = 60;
     } else if (verb == "close") {
       step.kind = Step::Kind::Close;
     } else if (verb == "closed") {
@@ -150,7 +153,8 @@ std::vector<Step> ParseScenario(const std::string& text) {
       const size_t eq = tokens[i].find('=');
       if (eq == std::string::npos) p.Fail("expected key=value: " + tokens[i]);
       const std::string key = tokens[i].substr(0, eq), value = tokens[i].substr(eq + 1);
-      if (key == "within" && (verb == "accept" || verb == "expect" || verb == "closed")) {
+      if (key == "within" &&
+          (verb == "accept" || verb == "expect" || verb == "cue" || verb == "closed")) {
         step.within = p.Seconds(value);
       } else if (key == "after" && verb == "expect") {
         step.after = p.Seconds(value);
@@ -160,7 +164,7 @@ std::vector<Step> ParseScenario(const std::string& text) {
       } else if (key == "bytes" && verb == "send") {
         step.bytes = p.Int(value);
         if (step.bytes < 0) p.Fail("bytes must be 0 or more");
-      } else if (verb == "accept" || verb == "close" || verb == "closed" ||
+      } else if (verb == "accept" || verb == "cue" || verb == "close" || verb == "closed" ||
                  !p.Field(step, key, value)) {
         p.Fail("unknown field " + key + " for " + verb);
       }
