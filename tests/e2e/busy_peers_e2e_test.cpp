@@ -25,6 +25,7 @@
 #include "run_end.h"
 #include "stub_server_process.h"
 #include "support/huge_png.h"
+#include "support/loopback_address.h"
 #include "support/loopback_http_server.h"
 
 namespace varlemo::e2e {
@@ -105,16 +106,20 @@ TEST(BusyPeersEndToEnd, ANestedBannerPageAndImageBombsLeaveTheLinksOnTime) {
 // socket takes them, until it is stopped.
 class FloodingRelay {
  public:
-  FloodingRelay(const std::string& host, std::vector<uint8_t> jpeg)
+  // On port 8888 of a loopback address of its own.
+  explicit FloodingRelay(std::vector<uint8_t> jpeg)
       : listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     const int on = 1;
     setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(8888);
-    inet_pton(AF_INET, host.c_str(), &address.sin_addr);
-    listening_ = bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                 listen(listener_, 4) == 0;
+    for (int attempt = 0; attempt < 20 && !listening_; ++attempt) {
+      host_ = varlemo::testing::RandomLoopbackAddress();
+      sockaddr_in address{};
+      address.sin_family = AF_INET;
+      address.sin_port = htons(8888);
+      inet_pton(AF_INET, host_.c_str(), &address.sin_addr);
+      listening_ = bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    listening_ = listening_ && listen(listener_, 4) == 0;
     thread_ = std::thread([this, jpeg = std::move(jpeg)] { Run(jpeg); });
   }
   ~FloodingRelay() {
@@ -124,6 +129,7 @@ class FloodingRelay {
     close(listener_);
   }
   bool Listening() const { return listening_; }
+  const std::string& Host() const { return host_; }
   long FramesSent() const { return sent_; }
 
  private:
@@ -153,6 +159,7 @@ class FloodingRelay {
   }
 
   int listener_;
+  std::string host_;
   bool listening_ = false;
   std::atomic<bool> stop_{false};
   std::atomic<long> sent_{0};
@@ -172,9 +179,9 @@ std::vector<uint8_t> NoisyJpeg() {
 }
 
 TEST(BusyPeersEndToEnd, ARelayFloodLeavesTheLinksOnTime) {
-  const std::string host = "127.0.0.81";
-  FloodingRelay relay(host, NoisyJpeg());
+  FloodingRelay relay(NoisyJpeg());
   ASSERT_TRUE(relay.Listening());
+  const std::string host = relay.Host();
   QTemporaryDir folder;
   StubServerProcess server(
       QStringList{"--host", QString::fromStdString(host), WriteScenario(folder, "", "")});

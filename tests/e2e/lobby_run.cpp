@@ -1,7 +1,5 @@
 #include "lobby_run.h"
 
-#include <QElapsedTimer>
-#include <QProcessEnvironment>
 #include <stdexcept>
 
 namespace varlemo::e2e {
@@ -25,28 +23,22 @@ LobbyRun::LobbyRun(const QStringList& arguments, const std::string& scenario, Di
   else
     env.remove("QT_QPA_PLATFORM");  // the X server of the test
   for (const auto& [name, value] : variables) env.insert(name, value);
-  process_.setProcessEnvironment(env);
-  process_.setProcessChannelMode(QProcess::MergedChannels);
   QStringList args = {"--client", program.isEmpty() ? QString(TABLE_PROGRAM_PATH) : program};
   if (!scenario.empty())
     args << "--scenario" << QString(SCENARIO_DIR) + "/" + QString::fromStdString(scenario);
-  process_.start(STUB_LOBBY_PATH, args + arguments);
-  if (!process_.waitForStarted(5000)) throw std::runtime_error("stub-lobby did not start");
+  process_ = std::make_unique<testing::ChildProcess>(STUB_LOBBY_PATH, args + arguments, env);
 }
 
-LobbyRun::~LobbyRun() {
-  if (process_.state() != QProcess::NotRunning) {
-    process_.kill();
-    process_.waitForFinished(2000);
-  }
-}
+// The lobby, asked to end, stops the program it started before it goes.
+LobbyRun::~LobbyRun() = default;
 
 void LobbyRun::Say(const std::string& commands) {
-  process_.write(commands.data(), static_cast<qint64>(commands.size()));
+  if (!process_->Write(commands))
+    throw std::runtime_error("the lobby did not take its commands: " + commands);
 }
 
 void LobbyRun::EndInput() {
-  process_.closeWriteChannel();
+  process_->CloseInput();
 }
 
 void LobbyRun::BringUpTheTable() {
@@ -64,26 +56,25 @@ void LobbyRun::Quit() {
 }
 
 void LobbyRun::Read() {
-  output += process_.readAll().toStdString();
+  output = process_->Output();
+}
+
+bool LobbyRun::Says(const std::string& text) {
+  Read();
+  return output.find(text) != std::string::npos;
 }
 
 bool LobbyRun::WaitFor(const std::string& text, int milliseconds, size_t times) {
-  QElapsedTimer clock;
-  clock.start();
+  const bool found = process_->WaitUntil(
+      [&](const std::string& out) { return Occurrences(out, text) >= times; }, milliseconds);
   Read();
-  while (Occurrences(output, text) < times) {
-    if (clock.elapsed() > milliseconds) return false;
-    process_.waitForReadyRead(100);
-    Read();
-  }
-  return true;
+  return found;
 }
 
 int LobbyRun::Finish(int milliseconds) {
-  const bool ended =
-      process_.state() == QProcess::NotRunning || process_.waitForFinished(milliseconds);
+  const bool ended = process_->WaitFinished(milliseconds);
   Read();
-  return ended ? process_.exitCode() : -1;
+  return ended ? process_->ExitCode() : -1;
 }
 
 std::string LobbyRun::WindowsFolder() const {

@@ -1,12 +1,14 @@
 #pragma once
 
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <string>
+
+#include "support/child_process.h"
 
 namespace varlemo::e2e {
 
@@ -18,7 +20,9 @@ QStringList ServerOptions(int port, const QString& password = "secret");
 
 // The real table program, started by the stand-in lobby with a full lobby command line. Each
 // run has a runtime folder of its own, so runs side by side share neither windows nor the
-// single-copy lock. The lobby's output, which carries the program's, is kept in `output`.
+// single-copy lock. The lobby's output, which carries the program's, is kept in `output`
+// as the test reads it (WaitFor, Finish, Says); it goes to a file meanwhile, never blocking
+// the lobby or the program. A command the test says reaches the lobby at once.
 class LobbyRun {
  public:
   // Where the program draws: without a display (the offscreen platform), or on the X
@@ -37,7 +41,8 @@ class LobbyRun {
   LobbyRun(const LobbyRun&) = delete;
   LobbyRun& operator=(const LobbyRun&) = delete;
 
-  // Commands for the lobby, one a line; EndInput when no more come.
+  // Commands for the lobby, one a line, in the lobby's input before this returns (throws
+  // when they cannot be written); EndInput when no more come.
   void Say(const std::string& commands);
   void EndInput();
   // Once the table window is there, the lobby brings it up (its restore), as a player's
@@ -52,18 +57,19 @@ class LobbyRun {
   bool WaitFor(const std::string& text, int milliseconds, size_t times = 1);
   // Waits for the lobby to end: its exit status, or -1 when it did not end in time.
   int Finish(int milliseconds);
-  bool Says(const std::string& text) const { return output.find(text) != std::string::npos; }
+  // Whether what the lobby printed so far holds the text.
+  bool Says(const std::string& text);
   // The program's windows folder in the run's runtime folder.
   std::string WindowsFolder() const;
   // The environment the program runs in, for another program beside it.
-  QProcessEnvironment Environment() const { return process_.processEnvironment(); }
+  QProcessEnvironment Environment() const { return process_->Environment(); }
 
   std::string output;
 
  private:
   void Read();
   QTemporaryDir runtime_;
-  QProcess process_;
+  std::unique_ptr<testing::ChildProcess> process_;
 };
 
 }  // namespace varlemo::e2e

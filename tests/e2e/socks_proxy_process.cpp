@@ -22,23 +22,21 @@ bool Listening(int port) {
 }  // namespace
 
 SocksProxyProcess::SocksProxyProcess(const std::string& user, const std::string& password) {
-  port_ = FreeLoopbackPort();
-  process_.setProcessChannelMode(QProcess::MergedChannels);
-  process_.start("microsocks",
-                 {"-i", "127.0.0.1", "-p", QString::number(port_), "-u",
-                  QString::fromStdString(user), "-P", QString::fromStdString(password)});
-  if (!process_.waitForStarted(5000)) throw std::runtime_error("microsocks did not start");
-  for (int i = 0; i < 50 && !Listening(port_); ++i) process_.waitForFinished(100);
-  if (process_.state() != QProcess::Running || !Listening(port_))
-    throw std::runtime_error("microsocks does not listen: " + process_.readAll().toStdString());
-}
-
-SocksProxyProcess::~SocksProxyProcess() {
-  process_.terminate();
-  if (!process_.waitForFinished(2000)) {
-    process_.kill();
-    process_.waitForFinished(2000);
+  // A port free a moment ago may be taken by the time the proxy binds it: then it ends, and
+  // another port is tried.
+  std::string refusals;
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    port_ = FreeLoopbackPort();
+    process_ = std::make_unique<testing::ChildProcess>(
+        "microsocks",
+        QStringList{"-i", "127.0.0.1", "-p", QString::number(port_), "-u",
+                    QString::fromStdString(user), "-P", QString::fromStdString(password)});
+    for (int i = 0; i < 50 && process_->Running() && !Listening(port_); ++i)
+      process_->WaitFinished(100);
+    if (process_->Running() && Listening(port_)) return;
+    refusals += process_->Output();
   }
+  throw std::runtime_error("microsocks does not listen: " + refusals);
 }
 
 }  // namespace varlemo::e2e

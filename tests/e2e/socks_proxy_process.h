@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QProcess>
+#include <memory>
 #include <string>
+
+#include "support/child_process.h"
 
 namespace varlemo::e2e {
 
@@ -10,12 +12,11 @@ namespace varlemo::e2e {
 class SocksProxyProcess {
  public:
   SocksProxyProcess(const std::string& user, const std::string& password);
-  ~SocksProxyProcess();
 
   int Port() const { return port_; }
 
  private:
-  QProcess process_;
+  std::unique_ptr<testing::ChildProcess> process_;
   int port_ = 0;
 };
 

@@ -1,9 +1,9 @@
 // The real table program with its webcam and its video relay, on an X server of its own
 // (run under xvfb-run): the stand-in lobby starts it with the relay's host as the game
 // server's, the camera is the test pattern (VARLEMO_CAMERA=pattern), and tools/stub-relay
-// listens on that host, port 8888. The program logs in to the relay at start-up, shows the
-// own camera over the own avatar and logs out when its window closes. A screenshot is saved
-// for people to look at.
+// listens on that host (a loopback address of its own), port 8888. The program logs in to the relay
+// at start-up, shows the own camera over the own avatar and logs out when its window closes. A
+// screenshot is saved for people to look at.
 
 #include <gtest/gtest.h>
 
@@ -22,23 +22,17 @@ namespace {
 const QRect kCamera(8 + 14, 20 + 670, 77, 70);
 
 TEST(VideoProgram, LogsInToTheRelayShowsTheOwnCameraAndLogsOutAtTheEnd) {
-  const std::string host = "127.0.0.70";
-  video_test::StubRelayProcess relay(host, {"zhang3"});
+  video_test::StubRelayProcess relay({"zhang3"});
+  const std::string host = relay.Host();
   // No game server answers on this host: the program keeps running without one.
   LobbyRun lobby(
       {"--user", "player1", "--server-host", QString::fromStdString(host), "--server-port", "1"},
       "", LobbyRun::Display::X, {{"VARLEMO_CAMERA", "pattern"}});
-  ASSERT_TRUE(WaitForRelay(relay, "login player1", 30000)) << relay.Output() << lobby.output;
+  ASSERT_TRUE(relay.WaitFor("login player1", 30000)) << relay.Output() << lobby.output;
   lobby.BringUpTheTable();
 
   // The camera picture moves.
-  QElapsedTimer clock;
-  clock.start();
-  bool moving = false;
-  while (!moving && clock.elapsed() < 20000) {
-    QThread::msleep(300);
-    moving = Moving(kCamera);
-  }
+  const bool moving = WaitUntil([] { return Moving(kCamera); }, 20000);
   const QString folder = VARLEMO_SCREENSHOT_DIR;
   ASSERT_TRUE(QDir().mkpath(folder));
   const QString path = folder + "/video_own_camera.png";
@@ -47,7 +41,7 @@ TEST(VideoProgram, LogsInToTheRelayShowsTheOwnCameraAndLogsOutAtTheEnd) {
 
   lobby.CloseTheTable();
   ASSERT_TRUE(lobby.WaitFor("client ended with status 0", 30000)) << lobby.output;
-  EXPECT_TRUE(WaitForRelay(relay, "logout player1", 5000)) << relay.Output();
+  EXPECT_TRUE(relay.WaitFor("logout player1", 5000)) << relay.Output();
 }
 
 }  // namespace

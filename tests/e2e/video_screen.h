@@ -1,25 +1,13 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QSet>
 #include <QThread>
-#include <string>
 
 #include "video/stub_relay_process.h"
 #include "x_screen.h"
 
 namespace varlemo::e2e {
-
-inline bool WaitForRelay(video_test::StubRelayProcess& relay, const std::string& text, int ms) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!relay.Says(text)) {
-    if (clock.elapsed() > ms) return false;
-    QThread::msleep(50);
-  }
-  return true;
-}
 
 // Distinct colours in the picture: a blank or single-colour area has one or two.
 inline int Colours(const QImage& image) {

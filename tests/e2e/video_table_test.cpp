@@ -1,7 +1,7 @@
 // Video at a seated table on the real program, on an X server of its own: tools/stub-server
-// seats three players on 127.0.0.71 and tools/stub-relay on 127.0.0.71:8888 runs them as
-// peers, with a fourth account that sits at no table. The player's clicks come from xdotool;
-// screenshots are saved for people to look at.
+// seats three players on the loopback address of tools/stub-relay, which runs them as peers on
+// port 8888, with a fourth account that sits at no table. The player's clicks come from
+// xdotool; screenshots are saved for people to look at.
 
 #include <gtest/gtest.h>
 
@@ -101,8 +101,8 @@ void Save(const QImage& image, const QString& name) {
 }
 
 TEST(VideoTable, SeatedPlayersSeeEachOtherAndNobodyElse) {
-  const std::string host = "127.0.0.71";
-  video_test::StubRelayProcess relay(host, {"zhang3", "li4", "wang5", "zhao6"});
+  video_test::StubRelayProcess relay({"zhang3", "li4", "wang5", "zhao6"});
+  const std::string host = relay.Host();
   StubServerProcess server("video_table.txt", host);
   LobbyRun lobby({"--user", "player1", "--server-host", QString::fromStdString(host),
                   "--server-port", QString::number(server.Port())},
@@ -122,7 +122,6 @@ TEST(VideoTable, SeatedPlayersSeeEachOtherAndNobodyElse) {
   }
   // Each seated profile takes the views off the table until the seat's next frame.
   ASSERT_TRUE(server.WaitForOutput("send cmd=20 CmdPlayerInfo seat=8", 20000)) << server.Output();
-  QThread::msleep(1500);
   for (int seat = 1; seat <= 3; ++seat)
     EXPECT_TRUE(Within(20000, [&] { return Moving(SeatView(seat)); })) << "seat " << seat;
   Save(GrabScreen(QRect(0, 0, 1040, 796)), "video_table.png");
@@ -153,9 +152,12 @@ TEST(VideoTable, SeatedPlayersSeeEachOtherAndNobodyElse) {
   // An account seated at no table links with the table: it gets nothing of the table's camera,
   // and its pictures show nowhere, while the seated players keep getting frames.
   relay.Say("ask zhao6 player1");
-  ASSERT_TRUE(WaitForRelay(relay, "link zhao6:", 10000)) << relay.Output();
+  ASSERT_TRUE(relay.WaitFor("link zhao6:", 10000)) << relay.Output();
+  // Some frames of the table's camera reach a seated player meanwhile.
   const int zhangFrames = Lines(relay.Output(), {"peer zhang3 channel", ": FRAME"});
-  QThread::msleep(3000);
+  EXPECT_TRUE(Within(20000, [&] {
+    return Lines(relay.Output(), {"peer zhang3 channel", ": FRAME"}) >= zhangFrames + 30;
+  }));
   for (const char* what : {": INFO", ": MODE", ": FRAME"})
     EXPECT_EQ(Lines(relay.Output(), {"peer zhao6 channel", what}), 0) << what;
   EXPECT_GT(Lines(relay.Output(), {"peer zhang3 channel", ": FRAME"}), zhangFrames);

@@ -3,43 +3,38 @@
 #include <QStringList>
 #include <stdexcept>
 
+#include "support/loopback_address.h"
+
 namespace varlemo::video_test {
 
+StubRelayProcess::StubRelayProcess(const std::vector<std::string>& peers) {
+  std::string refusals;
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    if (ListenOn(testing::RandomLoopbackAddress(), peers)) return;
+    refusals += process_->Output();
+  }
+  throw std::runtime_error("stub-relay did not listen: " + refusals);
+}
+
 StubRelayProcess::StubRelayProcess(const std::string& host, const std::vector<std::string>& peers) {
+  if (!ListenOn(host, peers)) throw std::runtime_error("stub-relay did not listen: " + Output());
+}
+
+bool StubRelayProcess::ListenOn(const std::string& host, const std::vector<std::string>& peers) {
+  host_ = host;
   QStringList args = {"--host", QString::fromStdString(host), "--port", "8888"};
   for (const std::string& peer : peers) args << "--peer" << QString::fromStdString(peer);
-  process_.setProcessChannelMode(QProcess::MergedChannels);
-  process_.start(STUB_RELAY_PATH, args);
-  if (!process_.waitForStarted(5000)) throw std::runtime_error("stub-relay did not start");
-  while (output_.find("listening on") == std::string::npos) {
-    if (!process_.waitForReadyRead(5000))
-      throw std::runtime_error("stub-relay did not listen: " + output_);
-    output_ += process_.readAll().toStdString();
-  }
+  process_ = std::make_unique<testing::ChildProcess>(STUB_RELAY_PATH, args);
+  return WaitFor("listening on", 10000);
 }
 
-StubRelayProcess::~StubRelayProcess() {
-  Kill();
-}
-
-void StubRelayProcess::Kill() {
-  if (process_.state() != QProcess::NotRunning) {
-    process_.kill();
-    process_.waitForFinished(2000);
-  }
-}
-
-std::string StubRelayProcess::Output() {
-  // Also without an event loop running: take what the pipe holds now.
-  while (process_.state() == QProcess::Running && process_.waitForReadyRead(0)) {
-  }
-  output_ += process_.readAll().toStdString();
-  return output_;
+bool StubRelayProcess::WaitFor(const std::string& text, int milliseconds) {
+  return process_->WaitUntil(
+      [&](const std::string& out) { return out.find(text) != std::string::npos; }, milliseconds);
 }
 
 void StubRelayProcess::Say(const std::string& line) {
-  process_.write((line + "\n").c_str());
-  process_.waitForBytesWritten(2000);
+  if (!process_->Write(line + "\n")) throw std::runtime_error("stub-relay took no command");
 }
 
 int StubRelayProcess::Count(const std::string& text) {

@@ -1,5 +1,5 @@
-// The Qt video component against tools/stub-relay over loopback. Each test has a loopback
-// address of its own with the relay on port 8888, so that the tests run side by side.
+// The Qt video component against tools/stub-relay over loopback. Each relay has a loopback
+// address of its own with port 8888, so that the tests run side by side.
 
 #include <gtest/gtest.h>
 
@@ -54,8 +54,7 @@ std::unique_ptr<RawRelayClient> RawClient(const std::string& host, const std::st
 // The relay on the host, alice logged in, and a raw client linked with her on channel 1 at
 // full rate: the set-up of the tests that play the far end byte by byte.
 struct AliceAndARawPeer {
-  explicit AliceAndARawPeer(std::string relayHost)
-      : host(std::move(relayHost)), relay(host), alice(host) {}
+  AliceAndARawPeer() : host(relay.Host()), alice(host) {}
 
   ::testing::AssertionResult Link(const std::string& peerName, int receiveBuffer = 0) {
     if (::testing::AssertionResult in = alice.LogIn("alice"); !in) return in;
@@ -67,15 +66,15 @@ struct AliceAndARawPeer {
     return ::testing::AssertionSuccess();
   }
 
-  std::string host;
   StubRelayProcess relay;
+  std::string host;
   RecordedComponent alice;
   std::unique_ptr<RawRelayClient> peer;
 };
 
 TEST(VideoRelay, LogsInAndRefusesANameInUse) {
-  const std::string host = "127.0.0.61";
-  StubRelayProcess relay(host);
+  StubRelayProcess relay;
+  const std::string host = relay.Host();
   RecordedComponent alice(host), other(host);
   EXPECT_TRUE(alice.LogIn("alice"));
   EXPECT_FALSE(other.LogIn("alice"));
@@ -90,8 +89,8 @@ TEST(VideoRelay, LogsInAndRefusesANameInUse) {
 }
 
 TEST(VideoRelay, ARequestMarksItsChannelAtOnceAndLinksBothEndsAndACloseFreesBoth) {
-  const std::string host = "127.0.0.62";
-  StubRelayProcess relay(host);
+  StubRelayProcess relay;
+  const std::string host = relay.Host();
   RecordedComponent alice(host), bob(host);
   ASSERT_TRUE(alice.LogIn("alice"));
   ASSERT_TRUE(bob.LogIn("bob"));
@@ -121,8 +120,8 @@ TEST(VideoRelay, ARequestMarksItsChannelAtOnceAndLinksBothEndsAndACloseFreesBoth
 }
 
 TEST(VideoRelay, CrossingRequestsLeaveOneLink) {
-  const std::string host = "127.0.0.63";
-  StubRelayProcess relay(host);
+  StubRelayProcess relay;
+  const std::string host = relay.Host();
   struct Case {
     int16_t aliceChannel, bobChannel;
   };
@@ -152,8 +151,8 @@ TEST(VideoRelay, CrossingRequestsLeaveOneLink) {
 }
 
 TEST(VideoRelay, RequestsThatCannotBeMetEndAtZero) {
-  const std::string host = "127.0.0.64";
-  StubRelayProcess relay(host, {"dave"});
+  StubRelayProcess relay(std::vector<std::string>{"dave"});
+  const std::string host = relay.Host();
   RecordedComponent alice(host);
   ASSERT_TRUE(alice.LogIn("alice"));
   // An absent account.
@@ -184,8 +183,8 @@ TEST(VideoRelay, RequestsThatCannotBeMetEndAtZero) {
 }
 
 TEST(VideoRelay, APeerThatGoesAwayFreesTheChannelAndALostRelayLogsOut) {
-  const std::string host = "127.0.0.65";
-  auto relay = std::make_unique<StubRelayProcess>(host);
+  auto relay = std::make_unique<StubRelayProcess>();
+  const std::string host = relay->Host();
   RecordedComponent alice(host);
   ASSERT_TRUE(alice.LogIn("alice"));
   {
@@ -214,14 +213,14 @@ TEST(VideoRelay, APeerThatGoesAwayFreesTheChannelAndALostRelayLogsOut) {
   EXPECT_EQ(alice.states, (std::vector<int16_t>{2, 0}));
   for (int16_t c = 1; c <= 3; ++c) EXPECT_EQ(alice.video.ChannelState(c), kVideoChannelFree);
   // No login again by itself, also when the relay is back.
-  relay = std::make_unique<StubRelayProcess>(host);
+  relay = std::make_unique<StubRelayProcess>(host, std::vector<std::string>{});
   RunFor(500);
   EXPECT_EQ(alice.states.size(), 2u);
   EXPECT_FALSE(relay->Says("login alice"));
 }
 
 TEST(VideoRelay, ASlowReaderIsReportedAsFourteenUntilItCatchesUp) {
-  AliceAndARawPeer table("127.0.0.66");
+  AliceAndARawPeer table;
   ASSERT_TRUE(table.Link("slow", 4096));
   StubRelayProcess& relay = table.relay;
   RecordedComponent& alice = table.alice;
@@ -252,8 +251,8 @@ TEST(VideoRelay, ASlowReaderIsReportedAsFourteenUntilItCatchesUp) {
 }
 
 TEST(VideoRelay, FramesGoBothWaysEmptyOnesIncludedAndPeersHearInfoAndMode) {
-  const std::string host = "127.0.0.67";
-  StubRelayProcess relay(host, {"zhang3"});
+  StubRelayProcess relay(std::vector<std::string>{"zhang3"});
+  const std::string host = relay.Host();
   RecordedComponent alice(host), bob(host);
   ASSERT_TRUE(alice.LogIn("alice"));
   ASSERT_TRUE(bob.LogIn("bob"));
@@ -295,7 +294,7 @@ TEST(VideoRelay, FramesGoBothWaysEmptyOnesIncludedAndPeersHearInfoAndMode) {
 }
 
 TEST(VideoRelay, AnOversizedMessageClosesThatConnectionAndItsLinks) {
-  AliceAndARawPeer table("127.0.0.68");
+  AliceAndARawPeer table;
   ASSERT_TRUE(table.Link("rogue"));
   StubRelayProcess& relay = table.relay;
   RecordedComponent& alice = table.alice;
@@ -308,7 +307,7 @@ TEST(VideoRelay, AnOversizedMessageClosesThatConnectionAndItsLinks) {
 }
 
 TEST(VideoRelay, ABadFrameIsDroppedAndLoggedOnceSoTheViewKeepsItsLastPicture) {
-  AliceAndARawPeer table("127.0.0.69");
+  AliceAndARawPeer table;
   RecordedComponent& alice = table.alice;
   Control view(ControlKind::Video, "vshow1", 1);
   alice.video.events.FrameReceived = [&](int16_t channel, const VideoFrame& frame) {
@@ -351,7 +350,7 @@ TEST(VideoRelay, ABadFrameIsDroppedAndLoggedOnceSoTheViewKeepsItsLastPicture) {
 // A burst of frames on one channel: only a few are decoded, and the newest is the one that
 // shows last.
 TEST(VideoRelay, ABurstOfFramesShowsTheNewestAndDecodesFew) {
-  AliceAndARawPeer table("127.0.0.72");
+  AliceAndARawPeer table;
   ASSERT_TRUE(table.Link("peer"));
   RecordedComponent& alice = table.alice;
   RawRelayClient& raw = *table.peer;
