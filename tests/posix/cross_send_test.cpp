@@ -36,7 +36,12 @@ TEST_F(LinkFixture, TwoProgramsWindowsSendingToEachOtherBothAnswerAtOnce) {
     // Short rounds: nothing on B's loop wakes it when this thread says stop.
     for (int i = 0; i < 2000 && !stop; ++i) loopB.PumpEventsFor(0.01);
   });
-  while (!bUp) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  for (int i = 0; i < 2000 && !bUp; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  if (!bUp) {
+    stop = true;
+    programB.join();
+    FAIL() << "B never listened";
+  }
 
   std::vector<int32_t> order;
   std::optional<int32_t> aGot;

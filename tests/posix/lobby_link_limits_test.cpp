@@ -259,7 +259,9 @@ TEST_F(LinkFixture, EveryStateQueryIsAnsweredUnderAStormOfSenders) {
   for (unsigned i = 0; i < 8; ++i) storm.emplace_back(randomLines, i);
   auto probing = std::async(std::launch::async, [&] {
     std::vector<std::string> outcomes;
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the storm is on
+    // The storm is on.
+    for (int i = 0; i < 1000 && stormLines == 0; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     for (int i = 0; i < 30; ++i) {
       outcomes.push_back(Query(path));
       std::this_thread::sleep_for(std::chrono::milliseconds(20));

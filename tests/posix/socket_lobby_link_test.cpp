@@ -173,7 +173,7 @@ TEST_F(LinkFixture, AProcedureMayRunEventsOrCloseItsWindow) {
     if (m.msg == 1) {
       // More lines arrive on the same connection during a pumped wait in the procedure.
       RawWrite(fd, "post 2 0 0\npost 3 0 0\npost 4 0 0\n");
-      loop.RunFor(0.1);
+      loop.RunUntil([&] { return order.size() >= 3; }, 5);
     }
     if (m.msg == 3) endpoint.reset();  // the window closes while handling a message
     --depth;
