@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QThread>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -38,11 +37,13 @@ using testing::PngOf;
 // The banner's place: 82 x 80 at (936, 680), the page 2 pixels inside it.
 const QRect kBannerPage(8 + 938, 20 + 682, 80, 78);
 
-// The server logs the client in three times, each login naming the next page.
+// The server logs the client in three times, each login naming the next page, the next
+// login once the test has seen the page before it finished.
 QString WriteScenario(const QTemporaryDir& folder, const std::vector<std::string>& pages) {
   std::string text = "ignore cmd=24\naccept within=20\nexpect cmd=18 within=10\n";
   for (const std::string& page : pages)
-    text += "send cmd=18 seat=1 values=0,8,0,1 text@16=" + page + "\nwait 5\n";
+    text += std::string(page == pages.front() ? "" : "cue\n") +
+            "send cmd=18 seat=1 values=0,8,0,1 text@16=" + page + "\n";
   text += "closed within=120\n";
   const QString path = folder.filePath("banner_bounds.txt");
   QFile file(path);
@@ -115,17 +116,35 @@ TEST(BannerBoundsProgram, HiddenNestingAndIconBombsAreBoundedAndTheValidPageShow
   const int pid = std::stoi(m[1]);
   const long usual = StatusKilobytes(pid, "VmRSS");
 
+  // The icons' page, once its icons came, shows as its background alone; then the valid page.
   auto asked = [&](const std::string& path) {
     const std::vector<std::string> requests = web.Requests();
     return std::count(requests.begin(), requests.end(), path) > 0;
   };
-  for (int i = 0; i < 300 && !asked("/pic.png"); ++i) QThread::msleep(100);
-  std::string requests;
-  for (const std::string& r : web.Requests()) requests += r + " ";
-  ASSERT_TRUE(asked("/i15.ico") && asked("/pic.png")) << requests << "\n" << lobby.output;
-  QThread::msleep(1500);
+  auto requests = [&] {
+    std::string all;
+    for (const std::string& r : web.Requests()) all += r + " ";
+    return all;
+  };
+  server.Cue();
+  const QImage icons = GrabWhen(
+      kBannerPage,
+      [&](const QImage& banner) {
+        return asked("/i15.ico") && Count(banner, PageBlue) > 80 * 78 / 4;
+      },
+      30000);
+  ASSERT_TRUE(asked("/i15.ico")) << requests() << "\n" << lobby.output;
+  EXPECT_GT(Count(icons, PageBlue), 80 * 78 / 4) << "the icons' page did not show";
+  server.Cue();
+  const QImage table = GrabWhen(
+      kTableWindowArea,
+      [&](const QImage& shot) {
+        const QImage banner = shot.copy(kBannerPage);
+        return Count(banner, PageBlue) > 80 * 78 / 4 && Count(banner, PureRed) >= 40 * 20 / 2;
+      },
+      30000);
+  ASSERT_TRUE(asked("/pic.png")) << requests() << "\n" << lobby.output;
 
-  const QImage table = GrabTableWindow();
   SaveScreenshot(table, "banner_bounds");
   const QImage banner = table.copy(kBannerPage);
   EXPECT_GT(Count(banner, PageBlue), 80 * 78 / 4) << "no banner page; see banner_bounds.png";

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QThread>
 
@@ -48,42 +49,57 @@ bool DarkBlue(QRgb p) {
   return qBlue(p) > 120 && qRed(p) < 90 && qGreen(p) < 90;
 }
 
+// The panel's title strip inside an area taken over the table.
+bool Titled(const QImage& overTable) {
+  return Share(overTable.copy(kTitleStrip.translated(-kOverTable.topLeft())), Brown) > 0.8;
+}
+
 TEST(ChatProgram, TypedLinesGoOutAndTheChatWindowsOpenFromTheChatBar) {
+  ASSERT_TRUE(MapKeysFor("你好"));
   StubServerProcess server("chat_program.txt");
   LobbyRun lobby({"--server-port", QString::number(server.Port())}, "", LobbyRun::Display::X);
   lobby.BringUpTheTable();
-  const bool loggedIn = server.WaitForOutput("matched line 5", 30000);
-  lobby.WaitFor("the end of what it said", 100);
-  ASSERT_TRUE(loggedIn) << server.Output() << lobby.output;
-  QThread::msleep(1500);
+  ASSERT_TRUE(server.WaitForOutput("matched line 5", 30000)) << server.Output() << lobby.output;
+  ASSERT_TRUE(TableShown(30000)) << lobby.output;
 
   ClickAt(kChatBox);
   ASSERT_TRUE(TypeText("你好"));
   ASSERT_TRUE(XDo({"key", "Return"}));
   EXPECT_TRUE(server.WaitForOutput("matched line 7", 10000)) << server.Output();
-  QThread::msleep(1000);  // the phrase from the left comes into the log
+  // The phrase from the left comes into the log.
+  EXPECT_TRUE(server.WaitForOutput("send cmd=19 CmdChat seat=8", 10000)) << server.Output();
 
   const QString folder = VARLEMO_SCREENSHOT_DIR;
   ASSERT_TRUE(QDir().mkpath(folder));
-  const QImage closed = GrabScreen(kOverTable);
+  const QImage closed = GrabSettled(kOverTable, 10000);
   EXPECT_LT(Share(GrabScreen(kTitleStrip), Brown), 0.2);
   ClickAt(kChatLabel);
-  const QImage log = GrabScreen(kOverTable);
+  const QImage log = GrabWhen(
+      kOverTable,
+      [](const QImage& shot) {
+        return Titled(shot) && Share(shot.copy(10, 20, 290, 60), DarkBlue) > 0.01;
+      },
+      10000);
   GrabScreen(QRect(0, 0, 1040, 796)).save(folder + "/chat_log.png");
   EXPECT_GT(Share(GrabScreen(kTitleStrip), Brown), 0.8)
       << "no chat log over the table; see chat_log.png";
   EXPECT_NE(log, closed);
 
   ClickAt(kTextPhrases);  // the log goes, the phrase window comes in its place
+  const QImage textPhrases = GrabWhen(
+      kOverTable, [&](const QImage& shot) { return Titled(shot) && shot != log; }, 10000);
   GrabScreen(QRect(0, 0, 1040, 796)).save(folder + "/chat_text_phrases.png");
-  const QImage textPhrases = GrabScreen(kOverTable);
   EXPECT_GT(Share(GrabScreen(kTitleStrip), Brown), 0.8)
       << "no phrase window; see chat_text_phrases.png";
   EXPECT_NE(textPhrases, log);
   ClickAt(kVoicePhrases);
+  GrabWhen(
+      kOverTable, [&](const QImage& shot) { return Titled(shot) && shot != textPhrases; }, 10000);
   GrabScreen(QRect(0, 0, 1040, 796)).save(folder + "/chat_voice_phrases.png");
   EXPECT_NE(GrabScreen(kOverTable), textPhrases);
   ClickAt(kVoicePhrases);
+  GrabWhen(
+      kOverTable, [&](const QImage& shot) { return shot == closed; }, 10000);
   EXPECT_EQ(GrabScreen(kOverTable), closed);
 
   CloseTableAndCheck(lobby, server);
@@ -110,30 +126,48 @@ const BubbleArea kBubbles[] = {
 const QRect kLogLines(8 + 307 + 10, 20 + 506 + 20, 290, 60);
 
 TEST(ChatProgram, ASeatedTableAddressesPlayersAndShowsTheirPhrasesInBubbles) {
+  ASSERT_TRUE(MapKeysFor("你好"));
   StubServerProcess server("chat_seated.txt");
   LobbyRun lobby({"--server-port", QString::number(server.Port())}, "", LobbyRun::Display::X);
   lobby.Say("wait-window 30\nexpect 274 40\n");  // the table comes up once it is full
   ASSERT_TRUE(lobby.WaitFor("expected 274 arrived", 50000)) << lobby.output << server.Output();
-  QThread::msleep(2500);  // the seating and the seat-wind pick
+  // The newcomers' avatars at the top; at the cue the stand-in seats them, which moves them
+  // to their seats, and the seat-wind pick follows.
+  ASSERT_TRUE(SeatedShown(GrabWhen(kTableWindowArea, SeatedShown, 30000)))
+      << lobby.output << server.Output();
+  const QRect topRow(8, 20, 1024, 100);
+  const QImage newcomers = GrabSettled(topRow, 10000);
+  server.Cue();
+  GrabWhen(
+      topRow, [&](const QImage& shot) { return shot != newcomers; }, 20000);
+  GrabSettled(kTableWindowArea, 10000);
 
   ClickAt(kChatBox);
   ASSERT_TRUE(TypeText("你好"));
   ASSERT_TRUE(XDo({"key", "Return"}));
   ASSERT_TRUE(server.WaitForOutput("matched line 23", 10000)) << server.Output();
-  QThread::msleep(900);  // one line per 800 ms
+  QElapsedTimer sinceTheLine;
+  sinceTheLine.start();
 
   ClickAt(kLeftAvatar);  // addresses the line and gives the box the keyboard
   ASSERT_TRUE(TypeText("hi"));
+  // Enter sends one line in 800 ms: the next goes a second after the last one came.
+  if (sinceTheLine.elapsed() < 1000) QThread::msleep(1000 - sinceTheLine.elapsed());
   ASSERT_TRUE(XDo({"key", "Return"}));
   ASSERT_TRUE(server.WaitForOutput("matched line 24", 10000)) << server.Output();
 
   // A text phrase to everybody at once (no lock on canned phrases), then a voice phrase to
-  // the opposite player.
+  // the opposite player. A phrase is double-clicked once its window shows.
+  const QImage beforePhrases = GrabScreen(kOverTable);
   ClickAt(kTextPhrases);
+  const QImage textPhrases = GrabWhen(
+      kOverTable, [&](const QImage& shot) { return Titled(shot) && shot != beforePhrases; }, 10000);
   DoubleClickAt(PhraseRow(3));
   ASSERT_TRUE(server.WaitForOutput("matched line 25", 10000)) << server.Output();
   ClickAt(kOppositeAvatar);
   ClickAt(kVoicePhrases);
+  GrabWhen(
+      kOverTable, [&](const QImage& shot) { return Titled(shot) && shot != textPhrases; }, 10000);
   const QString folder = VARLEMO_SCREENSHOT_DIR;
   ASSERT_TRUE(QDir().mkpath(folder));
   GrabScreen(QRect(0, 0, 1040, 796)).save(folder + "/chat_voice_phrases_seated.png");
@@ -141,15 +175,26 @@ TEST(ChatProgram, ASeatedTableAddressesPlayersAndShowsTheirPhrasesInBubbles) {
   ASSERT_TRUE(server.WaitForOutput("matched line 26", 10000)) << server.Output();
 
   // The phrases come a packet a tick; their bubbles fade in and stay for some seconds.
-  QThread::msleep(1500);
-  const QImage screen = GrabScreen(QRect(0, 0, 1040, 796));
+  auto bubbled = [](const QImage& screen, const BubbleArea& bubble) {
+    return Share(screen.copy(bubble.middle), White) > 0.6;
+  };
+  const QImage screen = GrabWhen(
+      QRect(0, 0, 1040, 796),
+      [&](const QImage& shot) {
+        for (const BubbleArea& bubble : kBubbles)
+          if (!bubbled(shot, bubble)) return false;
+        return true;
+      },
+      15000);
   screen.save(folder + "/chat_bubbles.png");
   for (const BubbleArea& bubble : kBubbles)
     EXPECT_GT(Share(screen.copy(bubble.middle), White), 0.6)
         << "no bubble beside the " << bubble.seat << " seat; see chat_bubbles.png";
 
   ClickAt(kChatLabel);
-  const QImage log = GrabScreen(QRect(0, 0, 1040, 796));
+  const QImage log = GrabWhen(
+      QRect(0, 0, 1040, 796),
+      [](const QImage& shot) { return Share(shot.copy(kLogLines), DarkBlue) > 0.03; }, 10000);
   log.save(folder + "/chat_log_seated.png");
   EXPECT_GT(Share(log.copy(kLogLines), DarkBlue), 0.03)
       << "no lines in the chat log; see chat_log_seated.png";

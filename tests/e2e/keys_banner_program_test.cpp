@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include "lobby_run.h"
 #include "run_end.h"
@@ -76,13 +75,16 @@ TEST(KeysAndBannerProgram, TheBannerShowsAndTheKeysWorkOnTheTable) {
   LobbyRun lobby({"--server-port", QString::number(server.Port())}, "", LobbyRun::Display::X);
   lobby.BringUpTheTable();
   ASSERT_TRUE(lobby.WaitFor("received send 274 61472", 30000)) << lobby.output << server.Output();
-  for (int i = 0; i < 50 && web.Requests().size() < 2; ++i) QThread::msleep(100);
+  ASSERT_TRUE(WaitUntil([&] { return web.Requests().size() >= 2; }, 5000));
   ASSERT_EQ(web.Requests(), (std::vector<std::string>{"/banner", "/pic.png"})) << lobby.output;
-  QThread::msleep(1000);
 
   const QString shots = VARLEMO_SCREENSHOT_DIR;
   ASSERT_TRUE(QDir().mkpath(shots));
-  const QImage table = GrabScreen(kTableWindow);
+  auto bannerShown = [](const QImage& table) {
+    const QImage banner = table.copy(kBannerPage);
+    return Count(banner, PageBlue) > 80 * 78 / 4 && Count(banner, PureRed) >= 40 * 20 / 2;
+  };
+  const QImage table = GrabWhen(kTableWindow, bannerShown, 20000);
   table.save(shots + "/banner_program.png");
   const QImage banner = table.copy(kBannerPage);
   EXPECT_GT(Count(banner, PageBlue), 80 * 78 / 4) << "no banner page; see banner_program.png";
@@ -95,22 +97,28 @@ TEST(KeysAndBannerProgram, TheBannerShowsAndTheKeysWorkOnTheTable) {
 
   // Esc opens the quit dialog in the middle of the table window and closes it again.
   const QImage beforeQuit = GrabScreen(kQuitDialog);
+  auto quitShown = [](const QImage& window) {
+    return Count(window.copy(kQuitStrip), Brown) > 250 * 6 * 8 / 10;
+  };
   ASSERT_TRUE(XDo({"key", "Escape"}));
-  QThread::msleep(600);
-  const QImage withQuit = GrabScreen(kTableWindow);
+  const QImage withQuit = GrabWhen(kTableWindow, quitShown, 10000);
   withQuit.save(shots + "/keys_quit_dialog.png");
   EXPECT_GT(Count(withQuit.copy(kQuitStrip), Brown), 250 * 6 * 8 / 10)
       << "Esc opened no quit dialog; see keys_quit_dialog.png";
   ASSERT_TRUE(XDo({"key", "Escape"}));
-  QThread::msleep(600);
-  EXPECT_EQ(GrabScreen(kQuitDialog), beforeQuit) << "the second Esc left the quit dialog open";
+  EXPECT_EQ(GrabWhen(
+                kQuitDialog, [&](const QImage& dialog) { return dialog == beforeQuit; }, 10000),
+            beforeQuit)
+      << "the second Esc left the quit dialog open";
 
+  auto logShown = [](const QImage& window) {
+    return Count(window.copy(kTitleStrip), Brown) > 250 * 6 * 8 / 10;
+  };
   ASSERT_TRUE(XDo({"key", "alt"}));
   ASSERT_TRUE(XDo({"key", "Escape"}));  // Esc between the two halves cancels nothing
   ASSERT_TRUE(XDo({"key", "Escape"}));
   ASSERT_TRUE(XDo({"key", "c"}));
-  QThread::msleep(600);
-  const QImage withLog = GrabScreen(kTableWindow);
+  const QImage withLog = GrabWhen(kTableWindow, logShown, 10000);
   withLog.save(shots + "/keys_chat_log.png");
   EXPECT_GT(Count(withLog.copy(kTitleStrip), Brown), 250 * 6 * 8 / 10)
       << "Alt then C opened no chat log; see keys_chat_log.png";
@@ -119,8 +127,8 @@ TEST(KeysAndBannerProgram, TheBannerShowsAndTheKeysWorkOnTheTable) {
   // without a window manager shows all the same) and so is the lobby.
   ASSERT_TRUE(XDo({"key", "F1"}));
   ASSERT_TRUE(lobby.WaitFor("received send 274 61472", 10000, 2)) << lobby.output;
-  QThread::msleep(600);
-  const QImage hidden = GrabScreen(kTableWindow);
+  const QImage hidden = GrabWhen(
+      kTableWindow, [&](const QImage& window) { return !logShown(window); }, 10000);
   hidden.save(shots + "/keys_boss.png");
   EXPECT_LT(Count(hidden.copy(kTitleStrip), Brown), 250 * 6 / 5)
       << "F1 left the chat log open; see keys_boss.png";
@@ -128,8 +136,12 @@ TEST(KeysAndBannerProgram, TheBannerShowsAndTheKeysWorkOnTheTable) {
   // The lobby brings the table back: boss mode ends, the chat log stays hidden.
   lobby.Say("post 274 61728 0\n");
   ASSERT_TRUE(lobby.WaitFor("received send 274 61472", 10000, 3)) << lobby.output;
-  QThread::msleep(800);
-  const QImage back = GrabScreen(kTableWindow);
+  const QImage back = GrabWhen(
+      kTableWindow,
+      [&](const QImage& window) {
+        return Count(window, Green) > 1040 * 796 / 3 && bannerShown(window);
+      },
+      10000);
   back.save(shots + "/keys_back.png");
   EXPECT_GT(Count(back, Green), 1040 * 796 / 3) << "no table after the restore; see keys_back.png";
   EXPECT_LT(Count(back.copy(kTitleStrip), Brown), 250 * 6 / 5) << "see keys_back.png";

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QThread>
 #include <regex>
 #include <string>
 
@@ -62,7 +61,10 @@ TEST(DropAndRestore, ThePlayerStillChatsOpensTheChatLogAndContinues) {
   LobbyRun lobby(ServerOptions(server.Port()), "", LobbyRun::Display::X);
   lobby.BringUpTheTable();
   ASSERT_TRUE(server.WaitForOutput("the client is back", 90000)) << server.Output();
-  QThread::msleep(2500);
+  // The table is restored: the own tiles face the player again.
+  GrabWhen(
+      kOwnHandArea, [](const QImage& shot) { return FaceShare(shot, shot.rect()) > 0.25; }, 20000);
+  GrabSettled(kOwnHandArea, 10000);
 
   ClickAt(kChatBox);
   ASSERT_TRUE(TypeText("hello"));
@@ -75,6 +77,8 @@ TEST(DropAndRestore, ThePlayerStillChatsOpensTheChatLogAndContinues) {
 
   EXPECT_LT(WhiteShare(GrabScreen(kChatLogList)), 0.95) << "the chat log before 聊天";
   ClickAt(kChatLogButton);
+  GrabWhen(
+      kChatLogList, [](const QImage& shot) { return WhiteShare(shot) > 0.95; }, 10000);
   const QImage withLog = GrabTableWindow();
   const std::string logShot = SaveScreenshot(withLog, "restored_chat_log");
   EXPECT_GT(WhiteShare(GrabScreen(kChatLogList)), 0.95) << "no chat log; see " << logShot;
@@ -84,7 +88,7 @@ TEST(DropAndRestore, ThePlayerStillChatsOpensTheChatLogAndContinues) {
   const std::string tally = "send cmd=17 ";
   const std::string ready = "recv cmd=16 CmdGameStatus seat=4 aux=0 values=0,0,0,1 ";
   ASSERT_TRUE(server.WaitForOutput(tally, 120000, 4)) << server.Output();
-  QThread::msleep(1500);
+  SheetOnScreen(20000);
   EXPECT_EQ(Occurrences(server.Output(), ready), 0u) << "a ready before the click";
   EXPECT_FALSE(SaveScreenshot(GrabTableWindow(), "restored_hand_sheet").empty());
   ClickAt(kStartButton);

@@ -109,7 +109,9 @@ TEST(RobustnessEndToEnd, EveryStateQueryIsAnsweredUnderAStormOfSendersThatNeverR
   // The probes run beside the test's thread, which keeps reading the lobby's output: the
   // lobby hears of every query answered.
   auto probing = std::async(std::launch::async, [&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // The storm is on.
+    for (int i = 0; i < 1000 && stormQueries == 0; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::vector<std::string> outcomes;
     for (int i = 0; i < 30; ++i) {
       const int fd = ConnectWithin(table, 5);

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QThread>
 
 #include "lobby_run.h"
 #include "run_end.h"
@@ -19,21 +18,8 @@ namespace {
 
 // The table window at the screen's corner: its table picture at (8, 20), 1024 x 768.
 constexpr int kLeft = 8, kTop = 20;
-// The own hand line, and the middle of the table, where the wall and the rivers lie.
-const QRect kOwnHand(kLeft + 211, kTop + 564, 624, 78);
+// The middle of the table, where the wall and the rivers lie.
 const QRect kMiddle(kLeft + 178, kTop + 192, 600, 310);
-
-// The share of the area's pixels far from white and from the felt: tile faces show their ink,
-// backs and the bare felt show almost none.
-double FaceInk(const QImage& shot, const QRect& area) {
-  int ink = 0, n = 0;
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x, ++n) {
-      const QColor c(shot.pixel(x, y));
-      ink += c.saturation() > 120 && c.value() > 60 && c.value() < 230;
-    }
-  return n == 0 ? 0 : static_cast<double>(ink) / n;
-}
 
 // The link drops before the given draw of the first hand, by which the robots, claiming as
 // players do, have laid out a chi, a peng, a kong and a red dragon;
@@ -50,12 +36,14 @@ TEST_P(DropAtDraw, TheTableIsRestoredAndTheHandPlayedToItsResult) {
   lobby.BringUpTheTable();
   ASSERT_TRUE(server.WaitForOutput("dropped the link", 90000)) << server.Output();
   ASSERT_TRUE(server.WaitForOutput("the client is back", 40000)) << server.Output();
-  QThread::msleep(2500);
-  const QImage restored = GrabTableWindow();
+  // The restored table: the own tiles face the player again.
+  const QImage restored = GrabWhen(
+      kTableWindowArea, [](const QImage& shot) { return FaceShare(shot, kOwnHandArea) > 0.25; },
+      20000);
   const std::string path = SaveScreenshot(restored, QString("restored_at_draw_%1").arg(draw));
   EXPECT_FALSE(path.empty());
   // The own concealed tiles face the player: their suit inks show.
-  EXPECT_GT(FaceInk(restored, kOwnHand), 0.02) << path;
+  EXPECT_GT(FaceInk(restored, kOwnHandArea), 0.02) << path;
   const bool finished = server.WaitForOutput("hand 2 has started", 120000);
   ASSERT_NO_FATAL_FAILURE(QuitAndCheck(lobby, server));
   ASSERT_TRUE(finished) << server.Output();
@@ -72,11 +60,21 @@ TEST_P(DropAtDraw, TheTableIsRestoredAndTheHandPlayedToItsResult) {
 
 INSTANTIATE_TEST_SUITE_P(Draws, DropAtDraw, ::testing::Values(7, 11, 15));
 
-// When the lobby forces the player off, after the hand start frame went out.
+// When the lobby forces the player off: at a moment of the hand's start as the program
+// shows it, compared with the table as it stood when the stand-in started the hand.
 struct ForcedOff {
   const char* name;
-  int afterHandStartMs;
+  const char* shot;  // the screenshot's name
+  bool (*moment)(const QImage& atHandStart, const QImage& window);
 };
+
+// The walls are being laid out: the middle of the table changes.
+bool DuringTheAnimations(const QImage& atHandStart, const QImage& window) {
+  return ChangedShare(atHandStart, window, kMiddle) > 0.05;
+}
+bool DuringTheSideBetPrompt(const QImage&, const QImage& window) {
+  return BetPromptShown(window);
+}
 
 void PrintTo(const ForcedOff& c, std::ostream* out) {
   *out << c.name;
@@ -93,21 +91,24 @@ TEST_P(ForcedOffMidHand, TheJoinLogsInFirstAndTheProgramPlaysOn) {
   LobbyRun lobby(ServerOptions(server.Port()), "", LobbyRun::Display::X);
   lobby.BringUpTheTable();
   ASSERT_TRUE(server.WaitForOutput("send cmd=4 ", 60000)) << server.Output();
-  QThread::msleep(static_cast<unsigned long>(c.afterHandStartMs));
+  const QImage atHandStart = GrabTableWindow();
+  EXPECT_TRUE(c.moment(
+      atHandStart, GrabWhen(
+                       kTableWindowArea,
+                       [&](const QImage& window) { return c.moment(atHandStart, window); }, 20000)))
+      << "the moment never came";
   lobby.Say("forceoff\n");
   EXPECT_TRUE(lobby.WaitFor("posted 1024 0 0", 10000)) << lobby.output;
   ASSERT_TRUE(server.WaitForOutput("the stand-in waits for the client to join again", 20000))
       << server.Output() << lobby.output;
-  QThread::msleep(1500);
   lobby.Say("join\n");
   EXPECT_TRUE(lobby.WaitFor("posted 22 0 0", 10000)) << lobby.output;
   ASSERT_TRUE(server.WaitForOutput("accepted again after the leave", 30000)) << server.Output();
   const bool played =
       server.WaitForOutput("has started", 120000) && server.WaitForOutput("played 1 hands", 120000);
-  QThread::msleep(500);
-  EXPECT_FALSE(SaveScreenshot(GrabTableWindow(),
-                              QString("forced_off_then_joined_%1").arg(c.afterHandStartMs))
-                   .empty());
+  TableShown(20000);
+  EXPECT_FALSE(
+      SaveScreenshot(GrabTableWindow(), QString("forced_off_then_joined_%1").arg(c.shot)).empty());
   EXPECT_FALSE(lobby.Says("client ended")) << lobby.output;
   ASSERT_NO_FATAL_FAILURE(QuitAndCheck(lobby, server));
   EXPECT_TRUE(played) << server.Output();
@@ -119,9 +120,10 @@ TEST_P(ForcedOffMidHand, TheJoinLogsInFirstAndTheProgramPlaysOn) {
   EXPECT_EQ(out.find("有玩家退出"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Moments, ForcedOffMidHand,
-                         ::testing::Values(ForcedOff{"during the animations", 900},
-                                           ForcedOff{"during the side-bet prompt", 5000}));
+INSTANTIATE_TEST_SUITE_P(
+    Moments, ForcedOffMidHand,
+    ::testing::Values(ForcedOff{"during the animations", "animations", DuringTheAnimations},
+                      ForcedOff{"during the side-bet prompt", "prompt", DuringTheSideBetPrompt}));
 
 // A watcher sees the robot opposite the watched player give the seat to a newcomer in the
 // middle of the hand: the newcomer's profile takes that seat and the watcher follows the hand
@@ -134,7 +136,13 @@ TEST(WatcherSeesANewcomer, TheNewProfileTakesTheSeatAndWatchingGoesOn) {
   lobby.Say("wait-window 30\n");
   EXPECT_TRUE(lobby.WaitFor("found", 30000)) << lobby.output;
   ASSERT_TRUE(server.WaitForOutput("a newcomer", 60000)) << server.Output();
-  QThread::msleep(2000);
+  // The program is behind the stand-in, pausing on each watched discard: the opposite seat
+  // shows the robot that leaves, and then the newcomer.
+  const QRect oppositeSeat(OnTable(350, 15), QSize(230, 62));
+  const QImage leaver = GrabScreen(oppositeSeat);
+  GrabWhen(
+      oppositeSeat,
+      [&](const QImage& seat) { return ChangedShare(leaver, seat, seat.rect()) > 0.05; }, 20000);
   EXPECT_FALSE(SaveScreenshot(GrabTableWindow(), "watch_newcomer_seated").empty());
   ASSERT_TRUE(server.WaitForOutput("send cmd=17", 120000)) << server.Output();
   EXPECT_FALSE(lobby.Says("client ended")) << lobby.output;
@@ -142,8 +150,8 @@ TEST(WatcherSeesANewcomer, TheNewProfileTakesTheSeatAndWatchingGoesOn) {
   ASSERT_TRUE(lobby.WaitFor("有用户退出，旁观结束！", 30000)) << lobby.output;
   lobby.Say("wait-exit 30\n");
   lobby.EndInput();
-  // The notice takes the key once it is up; a busy machine may show it late.
-  QThread::msleep(1000);
+  // The notice takes the key once it is up.
+  EXPECT_FALSE(MessageBoxOnScreen(20000).isEmpty()) << "no notice on the screen";
   XDo({"key", "Return"});
   for (int i = 0; i < 3 && !lobby.WaitFor("client ended with status", 8000); ++i)
     XDo({"key", "Return"});

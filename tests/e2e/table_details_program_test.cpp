@@ -66,24 +66,26 @@ TEST(TableDetails, ARobotsChiShowsTheChiBubble) {
   lobby.BringUpTheTable();
   const std::regex chi(".*send cmd=7 \\w* ?seat=(1|2|8) aux=\\d+ values=4,.*");
   ASSERT_TRUE(server.WaitForOutput(chi, 120000)) << server.Output();
-  QThread::msleep(400);
-  const QImage shot = GrabTableWindow();
-  const std::string path = SaveScreenshot(shot, "details_robot_chi_bubble");
-  EXPECT_FALSE(path.empty());
-
   std::smatch claim;
   const std::string out = server.Output();
   ASSERT_TRUE(std::regex_search(out, claim,
                                 std::regex("send cmd=7 \\w* ?seat=(1|2|8) aux=\\d+ values=4,")));
   const int v = SeenFromSeatTwo(std::stoi(claim[1]));
-  const QImage bubble = GrabScreen(BubbleOnScreen(v));
-  EXPECT_FALSE(SaveScreenshot(bubble, "details_robot_chi_bubble_close").empty());
-  const auto differs = [&](int id) {
+  const auto differs = [&](const QImage& bubble, int id) {
     return Difference(bubble, GeneratedPicture(QString("gif/%1.png").arg(id + v - 1)));
   };
-  const double chiBubble = differs(429);
+  // The bubble comes once the program has taken the claim.
+  const QImage bubble = GrabWhen(
+      BubbleOnScreen(v), [&](const QImage& shot) { return differs(shot, 429) < 30; }, 20000);
+  const QImage shot = GrabTableWindow();
+  const std::string path = SaveScreenshot(shot, "details_robot_chi_bubble");
+  EXPECT_FALSE(path.empty());
+
+  EXPECT_FALSE(SaveScreenshot(bubble, "details_robot_chi_bubble_close").empty());
+  const double chiBubble = differs(bubble, 429);
   for (int other : {435, 438, 441, 444, 447, 453, 456})
-    EXPECT_LT(chiBubble, differs(other)) << other << " beside seat " << v << "; see " << path;
+    EXPECT_LT(chiBubble, differs(bubble, other))
+        << other << " beside seat " << v << "; see " << path;
   EXPECT_LT(chiBubble, 30) << path;
   lobby.Quit();
   EXPECT_EQ(lobby.Finish(30000), 0) << lobby.output;
@@ -116,7 +118,10 @@ TEST_P(WildTileBesideTheClock, TheTileStaysWholeWhileTheClockShows) {
   LobbyRun lobby(ServerOptions(server.Port()), "", LobbyRun::Display::X, environment);
   lobby.BringUpTheTable();
   ASSERT_TRUE(server.WaitForOutput("send cmd=14 ", 60000)) << server.Output();
-  QThread::msleep(3500);  // the deal, face down and then sorted
+  // After the deal, face down and then sorted, the wild tile shows on its panel.
+  GrabWhen(
+      c.wildTile, [](const QImage& tile) { return FaceShare(tile, tile.rect()) > 0.3; }, 20000);
+  GrabSettled(c.wildTile, 10000);
 
   const QImage platePicture = GeneratedPicture("design/countdown_plate.png");
   std::vector<QImage> shots;
@@ -161,6 +166,17 @@ INSTANTIATE_TEST_SUITE_P(
 const QPoint kChatLabel = OnTable(594 + 12, 694 + 16);
 const QRect kChatLog(8 + 307, 20 + 506, 320, 180);
 
+// The dark blue text in the last tenth of the chat log's list, left of the scroll bar.
+int InkNearTheEnd(const QImage& log) {
+  int ink = 0;
+  for (int y = 20; y < 175; ++y)
+    for (int x = 260; x < 300; ++x) {
+      const QRgb p = log.pixel(x, y);
+      ink += qBlue(p) > 120 && qRed(p) < 90 && qGreen(p) < 90;
+    }
+  return ink;
+}
+
 TEST(TableDetails, TheChatLogShowsLongLatinAndChineseLinesWhole) {
   StubServerProcess server("chat_log_lines.txt");
   LobbyRun lobby({"--server-port", QString::number(server.Port())}, "", LobbyRun::Display::X);
@@ -168,21 +184,15 @@ TEST(TableDetails, TheChatLogShowsLongLatinAndChineseLinesWhole) {
   ASSERT_TRUE(server.WaitForOutput("matched line 5", 30000)) << server.Output();
   ASSERT_TRUE(server.WaitForOutput(std::regex("([\\s\\S]*send cmd=19 ){5}"), 10000))
       << server.Output();
-  QThread::msleep(1500);
+  ASSERT_TRUE(TableShown(20000));
   ClickAt(kChatLabel);
-  QThread::msleep(500);
-  const QImage log = GrabScreen(kChatLog);
+  const QImage log = GrabWhen(
+      kChatLog, [](const QImage& shot) { return InkNearTheEnd(shot) > 40; }, 10000);
   const std::string path = SaveScreenshot(log, "details_chat_log_lines");
   EXPECT_FALSE(path.empty());
   EXPECT_FALSE(SaveScreenshot(GrabTableWindow(), "details_chat_log_table").empty());
   // Dark blue text reaches the last tenth of the list, left of the scroll bar.
-  int inkNearTheEnd = 0;
-  for (int y = 20; y < 175; ++y)
-    for (int x = 260; x < 300; ++x) {
-      const QRgb p = log.pixel(x, y);
-      inkNearTheEnd += qBlue(p) > 120 && qRed(p) < 90 && qGreen(p) < 90;
-    }
-  EXPECT_GT(inkNearTheEnd, 40) << path;
+  EXPECT_GT(InkNearTheEnd(log), 40) << path;
   CloseTableAndCheck(lobby, server);
 }
 
@@ -210,14 +220,15 @@ TEST(TableDetails, ASheetOpenedFromTheScoreButtonHasNoFocusFrame) {
   const std::string lastRow = "send cmd=17 CmdHandResult seat=8 ";
   ASSERT_TRUE(server.WaitForOutput(std::regex("([\\s\\S]*" + lastRow + "){3}"), 60000))
       << server.Output();
-  QThread::msleep(1500);
+  SheetOnScreen(20000);
   const QRect atHandEnd = WindowRect("战绩板");
   ASSERT_FALSE(atHandEnd.isEmpty());
   const QImage handEnd = GrabScreen(atHandEnd);
   EXPECT_FALSE(SaveScreenshot(handEnd, "details_sheet_at_hand_end").empty());
-  ClickAt(OnTable(100, 400));            // the bare table hides it
+  ClickAt(OnTable(100, 400));  // the bare table hides it
+  WaitUntil([] { return WindowRect("战绩板").isEmpty(); }, 10000);
   ClickAt(OnTable(648 + 30, 731 + 15));  // 战绩
-  QThread::msleep(800);
+  SheetOnScreen(10000);
   const QRect sheet = WindowRect("战绩板");
   ASSERT_FALSE(sheet.isEmpty());
   const QImage opened = GrabScreen(sheet);

@@ -189,9 +189,11 @@ class TableScreenshot : public ::testing::TestWithParam<Screen> {
     }
   }
 
-  // The chat line comes some seconds after the login: the second line takes it and the text
-  // it held moves up into the first. The first picture in which both lines changed.
-  QImage ChatShown(const QImage& before) {
+  // The chat line comes once the test has its picture `before` (the server's cue): the second
+  // line takes it and the text it held moves up into the first. The first picture in which
+  // both lines changed.
+  QImage ChatShown(StubServerProcess& server, const QImage& before) {
+    server.Cue();
     const Screen& screen = GetParam();
     auto bothChanged = [&](const QImage& after) {
       for (const DesignRect& line : kStatusLines)
@@ -218,7 +220,7 @@ TEST_P(TableScreenshot, TheTableIsDrawnAndTheStatusLinesShowTheChat) {
                                << ", commonest colour " << look.commonest;
   }
 
-  const QImage after = ChatShown(before);
+  const QImage after = ChatShown(server, before);
   ExpectNewStatusLines(before, after, Save(after, "table"));
   CloseTableAndCheck(*lobby, server);
 }
@@ -232,9 +234,10 @@ TEST_P(TableScreenshot, TheEndOfAHandAsksToContinueAndCountsDown) {
   const std::unique_ptr<LobbyRun> lobby = Start(server);
   ASSERT_FALSE(HasFailure());
 
-  // The table as it is drawn before the results come (the scenario waits five seconds).
+  // The table as it is drawn before the results come (the scenario waits for the cue).
   std::vector<std::pair<const DesignRect*, Look>> looks;
   const QImage before = Drawn(looks);
+  server.Cue();
   // The plate hangs under the wild-tile panel's tile, 115 pixels under the panel's top at
   // both scales.
   const QRect plate(screen.table.x() + static_cast<int>(912 * screen.scale),
@@ -270,7 +273,7 @@ TEST_P(TableAfterRejoin, TheFramesOfTheNewConnectionAreReadAsSent) {
   std::vector<std::pair<const DesignRect*, Look>> looks;
   const QImage before = Drawn(looks);
   ASSERT_EQ(before.size(), GetParam().window);
-  const QImage after = ChatShown(before);
+  const QImage after = ChatShown(server, before);
   ExpectNewStatusLines(before, after, Save(after, "table_after_rejoin"));
   CloseTableAndCheck(*lobby, server);
 }
@@ -282,7 +285,8 @@ TEST(SeatedTableScreenshot, ThePlayersAppearOnTheTable) {
   ASSERT_TRUE(run.up) << run.lobby.output;
   const Screen& screen = run.screen;
   LobbyRun& lobby = run.lobby;
-  QThread::msleep(1500);
+  // The table before the profiles, which come five seconds after the login.
+  ASSERT_TRUE(TableShown(10000)) << lobby.output;
   const QImage empty = run.Shot();
 
   // The profiles come five seconds after the login, the seating a second later; the seat-wind
@@ -316,20 +320,30 @@ TEST(SeatedTableScreenshot, ThePlayersAppearOnTheTable) {
 TEST(HandScreenshot, TheOwnTilesFaceUpAndAnotherSeatsPeng) {
   FullSizeRun run("hand_flow.txt");
   ASSERT_TRUE(run.up) << run.lobby.output;
-  QThread::msleep(1500);
+  ASSERT_TRUE(TableShown(10000)) << run.lobby.output;
   const QImage seated = run.Shot();
 
-  // The scenario's last frame is a discard of the left seat; the table settles a moment after.
+  // The scenario's last frame is a discard of the left seat; the table settles a moment after,
+  // with the own tiles and the peng laid out.
   ASSERT_TRUE(run.server.WaitForOutput("send cmd=2 CmdDiscard seat=1 ", 60000))
       << run.server.Output();
-  QThread::msleep(1500);
-  const QImage hand = run.Shot();
-  const std::string path = SaveScreenshot(hand, "table_hand");
-  ASSERT_FALSE(path.empty());
   constexpr DesignRect kHand[] = {
       {"own tiles", 215, 570, 615, 65},
       {"opposite seat's peng", 706, 124, 100, 34},
   };
+  GrabWhen(
+      kTableWindowArea,
+      [&](const QImage& shot) {
+        for (const DesignRect& r : kHand) {
+          const QRect area = run.screen.Area(r);
+          if (Changed(seated, shot, area) < 0.2 || LookOf(shot, area).ink < 0.05) return false;
+        }
+        return true;
+      },
+      20000);
+  const QImage hand = GrabSettled(kTableWindowArea, 10000);
+  const std::string path = SaveScreenshot(hand, "table_hand");
+  ASSERT_FALSE(path.empty());
   for (const DesignRect& r : kHand) {
     const QRect area = run.screen.Area(r);
     EXPECT_GE(Changed(seated, hand, area), 0.2) << r.name << " (" << path << ")";
@@ -351,7 +365,7 @@ QImage RebuiltTable(const FullSizeRun& run, const QImage& before, const QString&
   // The table settles a moment after it first shows the change.
   ShootUntil(
       before, [&run] { return run.Shot(); }, rebuilt, 30000);
-  QThread::msleep(1000);
+  GrabSettled(kTableWindowArea, 10000);
   const QImage shot = run.Shot();
   const std::string path = SaveScreenshot(shot, name);
   EXPECT_FALSE(path.empty());
@@ -369,9 +383,11 @@ QImage RebuiltTable(const FullSizeRun& run, const QImage& before, const QString&
 TEST(RestoredTableScreenshot, AWatcherSeesTheTableRebuiltAndStaysConnected) {
   FullSizeRun run("watch_restore.txt", {"--watch", "1002"});
   ASSERT_TRUE(run.up) << run.lobby.output;
-  // The reports come four seconds after the login result.
-  QThread::msleep(1500);
-  RebuiltTable(run, run.Shot(), "restored_watched_table");
+  // The reports come once the test has its picture of the empty table.
+  ASSERT_TRUE(TableShown(10000)) << run.lobby.output;
+  const QImage empty = GrabSettled(kTableWindowArea, 10000);
+  run.server.Cue();
+  RebuiltTable(run, empty, "restored_watched_table");
   ASSERT_TRUE(run.server.WaitForOutput("matched line 24", 20000)) << run.server.Output();
   CloseTableAndCheck(run.lobby, run.server);
 }
@@ -383,6 +399,15 @@ TEST(RestoredTableScreenshot, AWatcherSeesTheTableRebuiltAndStaysConnected) {
 TEST(RestoredTableScreenshot, AfterADropMidHandTheTableIsRebuiltAndTheProgramStaysConnected) {
   FullSizeRun run("reconnect_restore.txt");
   ASSERT_TRUE(run.up) << run.lobby.output;
+  // The server drops the link once the hand has started on the table: its walls are laid out.
+  ASSERT_TRUE(run.server.WaitForOutput("send cmd=4 ", 20000)) << run.server.Output();
+  const QRect middle = run.screen.Area({"wall area", 178, 192, 600, 310});
+  const QImage atHandStart = GrabScreen(middle);
+  GrabWhen(
+      middle, [&](const QImage& shot) { return Changed(atHandStart, shot, shot.rect()) > 0.05; },
+      20000);
+  GrabSettled(middle, 10000);
+  run.server.Cue();
   ASSERT_TRUE(run.server.WaitForOutput("closed", 40000)) << run.server.Output();
   const QImage before = run.Shot();
   ASSERT_TRUE(run.server.WaitForOutput("send cmd=29", 30000)) << run.server.Output();

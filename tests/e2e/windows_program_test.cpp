@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QThread>
 #include <string>
 
 #include "lobby_run.h"
@@ -77,8 +76,10 @@ struct SeatedTable {
         lobby({"--server-port", QString::number(server.Port())}, "", LobbyRun::Display::X, env,
               program) {
     lobby.Say("wait-window 30\n");
-    seated = server.WaitForOutput("payload=cdf5cee5", 30000);  // the last player's profile
-    QThread::msleep(2000);
+    // The last player's profile, then the table drawn with the players on it.
+    seated = server.WaitForOutput("payload=cdf5cee5", 30000) &&
+             SeatedShown(GrabWhen(kTableWindowArea, SeatedShown, 30000));
+    GrabSettled(kWholeWindow, 10000);
   }
   bool LobbyRestored() { return lobby.WaitFor("(restore)", 5000); }
 
@@ -86,6 +87,24 @@ struct SeatedTable {
   LobbyRun lobby;
   bool seated = false;
 };
+
+// Waits for the window with the caption to show its panel; where it stands, empty when it
+// did not show.
+QRect PanelOnScreen(const QString& caption) {
+  QRect window;
+  WaitUntil(
+      [&] {
+        window = WindowRect(caption);
+        return !window.isEmpty() && BrownShare(GrabScreen(window)) > 0.5;
+      },
+      10000);
+  return window;
+}
+
+// Waits for the window with the caption to be gone; true when it is.
+bool Gone(const QString& caption) {
+  return WaitUntil([&] { return WindowRect(caption).isEmpty(); }, 10000);
+}
 
 // The scenario ran to its end, the lobby came back and the server saw one leave frame.
 void ExpectBackInTheLobbyAfterOneLeaveFrame(SeatedTable& t) {
@@ -99,20 +118,27 @@ TEST(WindowsProgram, StartSendsOneReadyFrameAndQuittingAHandSendsOneLeaveFrame) 
   ASSERT_TRUE(t.seated) << t.server.Output() << t.lobby.output;
 
   const QRect start(Button(2) - QPoint(30, 15), QSize(60, 30));
-  const QImage normal = GrabScreen(start);
-  XDo({"mousemove", QString::number(Button(2).x()), QString::number(Button(2).y())});
-  QThread::msleep(600);
+  const QImage normal = GrabSettled(start, 10000);
+  MoveTo(Button(2));
+  GrabWhen(
+      start, [&](const QImage& shot) { return shot != normal; }, 10000);
   Save("windows_hovered_button.png");
   EXPECT_NE(GrabScreen(start), normal) << "no hover picture; see windows_hovered_button.png";
+  const QRect middle(OnTable(178, 192), QSize(600, 310));  // where the walls come
+  const QImage beforeTheHand = GrabScreen(middle);
   ClickAt(Button(2));
   EXPECT_TRUE(t.server.WaitForOutput("matched line 18", 10000)) << t.server.Output();
-  ClickAt(Button(2));     // again in the same hand: nothing
-  QThread::msleep(2500);  // the hand starts
+  ClickAt(Button(2));  // again in the same hand: nothing
+  // The hand starts: its walls are laid out and the start-of-hand pictures are over.
+  GrabWhen(
+      middle,
+      [&](const QImage& shot) { return ChangedShare(beforeTheHand, shot, shot.rect()) > 0.05; },
+      20000);
+  GrabSettled(middle, 10000);
 
   ClickAt(Button(8));
-  QThread::msleep(400);
+  const QRect dialog = PanelOnScreen("退出");
   Save("windows_quit_dialog.png");
-  const QRect dialog = WindowRect("退出");
   EXPECT_EQ(dialog, QRect(352, 294, 320, 180)) << "see windows_quit_dialog.png";
   EXPECT_GT(BrownShare(GrabScreen(dialog)), 0.5);
   ClickAt(dialog.topLeft() + QPoint(60 + 35, 110 + 14));  // OK
@@ -125,9 +151,9 @@ TEST(WindowsProgram, StartSendsOneReadyFrameAndQuittingAHandSendsOneLeaveFrame) 
 // The game-over box that the scenario's notice brings up, once the client has left.
 QRect NoticeOnScreen(SeatedTable& t) {
   if (!t.server.WaitForOutput("matched line 18", 20000)) return {};
-  QThread::msleep(1000);
+  const QRect notice = PanelOnScreen("退出");
   Save("windows_notice.png");
-  return WindowRect("退出");
+  return notice;
 }
 
 TEST(WindowsProgram, TheNoticesOkGoesBackToTheLobbyWithoutAFrameOfItsOwn) {
@@ -147,8 +173,7 @@ TEST(WindowsProgram, AfterTheNoticesCancelTheStartButtonGoesBackToTheLobby) {
   const QRect notice = NoticeOnScreen(t);
   ASSERT_FALSE(notice.isEmpty()) << "no notice; see windows_notice.png\n" << t.server.Output();
   ClickAt(notice.topLeft() + QPoint(180 + 35, 124 + 15));  // 查看牌局
-  QThread::msleep(1000);
-  EXPECT_TRUE(WindowRect("退出").isEmpty());
+  EXPECT_TRUE(Gone("退出"));
   EXPECT_FALSE(t.lobby.Says("(restore)")) << t.lobby.output;
   ClickAt(Button(2));
   ExpectBackInTheLobbyAfterOneLeaveFrame(t);
@@ -159,38 +184,48 @@ TEST(WindowsProgram, TheBoardsTheSoundSettingsAndThePlayerCardOpen) {
   SeatedTable t("windows_boards.txt");
   ASSERT_TRUE(t.seated) << t.server.Output() << t.lobby.output;
   // Three hands end; the last result row of each is the right player's.
-  for (int i = 0; i < 400 && Counted(t.server, "send ", "cmd=17 CmdHandResult seat=8 ") < 3; ++i)
-    QThread::msleep(100);
-  QThread::msleep(1500);
-  ClickAt(OnTable(100, 400));  // the bare table hides the score board of the last hand
+  ASSERT_TRUE(WaitUntil(
+      [&] { return Counted(t.server, "send ", "cmd=17 CmdHandResult seat=8 ") >= 3; }, 40000))
+      << t.server.Output();
+  // The score board of the last hand is up with its rows; the bare table hides it.
+  QRect sheet;
+  ASSERT_TRUE(WaitUntil([&] { return !(sheet = WindowRect("战绩板")).isEmpty(); }, 20000));
+  GrabSettled(sheet, 10000);
+  ClickAt(OnTable(100, 400));
+  Gone("战绩板");
 
   ClickAt(Button(6));
+  QRect hero;
+  WaitUntil([&] { return !(hero = WindowRect("英雄榜")).isEmpty(); }, 10000);
+  GrabSettled(hero, 10000);
   Save("windows_history_board.png");
-  const QRect hero = WindowRect("英雄榜");
   ASSERT_EQ(hero.size(), QSize(655, 454)) << "see windows_history_board.png";
   DoubleClickAt(hero.topLeft() + QPoint(8 + 60, 74 + 8));  // the first hand's row
+  WaitUntil([&] { return !(sheet = WindowRect("战绩板")).isEmpty(); }, 10000);
+  if (!sheet.isEmpty()) GrabSettled(sheet, 10000);
   Save("windows_score_board.png");
   EXPECT_EQ(WindowRect("战绩板").size(), QSize(640, 480)) << "see windows_score_board.png";
   ClickAt(Button(6));  // the history and the score board go
-  EXPECT_TRUE(WindowRect("英雄榜").isEmpty());
-  EXPECT_TRUE(WindowRect("战绩板").isEmpty());
+  EXPECT_TRUE(Gone("英雄榜"));
+  EXPECT_TRUE(Gone("战绩板"));
 
   ClickAt(Button(3));
+  const QRect settings = PanelOnScreen("音效设置");
   Save("windows_sound_settings.png");
-  const QRect settings = WindowRect("音效设置");
   EXPECT_EQ(settings.size(), QSize(220, 330)) << "see windows_sound_settings.png";
   ClickAt(settings.topLeft() + QPoint(126 + 35, 264 + 14));  // Cancel
-  EXPECT_TRUE(WindowRect("音效设置").isEmpty());
+  EXPECT_TRUE(Gone("音效设置"));
 
   const QRect card(8 + 342, 20 + 84, 220, 330);  // beside the opposite player
-  const QImage before = GrabScreen(card);
-  XDo({"mousemove", QString::number(OnTable(385, 46).x()), QString::number(OnTable(385, 46).y())});
-  QThread::msleep(600);
+  const QImage before = GrabSettled(card, 10000);
+  MoveTo(OnTable(385, 46));
+  GrabWhen(
+      card, [&](const QImage& shot) { return shot != before; }, 10000);
   Save("windows_player_card.png");
   EXPECT_NE(GrabScreen(card), before) << "no player card; see windows_player_card.png";
-  XDo({"mousemove", QString::number(OnTable(100, 400).x()),
-       QString::number(OnTable(100, 400).y())});
-  QThread::msleep(600);
+  MoveTo(OnTable(100, 400));
+  GrabWhen(
+      card, [&](const QImage& shot) { return shot == before; }, 10000);
   EXPECT_EQ(GrabScreen(card), before) << "the card stayed over the bare table";
   CloseTableAndCheck(t.lobby, t.server);
 }
@@ -225,7 +260,7 @@ TEST(WindowsProgram, TheRulesButtonHandsTheRulesAddressToTheDesktop) {
   ASSERT_TRUE(t.seated) << t.server.Output() << t.lobby.output;
   ClickAt(Button(7));
   QFile written(opened);
-  for (int i = 0; i < 50 && !written.exists(); ++i) QThread::msleep(100);
+  WaitUntil([&] { return written.exists() && written.size() > 0; }, 10000);
   ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << t.lobby.output;
   EXPECT_EQ(written.readAll().toStdString(),
             "http://rules.example.test/gameinfo/kestoq/index.php\n");
