@@ -43,11 +43,6 @@ struct ThreadCount {
     return ended.wait_for(lock, std::chrono::milliseconds(milliseconds),
                           [this] { return running == 0; });
   }
-  int Running() {
-    std::lock_guard lock(mutex);
-    return running;
-  }
-
   std::mutex mutex;
   std::condition_variable ended;
   int running = 0;
@@ -80,10 +75,6 @@ PageWorkers::PageWorkers(int cpuMilliseconds, int maxAbandoned, int endMilliseco
 PageWorkers::~PageWorkers() {
   Abandon();
   threads_->NoneWithin(endMilliseconds_);
-}
-
-int PageWorkers::ThreadsRunning() const {
-  return threads_->Running();
 }
 
 void PageWorkers::RunPiece(std::shared_ptr<Piece> piece, Work work,

@@ -38,8 +38,6 @@ class PageWorkers : public QObject {
   void Abandon();
   // Abandoned threads still running.
   int AbandonedRunning() const { return *abandonedRunning_; }
-  // Threads these workers started that have not ended yet, the piece under way included.
-  int ThreadsRunning() const;
 
  private:
   struct Piece;
