@@ -46,6 +46,21 @@ TEST(InstanceLock, ALockHeldByAnotherProcessIsSeenAndFreedWhenItEnds) {
     pause();  // holds the lock until killed
     _exit(0);
   }
+  // The holder ends with the test, whichever way the test ends.
+  struct Holder {
+    pid_t pid;
+    int pipe[2];
+    void End() {
+      if (pid > 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        close(pipe[0]);
+        close(pipe[1]);
+      }
+      pid = -1;
+    }
+    ~Holder() { End(); }
+  } holder{child, {ready[0], ready[1]}};
   char ok = 0;
   ASSERT_EQ(read(ready[0], &ok, 1), 1);
   ASSERT_EQ(ok, 'y');
@@ -54,10 +69,7 @@ TEST(InstanceLock, ALockHeldByAnotherProcessIsSeenAndFreedWhenItEnds) {
     InstanceLock mine(path);
     EXPECT_EQ(mine.TryClaim(&why), Claim::HeldElsewhere);
   }
-  kill(child, SIGKILL);
-  waitpid(child, nullptr, 0);
-  close(ready[0]);
-  close(ready[1]);
+  holder.End();
   InstanceLock mine(path);
   EXPECT_EQ(mine.TryClaim(&why), Claim::Claimed) << why;
 }
