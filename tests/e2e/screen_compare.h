@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QRect>
-#include <QThread>
 #include <cstdlib>
 #include <utility>
+
+#include "x_screen.h"
 
 namespace varlemo::e2e {
 
@@ -21,17 +21,12 @@ inline double Changed(const QImage& before, const QImage& after, const QRect& ar
   return n == 0 ? 0 : static_cast<double>(changed) / n;
 }
 
-// Takes pictures a quarter of a second apart, starting from `first`, until `done` holds for
-// one or the time is up; the last picture.
+// Takes pictures, starting from `first`, until `done` holds for one or the time is up; the
+// last picture.
 template <typename Shoot, typename Done>
 QImage ShootUntil(QImage first, Shoot shoot, Done done, int milliseconds) {
   QImage shot = std::move(first);
-  QElapsedTimer clock;
-  clock.start();
-  while (!done(shot) && clock.elapsed() < milliseconds) {
-    QThread::msleep(250);
-    shot = shoot();
-  }
+  if (!done(shot)) WaitUntil([&] { return done(shot = shoot()); }, milliseconds);
   return shot;
 }
 

@@ -12,12 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
-#include <QThread>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -155,19 +153,18 @@ class TableScreenshot : public ::testing::TestWithParam<Screen> {
   QImage Drawn(std::vector<std::pair<const DesignRect*, Look>>& looks) {
     const Screen& screen = GetParam();
     QImage shot;
-    QElapsedTimer clock;
-    clock.start();
-    bool drawn = false;
-    while (!drawn && clock.elapsed() < 15000) {
-      QThread::msleep(250);
-      shot = Shot();
-      looks.clear();
-      drawn = shot.size() == screen.window;
-      for (const DesignRect& r : kRegions) {
-        looks.emplace_back(&r, LookOf(shot, screen.Area(r)));
-        drawn = drawn && !looks.back().second.Blank();
-      }
-    }
+    WaitUntil(
+        [&] {
+          shot = Shot();
+          looks.clear();
+          bool drawn = shot.size() == screen.window;
+          for (const DesignRect& r : kRegions) {
+            looks.emplace_back(&r, LookOf(shot, screen.Area(r)));
+            drawn = drawn && !looks.back().second.Blank();
+          }
+          return drawn;
+        },
+        15000);
     return shot;
   }
 

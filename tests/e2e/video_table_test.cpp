@@ -31,18 +31,9 @@ QRect SeatView(int seat) {
 // right edge of its frame picture, 88 pixels down.
 const QPoint kOppositeZoomIcon(8 + 342 + 126 + 40 + 8, 20 + 88 + 7);
 
-// What xdotool prints.
-std::string XDoOutput(const QStringList& args) {
-  QProcess process;
-  process.start("xdotool", args);
-  process.waitForFinished(10000);
-  return process.readAllStandardOutput().toStdString();
-}
-
 // The X id of the one visible window with this caption; empty when there is none.
 QString WindowId(const QString& caption) {
-  const std::string ids = XDoOutput({"search", "--onlyvisible", "--name", "^" + caption + "$"});
-  return QString::fromStdString(ids.substr(0, ids.find('\n')));
+  return XDoOutput({"search", "--onlyvisible", "--name", "^" + caption + "$"}).section('\n', 0, 0);
 }
 
 // The place of the one visible window with this caption; empty when there is none.
@@ -50,7 +41,7 @@ QRect WindowNamed(const QString& caption) {
   const QString id = WindowId(caption);
   if (id.isEmpty()) return {};
   std::map<std::string, int> shell;
-  const std::string geometry = XDoOutput({"getwindowgeometry", "--shell", id});
+  const std::string geometry = XDoOutput({"getwindowgeometry", "--shell", id}).toStdString();
   for (size_t at = 0; at < geometry.size();) {
     const size_t end = geometry.find('\n', at);
     const std::string line = geometry.substr(at, end - at);
@@ -83,17 +74,6 @@ int Lines(const std::string& text, std::initializer_list<std::string> parts) {
   return n;
 }
 
-template <typename Done>
-bool Within(int ms, Done done) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > ms) return false;
-    QThread::msleep(200);
-  }
-  return true;
-}
-
 void Save(const QImage& image, const QString& name) {
   const QString folder = VARLEMO_SCREENSHOT_DIR;
   ASSERT_TRUE(QDir().mkpath(folder));
@@ -111,42 +91,45 @@ TEST(VideoTable, SeatedPlayersSeeEachOtherAndNobodyElse) {
   // The three seated players are linked with the table, get its camera and show theirs.
   for (const char* peer : {"zhang3", "li4", "wang5"}) {
     const std::string name = "peer " + std::string(peer) + " channel";
-    EXPECT_TRUE(Within(40000,
-                       [&] {
-                         const std::string out = relay.Output();
-                         return Lines(out, {name, ": INFO"}) > 0 &&
-                                Lines(out, {name, ": MODE 2"}) > 0 &&
-                                Lines(out, {name, ": FRAME"}) > 0;
-                       }))
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          const std::string out = relay.Output();
+          return Lines(out, {name, ": INFO"}) > 0 && Lines(out, {name, ": MODE 2"}) > 0 &&
+                 Lines(out, {name, ": FRAME"}) > 0;
+        },
+        40000))
         << relay.Output() << lobby.output;
   }
   // Each seated profile takes the views off the table until the seat's next frame.
   ASSERT_TRUE(server.WaitForOutput("send cmd=20 CmdPlayerInfo seat=8", 20000)) << server.Output();
   for (int seat = 1; seat <= 3; ++seat)
-    EXPECT_TRUE(Within(20000, [&] { return Moving(SeatView(seat)); })) << "seat " << seat;
+    EXPECT_TRUE(WaitUntil([&] { return Moving(SeatView(seat)); }, 20000)) << "seat " << seat;
   Save(GrabScreen(QRect(0, 0, 1040, 796)), "video_table.png");
 
   // The opposite seat's video in its window, enlarged.
   ClickAt(kOppositeZoomIcon);
   QRect window;
-  ASSERT_TRUE(Within(10000, [&] { return !(window = WindowNamed("Form1")).isEmpty(); }));
+  ASSERT_TRUE(WaitUntil([&] { return !(window = WindowNamed("Form1")).isEmpty(); }, 10000));
   EXPECT_EQ(window.size(), QSize(276, 215));
   // A tool window: taskbars leave it out.
   EXPECT_NE(WindowType("Form1").find("_NET_WM_WINDOW_TYPE_UTILITY"), std::string::npos)
       << WindowType("Form1");
   ClickAt(window.topLeft() + QPoint(236, 8));  // the enlarge button
-  ASSERT_TRUE(Within(10000, [&] { return (window = WindowNamed("Form1")).width() == 434; }))
+  ASSERT_TRUE(WaitUntil([&] { return (window = WindowNamed("Form1")).width() == 434; }, 10000))
       << window.width();
   EXPECT_EQ(window.height(), 341);
-  EXPECT_TRUE(Within(10000, [&] { return Moving(window.adjusted(16, 32, -16, -16)); }));
+  EXPECT_TRUE(WaitUntil([&] { return Moving(window.adjusted(16, 32, -16, -16)); }, 10000));
   Save(GrabScreen(window), "video_remote2_large.png");
   ClickAt(window.topLeft() + QPoint(412, 17));  // the close button
-  EXPECT_TRUE(Within(10000, [&] { return WindowNamed("Form1").isEmpty(); }));
+  EXPECT_TRUE(WaitUntil([&] { return WindowNamed("Form1").isEmpty(); }, 10000));
 
   // li4 leaves: the table closes his channel and his view goes.
-  ASSERT_TRUE(Within(90000, [&] {
-    return Lines(relay.Output(), {"unlink player1:", "li4:"});
-  })) << relay.Output();
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        return Lines(relay.Output(), {"unlink player1:", "li4:"});
+      },
+      90000))
+      << relay.Output();
   EXPECT_EQ(Lines(relay.Output(), {"unlink player1:"}), 1) << relay.Output();
 
   // An account seated at no table links with the table: it gets nothing of the table's camera,
@@ -155,9 +138,11 @@ TEST(VideoTable, SeatedPlayersSeeEachOtherAndNobodyElse) {
   ASSERT_TRUE(relay.WaitFor("link zhao6:", 10000)) << relay.Output();
   // Some frames of the table's camera reach a seated player meanwhile.
   const int zhangFrames = Lines(relay.Output(), {"peer zhang3 channel", ": FRAME"});
-  EXPECT_TRUE(Within(20000, [&] {
-    return Lines(relay.Output(), {"peer zhang3 channel", ": FRAME"}) >= zhangFrames + 30;
-  }));
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        return Lines(relay.Output(), {"peer zhang3 channel", ": FRAME"}) >= zhangFrames + 30;
+      },
+      20000));
   for (const char* what : {": INFO", ": MODE", ": FRAME"})
     EXPECT_EQ(Lines(relay.Output(), {"peer zhao6 channel", what}), 0) << what;
   EXPECT_GT(Lines(relay.Output(), {"peer zhang3 channel", ": FRAME"}), zhangFrames);

@@ -24,6 +24,13 @@ QImage GrabScreen(const QRect& area) {
       .convertToFormat(QImage::Format_RGB32);
 }
 
+QString XDoOutput(const QStringList& arguments) {
+  QProcess xdotool;
+  xdotool.start("xdotool", arguments);
+  if (!xdotool.waitForFinished(10000) || xdotool.exitCode() != 0) return {};
+  return QString::fromUtf8(xdotool.readAllStandardOutput());
+}
+
 bool XDo(const QStringList& arguments) {
   QProcess xdotool;
   xdotool.start("xdotool", arguments);
@@ -159,14 +166,6 @@ double ChangedShare(const QImage& a, const QImage& b, const QRect& area) {
 }
 
 namespace {
-
-// What xdotool prints for the arguments; empty when it fails.
-QString XDoOutput(const QStringList& arguments) {
-  QProcess xdotool;
-  xdotool.start("xdotool", arguments);
-  if (!xdotool.waitForFinished(10000) || xdotool.exitCode() != 0) return {};
-  return QString::fromUtf8(xdotool.readAllStandardOutput());
-}
 
 // The place that `xdotool getwindowgeometry` printed; empty when it printed none.
 QRect GeometryIn(const QString& text) {

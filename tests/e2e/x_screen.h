@@ -65,6 +65,8 @@ bool BetPromptShown(const QImage& window);
 QRect MessageBoxOnScreen(int milliseconds);
 // Runs xdotool with the arguments; true when it did what it was asked.
 bool XDo(const QStringList& arguments);
+// What xdotool prints for the arguments; empty when it fails.
+QString XDoOutput(const QStringList& arguments);
 // Gives every character of the text that the keyboard lacks a key of its own. Called before
 // the program starts, which then reads the keyboard with those keys on it: a key added while
 // it runs reaches it only when it gets to the change, and a busy program may read a press
