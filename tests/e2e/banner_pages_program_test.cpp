@@ -40,9 +40,9 @@ QString WriteScenario(const QTemporaryDir& folder, const std::vector<std::string
   return path;
 }
 
-std::string Times(const std::string& piece, int count) {
+std::string Times(const std::string& markup, int count) {
   std::string text;
-  for (int i = 0; i < count; ++i) text += piece;
+  for (int i = 0; i < count; ++i) text += markup;
   return text;
 }
 

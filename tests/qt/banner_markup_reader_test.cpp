@@ -15,9 +15,9 @@
 namespace varlemo::qt::testing {
 namespace {
 
-std::string Times(const std::string& piece, int count) {
+std::string Times(const std::string& markup, int count) {
   std::string text;
-  for (int i = 0; i < count; ++i) text += piece;
+  for (int i = 0; i < count; ++i) text += markup;
   return text;
 }
 
