@@ -197,7 +197,10 @@ TEST_P(ChatBarProgram, ATypedLineShowsWholeAndTheSendButtonSendsIt) {
   CloseTableAndCheck(lobby, server);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ChatBarProgram, ::testing::Values(kFull, kSmall));
+INSTANTIATE_TEST_SUITE_P(Sizes, ChatBarProgram, ::testing::Values(kFull, kSmall),
+                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
+                           return std::string("Screen") + info.param.name;
+                         });
 
 // How far two ink profiles differ once their first columns meet: the share of the ink counts
 // that does not match.
