@@ -1,3 +1,4 @@
+#include "core/seat_bubbles.h"
 #include "core/table_controls.h"
 #include "core/table_places.h"
 
@@ -25,10 +26,9 @@ void PlaceCentreControls(TableControls& ui) {
   ui.Number.Alignment = 2;
 
   const double speakPlace[3][2] = {{364, 122}, {447, 152}, {552, 184}};
-  const char* speakLook[3] = {"claim_bubble_left", "claim_bubble_top", "claim_bubble_right"};
   for (long k = 0; k <= 2; ++k) {
     Stretched(Place(ui.Speak(k), ui.Pic1, speakPlace[k][0], speakPlace[k][1], 80, 80, false));
-    AddDesignPicture(ui, ui.Speak(k), speakLook[k]);
+    AddDesignPicture(ui, ui.Speak(k), kPlainBubbleLooks[k]);
   }
   const double speechPlace[3][3] = {{96, 520, 85}, {190, 526, 81}, {280, 525, 83}};
   for (long k = 0; k <= 2; ++k)

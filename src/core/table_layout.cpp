@@ -53,6 +53,9 @@ void PlaceCommandButtons(TableCore& client) {
     LoadResPicture(client.pictures, button(i), ResId(client.images.ResButton[look]));
   }
   s.buttons.AnNiuPressed[2] = kTrue;
+  // The send button is narrower than its pictures, and the small set has none of its own:
+  // they shrink to the button, which would otherwise show only their upper left part.
+  button(0).Stretch = true;
 
   const double stepX = ScaledX(s, 70);
   const double stepY = ScaledY(s, 32);

@@ -40,14 +40,14 @@ void CountSeen(TableState& s, int16_t tile, int16_t times) {
   cell = ToInt16(cell + long{times});
 }
 
-// The speech mark of a discard beside the discarder's avatar; the main loop's bubble timer
-// takes it away.
+// The speech mark of a discard beside the discarder's avatar, in place of his bubble and its
+// word; the main loop's bubble timer takes it away.
 void ShowSpeechMark(Client& client, long pos) {
   TableControls& ui = client.ui;
   Control& mark = ui.tsSpeak(pos - 1);
   PlaceBesideSeat(client, mark, pos, kSpeechMarkRightLeft);
   LoadResPicture(client.pictures, mark, ResId(client.images.ResSpeak[pos - 1]));
-  ui.Speak(pos - 1).Visible = false;
+  HideBubble(client, pos);
   mark.BringToFront();
   mark.Visible = true;
   client.state.claim.BubbleShown = kTrue;

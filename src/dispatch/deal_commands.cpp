@@ -46,7 +46,7 @@ void ShowFlowerBubble(Client& client, long pos) {
   bubble.BringToFront();
   ui.Words.picture = {};
   ui.Words.Visible = false;
-  LoadResPicture(client.pictures, bubble, kFlowerBubbleBeforeSeat + pos);
+  LoadBubblePicture(client, pos, kFlowerBubbleBeforeSeat + pos);
   client.state.claim.BubbleShown = kTrue;
   client.state.claim.BubbleTicks = 0;
   client.state.claim.BubblePos = static_cast<int16_t>(pos - 1);
@@ -123,7 +123,7 @@ void OnDraw(Client& client, const incoming::Draw& draw) {
   s.hand.DrawCount = ToInt16(s.hand.DrawCount + 1L);
   // The first draw takes the side bets' bubbles away.
   if (s.hand.DrawCount == 1)
-    for (long i = 0; i <= 2; ++i) client.ui.Speak(i).Visible = false;
+    for (long pos = 1; pos <= 3; ++pos) HideBubble(client, pos);
   if (s.login.CameraOn == kTrue) client.platform.Video().StartCapture();
 }
 

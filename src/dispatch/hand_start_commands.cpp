@@ -117,9 +117,9 @@ void OnSideBet(Client& client, const incoming::SideBet& bet) {
     first = kRunBubble;
   else if (s.custom[p].dealer != 0)
     first = kSquatBubble;
+  // Without its picture the bubble does not show, rather than show an earlier word.
+  if (!LoadBubblePicture(client, p, first + p - 1)) return;
   Control& bubble = ui.Speak(p - 1);
-  // A missing picture leaves the bubble's last one, which shows all the same.
-  LoadResPicture(client.pictures, bubble, first + p - 1);
   bubble.Visible = true;
   bubble.BringToFront();
 }

@@ -1,8 +1,8 @@
 #include <string>
 
 #include "core/lobby_exit.h"
-#include "core/status_lines.h"
 #include "core/utilities.h"
+#include "dispatch/reconnect_status.h"
 #include "dispatch/server_handlers.h"
 #include "dispatch/table_exit.h"
 #include "link/client.h"
@@ -34,8 +34,7 @@ void OnServerNotice(Client& client, const incoming::ServerNotice& notice) {
 // ends after telling the player.
 void OnReconnectResult(Client& client, const incoming::ReconnectResult& result) {
   if (!result.accepted) EndAfterMessageBox(client, "重连服务器失败，退出后请重新入座！", true);
-  client.ui.Sysmsg(1).items.clear();
-  SetStatusLine(client, 0, "正在重连服务器，请等待...！");
+  ShowReconnectWait(client);
   client.state.login.LoginOK = kTrue;
   client.state.login.Reconnected = kTrue;
 }

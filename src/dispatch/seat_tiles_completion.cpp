@@ -2,6 +2,7 @@
 
 #include "core/tiles.h"
 #include "core/wild_tile_panel.h"
+#include "dispatch/reconnect_status.h"
 #include "link/client.h"
 #include "platform/int_math.h"
 #include "play/face_down_rivers.h"
@@ -65,6 +66,7 @@ void CompleteSeatTiles(Client& client) {
   h.DiscardTaken = kFalse;
   h.MJPOINT = ToInt16(WallStep(h.MJPOINT, restore.RestoreHeadMax));
   restore.TableRestored = kTrue;
+  ShowTableBack(client);
 }
 
 }  // namespace varlemo

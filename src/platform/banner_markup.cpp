@@ -216,46 +216,75 @@ bool OneOf(const std::string& name, std::initializer_list<std::string_view> name
 bool IsVoid(const std::string& name) {
   return OneOf(name, {"img", "hr", "br", "meta"});
 }
-bool IsBlock(const std::string& name) {
-  return OneOf(name, {"blockquote", "body", "caption", "center", "dd", "div", "dl", "dt",
-                      "h1",         "h2",   "h3",      "h4",     "h5", "h6",  "li", "ol",
-                      "p",          "pre",  "qt",      "td",     "th", "ul"});
+
+// How the reader displays an element; what it calls a block decides where a paragraph ends.
+enum class Display { kInline, kBlock, kTable, kNone };
+
+Display DisplayOf(const std::string& name) {
+  if (OneOf(name, {"blockquote", "body", "caption", "center", "dd", "div", "dl", "dt",
+                   "h1",         "h2",   "h3",      "h4",     "h5", "h6",  "hr", "li",
+                   "ol",         "p",    "pre",     "qt",     "td", "th",  "ul"}))
+    return Display::kBlock;
+  if (OneOf(name, {"table", "tbody", "tfoot", "thead", "tr"})) return Display::kTable;
+  if (OneOf(name, {"head", "link", "meta", "script", "style", "title"})) return Display::kNone;
+  return Display::kInline;
 }
+
+// Whether the reader lets an element stand inside its parent; one that may not leaves the
+// parent, and the parent's parent in turn, until it may. That is how a new cell closes the
+// cell before it, a new row the row before it with its cells, and a new term of a definition
+// list the one before it, without their end tags.
+bool AllowedIn(const std::string& name, const std::string& parent) {
+  if (name == "dd" || name == "dt") return parent == "dl";
+  if (name == "tr") return OneOf(parent, {"table", "thead", "tbody", "tfoot"});
+  if (name == "td" || name == "th") return parent == "tr";
+  if (OneOf(name, {"thead", "tbody", "tfoot", "caption"})) return parent == "table";
+  if (name == "body" || name == "qt") return parent != "head";
+  return true;
+}
+
 // What the bounds count: the nesting of tables and of blocks that indent or frame.
 bool IsCountedBlock(const std::string& name) {
   return OneOf(name, {"table", "div", "ul", "ol", "blockquote", "dl"});
 }
 
-// The elements open at a point of the page, outermost first, with what they count.
+// The elements open at a point of the page, outermost first, with what they count: the chain
+// of parents that the reader gives the next element, built by the reader's rules.
 class OpenElements {
  public:
-  void Open(const Text& word) {
+  // A start tag; an element that holds nothing (self-closed, or one that never has content)
+  // still finds its place, and so closes what the reader closes for it, but stays open for
+  // nothing.
+  void Open(const Text& word, bool holdsNothing) {
     const std::string name = Name(word);
-    if (name.empty() || IsVoid(name)) return;
-    if (name == "p") {
-      // A paragraph closes the inline elements of the paragraph it follows.
-      auto block = std::find_if(stack_.rbegin(), stack_.rend(),
-                                [](const Element& e) { return IsBlock(e.name); });
-      if (block != stack_.rend() && block->name == "p")
-        CloseFrom(static_cast<size_t>(stack_.rend() - block - 1));
+    if (name.empty()) return;
+    // A cell outside a row, or a row outside a table, opens the row and table it needs; the
+    // reader gives these no display of their own, so they never hide what they hold.
+    if (name == "td" && !Inside("tr")) {
+      Push(U"table", "table", Display::kInline);
+      Push(U"tr", "tr", Display::kInline);
     }
-    if ((name == "p" || name == "li") && !stack_.empty() && stack_.back().name == name)
-      CloseFrom(stack_.size() - 1);
-    Element e{Lowered(word), name, 0, 0};
-    // A cell outside a row, or a row outside a table, opens a table of its own.
-    const bool impliesTable =
-        ((name == "td" || name == "th") && !Inside("tr")) || (name == "tr" && !Inside("table"));
-    e.tables = Tables() + (name == "table" || impliesTable ? 1 : 0);
-    e.blocks = Blocks() + (IsCountedBlock(name) || impliesTable ? 1 : 0);
-    stack_.push_back(std::move(e));
-    deepestTables_ = std::max(deepestTables_, Tables());
-    deepestBlocks_ = std::max(deepestBlocks_, Blocks());
-    deepest_ = std::max(deepest_, static_cast<int>(stack_.size()));
+    if (name == "tr" && !Inside("table")) Push(U"table", "table", Display::kInline);
+    size_t parents = stack_.size();
+    if (name == "p") {
+      // A paragraph in a paragraph, even under its inline elements, follows it instead.
+      size_t block = parents;
+      while (block > 0 && stack_[block - 1].display != Display::kBlock) --block;
+      if (block > 0 && stack_[block - 1].name == "p") parents = block;
+    }
+    if ((name == "p" || name == "li") && parents > 0 && stack_[parents - 1].name == name) --parents;
+    while (parents > 0 && !AllowedIn(name, stack_[parents - 1].name)) --parents;
+    stack_.resize(parents);
+    if (holdsNothing || IsVoid(name)) return;
+    // Everything inside an element that is not displayed is not displayed either, and so is
+    // never a block that a paragraph could end.
+    const bool hidden = !stack_.empty() && stack_.back().display == Display::kNone;
+    Push(Lowered(word), name, hidden ? Display::kNone : DisplayOf(name));
   }
   void Close(const Text& word) {
     const Text tag = Lowered(word);
     for (size_t i = stack_.size(); i-- > 0;)
-      if (stack_[i].tag == tag) return CloseFrom(i);
+      if (stack_[i].tag == tag) return stack_.resize(i);
   }
   int DeepestTables() const { return deepestTables_; }
   int DeepestBlocks() const { return deepestBlocks_; }
@@ -265,6 +294,7 @@ class OpenElements {
   struct Element {
     Text tag;
     std::string name;
+    Display display;
     int tables;
     int blocks;
   };
@@ -272,9 +302,14 @@ class OpenElements {
     return std::any_of(stack_.begin(), stack_.end(),
                        [&](const Element& e) { return e.name == name; });
   }
-  int Tables() const { return stack_.empty() ? 0 : stack_.back().tables; }
-  int Blocks() const { return stack_.empty() ? 0 : stack_.back().blocks; }
-  void CloseFrom(size_t index) { stack_.resize(index); }
+  void Push(Text tag, const std::string& name, Display display) {
+    const int tables = (stack_.empty() ? 0 : stack_.back().tables) + (name == "table" ? 1 : 0);
+    const int blocks = (stack_.empty() ? 0 : stack_.back().blocks) + (IsCountedBlock(name) ? 1 : 0);
+    stack_.push_back(Element{std::move(tag), name, display, tables, blocks});
+    deepestTables_ = std::max(deepestTables_, tables);
+    deepestBlocks_ = std::max(deepestBlocks_, blocks);
+    deepest_ = std::max(deepest_, static_cast<int>(stack_.size()));
+  }
 
   std::vector<Element> stack_;
   int deepestTables_ = 0, deepestBlocks_ = 0, deepest_ = 0;
@@ -314,7 +349,7 @@ bool BannerNestingWithinBounds(std::string_view html, std::string* why) {
     const Text name = reader.Word();
     if (reader.NextIsSpace()) reader.SkipAttributes();
     const bool selfClosed = reader.FinishTag();
-    if (!selfClosed) open.Open(name);
+    open.Open(name, selfClosed);
     if (open.DeepestTables() > kMaxBannerTableDepth) {
       if (why) *why = "tables nested deeper than " + std::to_string(kMaxBannerTableDepth);
       return false;

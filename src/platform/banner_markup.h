@@ -17,8 +17,12 @@ constexpr int kMaxBannerElementDepth = 64;
 // The markup is read as the rich-text reader reads it: white space after "<", character
 // references and quotes in names, names in any case, "<!--" comments and other "<!" tags, a
 // close tag that closes every element opened after its match, a paragraph that closes the
-// inline elements of the paragraph before it. An end tag without its start is ignored and a
-// start tag without its end counts to the page's end.
+// inline elements of the paragraph before it. The end tags that the reader supplies itself
+// are supplied too: a cell, row, table section, caption, term or definition closes what may
+// not hold it (a new cell the cell before it), a list item the list item it would stand in,
+// and a cell outside a row or a row outside a table opens the row and table it needs. Any
+// other end tag left out, as of an element the reader does not know, counts to the page's end;
+// an end tag without its start is ignored.
 bool BannerNestingWithinBounds(std::string_view html, std::string* why);
 
 }  // namespace varlemo

@@ -5,6 +5,7 @@
 
 #include "core/ignore_errors.h"
 #include "core/lobby_exit.h"
+#include "core/picture_store.h"
 #include "core/seat_bubbles.h"
 #include "core/tile_sizes.h"
 #include "core/voice_file.h"
@@ -19,27 +20,34 @@ namespace {
 
 constexpr long kWaveVolume = 3000;
 
-// The bubble picture and the spoken call of an action by the seat at relative position v.
+// What another seat's claim shows and says: a bubble picture that holds the claim's word, or
+// a claim word (an entry of ResWord) laid over the plain bubble; and the spoken call. A claim
+// with neither shows no bubble.
 struct Announcement {
   std::optional<long> picture;
+  std::optional<long> word;
   std::optional<std::string> tail;
 };
+
+constexpr long kRedDragonWord = 4;
+constexpr long kWildTileWord = 5;
 
 Announcement AnnouncementOf(const TableState& s, int16_t action, long v, int16_t laidTile) {
   switch (action) {
     case ActChi:
-      return {428 + v, kTailChi};
+      return {428 + v, {}, kTailChi};
     case ActPeng:
-      return {440 + v, kTailPeng};
+      return {440 + v, {}, kTailPeng};
     case ActMingGang:
     case ActAnGang:
-      return {434 + v, kTailKong};
+      return {434 + v, {}, kTailKong};
     case ActJiaGang:
-      // A red dragon or the wild tile laid aside is not announced as a kong.
-      if (laidTile == TileRedDragon || laidTile == s.hand.WildTile) return {};
-      return {434 + v, kTailKong};
+      // A red dragon or the wild tile laid aside is not a kong: its own word, unspoken.
+      if (laidTile == TileRedDragon) return {{}, kRedDragonWord, {}};
+      if (laidTile == s.hand.WildTile) return {{}, kWildTileWord, {}};
+      return {434 + v, {}, kTailKong};
     case ActHu:
-      return {437 + v, kTailHu};
+      return {437 + v, {}, kTailHu};
     default:
       return {};
   }
@@ -51,11 +59,28 @@ void PlaceBubble(Client& client, long v) {
   TableControls& ui = client.ui;
   Control& bubble = ui.Speak(v - 1);
   PlaceBesideSeat(client, bubble, v, kBubbleRightLeft);
-  ui.Words.Move(bubble.Left + 0.17 * bubble.Width, bubble.Top + 0.24 * bubble.Height);
+  LayWordOver(ui.Words, bubble);
   bubble.Visible = true;
   ui.Words.Visible = true;
   bubble.BringToFront();
   ui.Words.BringToFront();
+}
+
+// The bubble shows the claim's one word: its picture, or the word over the plain bubble. A
+// claim without a word, or whose picture is missing, shows no bubble rather than the word of
+// an earlier claim, bet or hand.
+void ShowWord(Client& client, const Announcement& said, long v) {
+  TableControls& ui = client.ui;
+  if (said.picture) {
+    LoadBubblePicture(client, v, *said.picture);
+    return;
+  }
+  if (said.word) {
+    GivePlainPicture(client, v);
+    if (LoadResPicture(client.pictures, ui.Words, ResId(client.images.ResWord[*said.word]))) return;
+  }
+  HideBubble(client, v);
+  ui.Words.Visible = false;
 }
 
 // Shows the bubble's picture and speaks the claim; each step that fails is skipped.
@@ -66,12 +91,7 @@ void Announce(Client& client, int16_t action, long v, const ClaimTiles& tiles) {
   IgnoreErrors(platform, "claim sound", [&] {
     if (client.sound.SoundOn != 0) PlayWave(client, client.sound.SoundFiles[SndDiscard], 0);
   });
-  if (said.picture) {
-    IgnoreErrors(platform, "claim word", [&] { ui.Words.Visible = false; });
-    // A picture the store lacks leaves the bubble's last picture.
-    IgnoreErrors(platform, "claim bubble",
-                 [&] { LoadResPicture(client.pictures, ui.Speak(v - 1), *said.picture); });
-  }
+  if (action > 1) IgnoreErrors(platform, "claim bubble", [&] { ShowWord(client, said, v); });
   IgnoreErrors(platform, "claim voice", [&] {
     if (client.sound.SoundOn == 0) return;
     PlayWave(client, SeatVoiceFile(client, v, said.tail), 0);
@@ -81,10 +101,11 @@ void Announce(Client& client, int16_t action, long v, const ClaimTiles& tiles) {
   IgnoreErrors(platform, "bubble ticks", [&] { client.state.claim.BubbleTicks = 0; });
   IgnoreErrors(platform, "bubble place",
                [&] { client.state.claim.BubblePos = static_cast<int16_t>(v - 1); });
+  // Only the claimer's bubble stays, with its word.
+  if (action <= 1) IgnoreErrors(platform, "claim word", [&] { ui.Words.Visible = false; });
   for (long i = 1; i <= 3; ++i) {
     if (i == v) continue;
     IgnoreErrors(platform, "other bubble", [&] { ui.Speak(i - 1).Visible = false; });
-    IgnoreErrors(platform, "claim word", [&] { ui.Words.Visible = false; });
   }
 }
 
@@ -125,6 +146,8 @@ void ShowClaim(Client& client, int16_t action, uint8_t seat, const ClaimTiles& t
     ShowResult(client, action, v, tiles);
     RestackConcealedRow(client, v);
     client.ui.Speak(0).BringToFront();
+    // A claim word over the left seat's bubble stays on top of it.
+    if (client.ui.Words.Visible) client.ui.Words.BringToFront();
   } catch (const ClientError& e) {
     EndWithoutMessage(client, std::string("laying out a claim: ") + e.what());
   }

@@ -56,25 +56,37 @@ std::optional<ClaimWord> ClaimWordOf(const TableState& s, int16_t action, int16_
   }
 }
 
-// The bubble beside the claimer with the claim word over it.
-void ShowBubble(Client& client, long pos) {
+// The bubble beside the claimer, plain, with the claim's word over it and nothing else: the
+// bubble may still hold an earlier flower's or side bet's picture. Without its word the
+// bubble does not show.
+void ShowBubble(Client& client, long pos, long word) {
   TableControls& ui = client.ui;
   Control& bubble = ui.Speak(pos - 1);
   PlaceBesideSeat(client, bubble, pos, kWatchedBubbleRightLeft);
-  ui.Words.Move(bubble.Left + 0.17 * bubble.Width, bubble.Top + 0.24 * bubble.Height);
+  LayWordOver(ui.Words, bubble);
+  GivePlainPicture(client, pos);
+  if (!LoadResPicture(client.pictures, ui.Words, ResId(client.images.ResWord[word]))) {
+    bubble.Visible = false;
+    ui.Words.Visible = false;
+    return;
+  }
   bubble.Visible = true;
   ui.Words.Visible = true;
   bubble.BringToFront();
   ui.Words.BringToFront();
 }
 
-// Another seat's claim: bubble and word, the player's voice, two seconds, bubble gone.
+// Another seat's claim: bubble and word, the player's voice, two seconds, bubble gone. A
+// claim without a word of its own shows no bubble.
 void Announce(Client& client, int16_t action, long pos, const ClaimTiles& tiles) {
   TableControls& ui = client.ui;
-  if (action > 1) ShowBubble(client, pos);
   const std::optional<ClaimWord> said = ClaimWordOf(client.state, action, tiles[2]);
-  // A word the store lacks leaves the last one.
-  if (said) LoadResPicture(client.pictures, ui.Words, ResId(client.images.ResWord[said->word]));
+  if (said) {
+    ShowBubble(client, pos, said->word);
+  } else {
+    ui.Speak(pos - 1).Visible = false;
+    ui.Words.Visible = false;
+  }
   if (client.sound.SoundOn != 0) {
     const std::optional<std::string> tail =
         said ? std::optional<std::string>(said->tail) : std::nullopt;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/seat_bubbles.h"
 #include "play/claim_announcement.h"
 #include "play/claim_senders.h"
 #include "play_table.h"
@@ -70,44 +71,55 @@ TEST(ShowClaim, AnotherSeatsClaimShowsItsBubbleAndSpeaks) {
     long v;
     int16_t action;
     int16_t laid;        // tiles(2)
-    int bubbleResource;  // 0: the bubble keeps its picture
+    int bubbleResource;  // 0: the plain bubble, or none
+    int word;            // the claim word laid over the plain bubble, 0 none
     std::string voice;   // empty: nothing is heard
   };
   const Case cases[] = {
-      {"chi", 1, ActChi, 0x23, 429, "v00101301.wav"},
-      {"chi beside the right seat", 3, ActChi, 0x23, 431, "v00101301.wav"},
-      {"peng", 2, ActPeng, 0x83, 442, "v00101302.wav"},
-      {"exposed kong", 3, ActMingGang, 0x83, 437, "v00101303.wav"},
-      {"concealed kong", 1, ActAnGang, 0x83, 435, "v00101303.wav"},
-      {"added kong", 2, ActJiaGang, 0x83, 436, "v00101303.wav"},
-      {"red dragon laid aside", 3, ActJiaGang, 0x15, 0, ""},
-      {"wild tile laid aside", 1, ActJiaGang, 0x27, 0, ""},
-      {"hu", 3, ActHu, 0, 440, "v00101309.wav"},
-      {"no such action", 2, 2, 0, 0, ""},
-      {"no such action", 1, 3, 0, 0, ""},
+      {"chi", 1, ActChi, 0x23, 429, 0, "v00101301.wav"},
+      {"chi beside the right seat", 3, ActChi, 0x23, 431, 0, "v00101301.wav"},
+      {"peng", 2, ActPeng, 0x83, 442, 0, "v00101302.wav"},
+      {"exposed kong", 3, ActMingGang, 0x83, 437, 0, "v00101303.wav"},
+      {"concealed kong", 1, ActAnGang, 0x83, 435, 0, "v00101303.wav"},
+      {"added kong", 2, ActJiaGang, 0x83, 436, 0, "v00101303.wav"},
+      {"red dragon laid aside", 3, ActJiaGang, 0x15, 0, 187, ""},
+      {"wild tile laid aside", 1, ActJiaGang, 0x27, 0, 188, ""},
+      {"hu", 3, ActHu, 0, 440, 0, "v00101309.wav"},
+      {"no such action", 2, 2, 0, 0, 0, ""},
+      {"no such action", 1, 3, 0, 0, 0, ""},
   };
   for (const Case& c : cases) {
     ClaimTable t;
+    t.store->AddDesign(kPlainBubbleLooks[c.v - 1], FakePictureBytes(c.v));
     t.Hand().WildTile = 0x27;
-    for (long v = 1; v <= 3; ++v) t.Bubble(v).Visible = true;  // an earlier announcement
+    // An earlier announcement, and the side bet's word in the claimer's bubble.
+    for (long v = 1; v <= 3; ++v) t.Bubble(v).Visible = true;
+    ASSERT_TRUE(LoadResPicture(*t.store, t.Bubble(c.v), 446 + c.v));
     t->state.claim.BubbleTicks = 25;
     const SeatHand before = t.Seat(c.v);
     ShowClaim(*t, c.action, t.Bit(c.v), {0, 0, c.laid});
 
+    // The bubble shows the claim's one word, or does not show.
     Control& bubble = t.Bubble(c.v);
-    EXPECT_TRUE(bubble.Visible) << c.name;
+    const bool shown = c.bubbleResource != 0 || c.word != 0;
+    EXPECT_EQ(bubble.Visible, shown) << c.name;
     if (c.bubbleResource) {
       EXPECT_EQ(bubble.picture.resourceId, c.bubbleResource) << c.name;
       EXPECT_EQ(*bubble.picture.data, FakePictureBytes(c.bubbleResource));
-    } else {
-      EXPECT_EQ(bubble.picture, t.startPicture[c.v - 1]) << c.name;
+    } else if (c.word) {
+      EXPECT_EQ(bubble.picture.designName.Get(), kPlainBubbleLooks[c.v - 1]) << c.name;
+      EXPECT_EQ(bubble.picture.resourceId, 0) << c.name;
     }
     for (long i = 1; i <= 3; ++i) {
       if (i != c.v) {
         EXPECT_FALSE(t.Bubble(i).Visible) << c.name << " " << i;
       }
     }
-    EXPECT_FALSE(t->ui.Words.Visible) << c.name;
+    EXPECT_EQ(t->ui.Words.Visible, c.word != 0) << c.name;
+    if (c.word) {
+      EXPECT_EQ(t->ui.Words.picture.resourceId, c.word) << c.name;
+      EXPECT_GT(t->ui.Words.ZIndex(), bubble.ZIndex()) << c.name;
+    }
     // The claim word was laid over the bubble.
     EXPECT_DOUBLE_EQ(t->ui.Words.Left, bubble.Left + 0.17 * bubble.Width) << c.name;
     EXPECT_DOUBLE_EQ(t->ui.Words.Top, bubble.Top + 0.24 * bubble.Height) << c.name;
@@ -128,15 +140,24 @@ TEST(ShowClaim, AnotherSeatsClaimShowsItsBubbleAndSpeaks) {
   }
 }
 
-// A bubble picture that cannot be loaded leaves the bubble's last picture: the word of an
-// earlier side bet still shows.
-TEST(ShowClaim, ABubblePictureTheStoreLacksLeavesTheLastOne) {
-  ClaimTable t;
-  t.store->Add("GIF", 430, {});
-  ASSERT_TRUE(LoadResPicture(*t.store, t.Bubble(2), 448));
-  ShowClaim(*t, ActChi, t.Bit(2), {0, 0, 0x23});
-  EXPECT_TRUE(t.Bubble(2).Visible);
-  EXPECT_EQ(t.BubbleResource(2), 448);
+// A bubble or word picture that cannot be loaded shows no bubble, never the word an earlier
+// side bet left in it.
+TEST(ShowClaim, APictureTheStoreLacksShowsNoBubble) {
+  struct Case {
+    const char* name;
+    int16_t action;
+    int16_t laid;
+    long missing;
+  };
+  for (const Case& c :
+       {Case{"chi bubble", ActChi, 0x23, 430}, Case{"red dragon word", ActJiaGang, 0x15, 187}}) {
+    ClaimTable t;
+    t.store->Add("GIF", c.missing, {});
+    ASSERT_TRUE(LoadResPicture(*t.store, t.Bubble(2), 448));
+    ShowClaim(*t, c.action, t.Bit(2), {0, 0, c.laid});
+    EXPECT_FALSE(t.Bubble(2).Visible) << c.name;
+    EXPECT_FALSE(t->ui.Words.Visible) << c.name;
+  }
 }
 
 TEST(ShowClaim, BubblesStandBesideTheirSeats) {

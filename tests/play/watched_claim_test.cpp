@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/picture_store.h"
+#include "core/seat_bubbles.h"
 #include "play/watched_claim.h"
 #include "protocol/commands.h"
 #include "watched_table.h"
@@ -20,14 +22,23 @@ struct Held {
   bool bubble = false, word = false;
   double bubbleLeft = 0, bubbleTop = 0;
   int wordResource = 0;
+  Picture bubblePicture;
 };
 
+// Every bubble still holds the 补花 picture of an earlier flower, the claim word the 碰 of an
+// earlier claim.
 struct ClaimTable : WatchedTable {
   ClaimTable() {
     SoundOnWithoutMusic(*this);
+    for (long v = 1; v <= 3; ++v) {
+      store->AddDesign(kPlainBubbleLooks[v - 1], testing::FakePictureBytes(v));
+      LoadResPicture(*store, client->ui.Speak(v - 1), 452 + v);
+    }
+    LoadResPicture(*store, client->ui.Words, 184);
     platform.Loop().onSleep = [this](double seconds) {
       held.push_back({seconds, Bubble().Visible.Get(), client->ui.Words.Visible.Get(),
-                      Bubble().Left, Bubble().Top, client->ui.Words.picture.resourceId.Get()});
+                      Bubble().Left, Bubble().Top, client->ui.Words.picture.resourceId.Get(),
+                      Picture(Bubble().picture)});
     };
   }
   Control& Bubble() { return client->ui.Speak(claimer - 1 < 0 ? 0 : claimer - 1); }
@@ -72,6 +83,9 @@ TEST(ShowClaimWatched, AnotherSeatsClaimOnARestoredTableIsHeldTwoSecondsThenHidd
     EXPECT_EQ(h.bubbleLeft, lefts[c.v]) << c.name;
     EXPECT_EQ(h.bubbleTop, tops[c.v]) << c.name;
     EXPECT_EQ(h.wordResource, c.word) << c.name;
+    // The word alone, over the plain bubble.
+    EXPECT_EQ(h.bubblePicture.designName, kPlainBubbleLooks[c.v - 1]) << c.name;
+    EXPECT_EQ(h.bubblePicture.resourceId, 0) << c.name;
     EXPECT_EQ(PlayedSounds(t), std::vector<std::string>{c.voice}) << c.name;
     EXPECT_FALSE(t.Bubble().Visible) << c.name;
     EXPECT_FALSE(t->ui.Words.Visible) << c.name;
@@ -116,22 +130,34 @@ TEST(ShowClaimWatched, WithoutSoundOrWithoutAnActionTheClaimIsStillHeld) {
   EXPECT_EQ(quiet.held[0].wordResource, 184);
   EXPECT_TRUE(PlayedSounds(quiet).empty());
 
-  // A pass: no bubble and no word, the voice routine called with an empty name, the pause
-  // and the hiding all the same.
-  ClaimTable pass;
-  pass.Restored();
-  pass->ui.Words.picture = Picture{};
-  pass->ui.Speak(2).Visible = true;
-  pass->ui.Words.Visible = true;
-  const SeatHand before = pass.Seat(3);
-  pass.Claim(3, ActPass, {});
-  ASSERT_EQ(pass.held.size(), 1u);
-  EXPECT_EQ(pass.held[0].seconds, 2);
-  EXPECT_EQ(pass.held[0].wordResource, 0);
-  EXPECT_EQ(PlayedSounds(pass), std::vector<std::string>{""});
-  EXPECT_FALSE(pass->ui.Speak(2).Visible);
-  EXPECT_FALSE(pass->ui.Words.Visible);
-  EXPECT_EQ(pass.Seat(3), before);
+  // A pass, an action without a word and a claim whose word is missing: no bubble and no
+  // word (never the word an earlier claim left), the voice routine called with an empty name
+  // where there is no word, the pause and the hiding all the same.
+  struct Case {
+    const char* name;
+    int16_t action;
+    const char* voice;
+  };
+  for (const Case& c : {Case{"pass", ActPass, ""}, Case{"no such action", 3, ""},
+                        Case{"a missing word", ActPeng, "v00101302.wav"}}) {
+    ClaimTable t;
+    t.Restored();
+    t.store->Add("GIF", 184, {});
+    t->ui.Speak(2).Visible = true;
+    t->ui.Words.Visible = true;
+    const SeatHand before = t.Seat(3);
+    t.Claim(3, c.action, c.action == ActPeng ? ClaimTiles{0x83, 0x83, 0x83} : ClaimTiles{});
+    ASSERT_EQ(t.held.size(), 1u) << c.name;
+    EXPECT_EQ(t.held[0].seconds, 2) << c.name;
+    EXPECT_FALSE(t.held[0].bubble) << c.name;
+    EXPECT_FALSE(t.held[0].word) << c.name;
+    EXPECT_EQ(PlayedSounds(t), std::vector<std::string>{c.voice}) << c.name;
+    EXPECT_FALSE(t->ui.Speak(2).Visible) << c.name;
+    EXPECT_FALSE(t->ui.Words.Visible) << c.name;
+    if (c.action != ActPeng) {
+      EXPECT_EQ(t.Seat(3), before) << c.name;
+    }
+  }
 }
 
 TEST(ShowClaimWatched, TheFirstHuMarksTheWinner) {

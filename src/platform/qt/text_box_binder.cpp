@@ -1,13 +1,23 @@
 #include "platform/qt/text_box_binder.h"
 
-#include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "platform/qt/control_mirror.h"
 #include "platform/qt/label_binder.h"
+#include "platform/qt/line_fit.h"
 #include "platform/qt/model_values.h"
 
 namespace varlemo::qt {
+
+QRect TextBoxEdit::TextRoom() const {
+  QStyleOptionFrame frame;
+  initStyleOption(&frame);
+  return style()
+      ->subElementRect(QStyle::SE_LineEditContents, &frame, this)
+      .marginsRemoved(textMargins());
+}
 
 int Utf16Position(const QString& text, int characters) {
   int position = 0;
@@ -21,7 +31,7 @@ int CharacterPosition(const QString& text, int utf16Position) {
 }
 
 QWidget* TextBoxBinder::CreateWidget() {
-  auto* edit = new QLineEdit();
+  auto* edit = new TextBoxEdit();
   edit->setFrame(true);
   // Programmatic changes run with signals blocked, so these hear only the user.
   QObject::connect(edit, &QLineEdit::textEdited, edit, [this, life = Life()](const QString& text) {
@@ -54,7 +64,7 @@ void TextBoxBinder::UserMovedCaret() {
 
 void TextBoxBinder::SyncKind(unsigned changes) {
   const Control& control = Model();
-  auto* edit = static_cast<QLineEdit*>(Widget());
+  auto* edit = static_cast<TextBoxEdit*>(Widget());
   const QSignalBlocker quiet(edit);
   if (changes & kChangeText) {
     const bool newText = Take(text_, control.Caption);
@@ -70,6 +80,7 @@ void TextBoxBinder::SyncKind(unsigned changes) {
       }
     }
   }
+  if (changes & (kChangeLook | PlaceChanges())) FitFont(*edit);
   if (!(changes & kChangeLook)) return;
   if (Take(alignment_, control.Alignment))
     edit->setAlignment(HorizontalAlignment(alignment_) | Qt::AlignVCenter);
@@ -81,6 +92,14 @@ void TextBoxBinder::SyncKind(unsigned changes) {
     palette.setColor(QPalette::Base, ToQColor(backColor_));
     edit->setPalette(palette);
   }
+}
+
+void TextBoxBinder::FitFont(TextBoxEdit& edit) {
+  // A box lower than its font's line would cut the letters' tails: its line is drawn in the
+  // largest size that the box shows whole.
+  const bool newFont = Take(wantedFont_, Font(Model().font));
+  const bool newRoom = Take(room_, edit.TextRoom());
+  if (newFont || newRoom) edit.setFont(FontThatFits(ToQFont(wantedFont_), room_));
 }
 
 }  // namespace varlemo::qt

@@ -1,0 +1,4 @@
+int main() {
+  QtEventLoop loop;
+  loop.PumpEvents();
+}

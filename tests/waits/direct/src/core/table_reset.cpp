@@ -1,0 +1,7 @@
+namespace varlemo {
+
+void ResetTable(TableCore& core) {
+  core.loop.PumpEvents();
+}
+
+}  // namespace varlemo

@@ -1,0 +1,1 @@
+inline void SpinHere(EventLoop& loop) { loop.PumpEvents(); }
