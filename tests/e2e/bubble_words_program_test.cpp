@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "generated_pictures.h"
 #include "lobby_run.h"
 #include "stub_server_process.h"
 #include "x_screen.h"
@@ -79,11 +80,6 @@ int WaitForFrame(StubServerProcess& server, int milliseconds, Wanted wanted) {
 
 // ---- What a bubble looks like on the screen.
 
-QImage GeneratedPicture(const QString& path) {
-  return QImage(QFileInfo(TABLE_PROGRAM_PATH).dir().filePath("pictures/" + path))
-      .convertToFormat(QImage::Format_ARGB32);
-}
-
 // A bubble of 80 x 80 as the table shows it: the picture stretched, and a claim word of
 // 49 x 49 over it a little right of its left edge and below its top.
 QImage BubbleLook(const QImage& bubble, const QImage& word = {}) {
@@ -94,23 +90,6 @@ QImage BubbleLook(const QImage& bubble, const QImage& word = {}) {
   painter.drawImage(QRectF(0, 0, 80, 80), bubble);
   if (!word.isNull()) painter.drawImage(QRectF(0.17 * 80, 0.24 * 80, 49, 49), word);
   return look;
-}
-
-// How far the screen differs from a look, as the mean difference of a colour channel over
-// the look's opaque pixels.
-double Difference(const QImage& screen, const QImage& look) {
-  double sum = 0;
-  long count = 0;
-  for (int y = 0; y < look.height(); ++y)
-    for (int x = 0; x < look.width(); ++x) {
-      const QRgb p = look.pixel(x, y);
-      if (qAlpha(p) < 250) continue;
-      const QRgb s = screen.pixel(x, y);
-      sum += std::abs(qRed(p) - qRed(s)) + std::abs(qGreen(p) - qGreen(s)) +
-             std::abs(qBlue(p) - qBlue(s));
-      ++count;
-    }
-  return count == 0 ? 255 : sum / (3.0 * count);
 }
 
 struct Look {

@@ -17,9 +17,11 @@
 #include <map>
 #include <vector>
 
+#include "generated_pictures.h"
 #include "lobby_run.h"
 #include "run_end.h"
 #include "stub_server_process.h"
+#include "support/drawn_text.h"
 #include "x_screen.h"
 
 namespace varlemo::e2e {
@@ -63,30 +65,6 @@ bool Within(int milliseconds, const std::function<bool()>& holds) {
   return true;
 }
 
-QImage GeneratedPicture(const QString& path) {
-  return QImage(QFileInfo(TABLE_PROGRAM_PATH).dir().filePath("pictures/" + path))
-      .convertToFormat(QImage::Format_ARGB32);
-}
-
-// How far the screen differs from a picture stretched over it, as the mean difference of a
-// colour channel over the picture's opaque pixels.
-double Difference(const QImage& screen, const QImage& picture) {
-  const QImage stretched =
-      picture.scaled(screen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  double sum = 0;
-  long count = 0;
-  for (int y = 0; y < screen.height(); ++y)
-    for (int x = 0; x < screen.width(); ++x) {
-      const QRgb p = stretched.pixel(x, y);
-      if (qAlpha(p) < 250) continue;
-      const QRgb s = screen.pixel(x, y);
-      sum += std::abs(qRed(p) - qRed(s)) + std::abs(qGreen(p) - qGreen(s)) +
-             std::abs(qBlue(p) - qBlue(s));
-      ++count;
-    }
-  return count == 0 ? 255 : sum / (3.0 * count);
-}
-
 // Where a picture's ink lies: the pixels a test counts, and their extent.
 struct Ink {
   QRect extent;              // empty without ink
@@ -117,18 +95,6 @@ bool StatusInk(QRgb p) {
 // Light text drawn on black by the test.
 bool DrawnInk(QRgb p) {
   return qGreen(p) >= 100;
-}
-
-// The text as a font draws it with room to spare, light on black.
-QImage Drawn(const QString& text, const QFont& font) {
-  const QFontMetrics metrics(font);
-  QImage image(metrics.horizontalAdvance(text) + 20, 4 * metrics.height(), QImage::Format_RGB32);
-  image.fill(Qt::black);
-  QPainter painter(&image);
-  painter.setFont(font);
-  painter.setPen(Qt::white);
-  painter.drawText(10, 2 * metrics.height(), text);
-  return image;
 }
 
 class ChatBarProgram : public ::testing::TestWithParam<ScreenSize> {};
@@ -181,7 +147,7 @@ TEST_P(ChatBarProgram, ATypedLineShowsWholeAndTheSendButtonSendsIt) {
   for (int pixels = 6; pixels <= 30 && !matched; ++pixels) {
     QFont font(QStringLiteral("宋体"));
     font.setPixelSize(pixels);
-    const Ink drawn = InkOf(Drawn(kTyped, font), DrawnInk);
+    const Ink drawn = InkOf(DrawnWithRoom(kTyped, font), DrawnInk);
     if (std::abs(drawn.extent.width() - onScreen.extent.width()) > 1) continue;
     matched = pixels;
     EXPECT_GE(onScreen.extent.height(), drawn.extent.height())
@@ -226,9 +192,9 @@ TEST(StatusAfterARestore, TheFirstLineSaysTheTableIsBack) {
   // The status lines' font at full scale, and the first line's inside on the screen.
   const QFont font(QStringLiteral("WenQuanYi Micro Hei"), 9);
   const std::vector<int> back =
-      InkOf(Drawn(QStringLiteral("重连服务器成功，游戏继续！"), font), DrawnInk).columns;
+      InkOf(DrawnWithRoom(QStringLiteral("重连服务器成功，游戏继续！"), font), DrawnInk).columns;
   const std::vector<int> wait =
-      InkOf(Drawn(QStringLiteral("正在重连服务器，请等待...！"), font), DrawnInk).columns;
+      InkOf(DrawnWithRoom(QStringLiteral("正在重连服务器，请等待...！"), font), DrawnInk).columns;
   const QRect firstLine = kFull.Area(312 + 2, 696, 281 - 4, 13);
   // The closest each text came to the line while it was watched.
   double toBack = 1, toWait = 1;

@@ -13,6 +13,7 @@
 #include <map>
 #include <regex>
 
+#include "generated_pictures.h"
 #include "lobby_run.h"
 #include "run_end.h"
 #include "stub_server_process.h"
@@ -20,30 +21,6 @@
 
 namespace varlemo::e2e {
 namespace {
-
-QImage GeneratedPicture(const QString& path) {
-  return QImage(QFileInfo(TABLE_PROGRAM_PATH).dir().filePath("pictures/" + path))
-      .convertToFormat(QImage::Format_ARGB32);
-}
-
-// How far the screen differs from a picture stretched over it, as the mean difference of a
-// colour channel over the picture's opaque pixels.
-double Difference(const QImage& screen, const QImage& picture) {
-  const QImage stretched =
-      picture.scaled(screen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  double sum = 0;
-  long count = 0;
-  for (int y = 0; y < screen.height(); ++y)
-    for (int x = 0; x < screen.width(); ++x) {
-      const QRgb p = stretched.pixel(x, y);
-      if (qAlpha(p) < 250) continue;
-      const QRgb s = screen.pixel(x, y);
-      sum += std::abs(qRed(p) - qRed(s)) + std::abs(qGreen(p) - qGreen(s)) +
-             std::abs(qBlue(p) - qBlue(s));
-      ++count;
-    }
-  return count == 0 ? 255 : sum / (3.0 * count);
-}
 
 // The relative position (1 left, 2 opposite, 3 right) of a seat bit seen from seat bit 4.
 int SeenFromSeatTwo(int seatBit) {

@@ -20,6 +20,7 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/qt/control_mirror.h"
 #include "platform/qt/text_box_binder.h"
+#include "support/drawn_text.h"
 #include "wiring/wire_client.h"
 
 namespace varlemo {
@@ -47,14 +48,7 @@ InkRows RowsWithInk(const QImage& image, const QRect& area) {
 
 // The line as the font draws it with room to spare: white on black, nothing cut.
 InkRows UncutRows(const QFont& font, const QString& text) {
-  const QFontMetrics metrics(font);
-  QImage image(metrics.horizontalAdvance(text) + 20, 4 * metrics.height(), QImage::Format_RGB32);
-  image.fill(Qt::black);
-  QPainter painter(&image);
-  painter.setFont(font);
-  painter.setPen(Qt::white);
-  painter.drawText(10, 2 * metrics.height(), text);
-  painter.end();
+  const QImage image = DrawnWithRoom(text, font);
   return RowsWithInk(image, image.rect());
 }
 
