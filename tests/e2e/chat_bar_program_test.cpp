@@ -7,13 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QThread>
 #include <cmath>
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -53,17 +50,6 @@ const ScreenSize kFull{"1280x1024", "", {8, 20}, 1.0, QRect(0, 0, 1040, 796)};
 const ScreenSize kSmall{"800x600", "800x600", {0, 0}, 0.78125, QRect(0, 0, 800, 600)};
 
 const QString kTyped = QStringLiteral("gjpqy fghij");
-
-// Polls a condition every 100 ms until it holds or the time is up; true when it held.
-bool Within(int milliseconds, const std::function<bool()>& holds) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!holds()) {
-    if (clock.elapsed() > milliseconds) return false;
-    QThread::msleep(100);
-  }
-  return true;
-}
 
 // Where a picture's ink lies: the pixels a test counts, and their extent.
 struct Ink {
@@ -114,16 +100,17 @@ TEST_P(ChatBarProgram, ATypedLineShowsWholeAndTheSendButtonSendsIt) {
   // The table is up once the login's status lines show; the send button then shows its
   // whole picture.
   const QRect firstLine = size.Area(312 + 2, 696, 281 - 4, 13);
-  ASSERT_TRUE(Within(20000, [&] { return Count(GrabScreen(firstLine), StatusInk) > 40; }))
+  ASSERT_TRUE(WaitUntil([&] { return Count(GrabScreen(firstLine), StatusInk) > 40; }, 20000))
       << SaveScreenshot(GrabScreen(size.window), QString("chat_bar_up_%1").arg(size.name));
   const QRect send = size.Area(573, 730, 50, 30);
   const QImage sendPicture = GeneratedPicture("gif/101.png");
   double sendDiffers = 255;
-  EXPECT_TRUE(Within(3000,
-                     [&] {
-                       sendDiffers = Difference(GrabScreen(send), sendPicture);
-                       return sendDiffers < 30;
-                     }))
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        sendDiffers = Difference(GrabScreen(send), sendPicture);
+        return sendDiffers < 30;
+      },
+      3000))
       << "the send button differs from its picture by " << sendDiffers << "; see "
       << SaveScreenshot(GrabScreen(size.window), QString("chat_bar_send_%1").arg(size.name));
 
@@ -132,11 +119,13 @@ TEST_P(ChatBarProgram, ATypedLineShowsWholeAndTheSendButtonSendsIt) {
   ClickAt(size.At(512, 400));  // the bare table takes the focus: no caret in the box
   const QRect box = size.Area(318, 729, 244, 18).adjusted(-3, -3, 3, 3);
   QImage shown;
-  ASSERT_TRUE(Within(10000, [&] {
-    const QImage before = shown;
-    shown = GrabScreen(box);
-    return shown == before && InkOf(shown, ChatInk).columns.size() > 20;
-  }));
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        const QImage before = shown;
+        shown = GrabScreen(box);
+        return shown == before && InkOf(shown, ChatInk).columns.size() > 20;
+      },
+      10000));
   const std::string path =
       SaveScreenshot(GrabScreen(size.window), QString("chat_bar_typed_%1").arg(size.name));
   EXPECT_FALSE(
@@ -198,12 +187,14 @@ TEST(StatusAfterARestore, TheFirstLineSaysTheTableIsBack) {
   const QRect firstLine = kFull.Area(312 + 2, 696, 281 - 4, 13);
   // The closest each text came to the line while it was watched.
   double toBack = 1, toWait = 1;
-  const bool shown = Within(20000, [&] {
-    const std::vector<int> line = InkOf(GrabScreen(firstLine), StatusInk).columns;
-    toBack = std::min(toBack, ProfileDifference(line, back));
-    toWait = std::min(toWait, ProfileDifference(line, wait));
-    return toBack < 0.1;
-  });
+  const bool shown = WaitUntil(
+      [&] {
+        const std::vector<int> line = InkOf(GrabScreen(firstLine), StatusInk).columns;
+        toBack = std::min(toBack, ProfileDifference(line, back));
+        toWait = std::min(toWait, ProfileDifference(line, wait));
+        return toBack < 0.1;
+      },
+      20000);
   const std::string path = SaveScreenshot(GrabTableWindow(), "status_after_restore");
   EXPECT_FALSE(SaveScreenshot(GrabScreen(firstLine.adjusted(-4, -4, 4, 20))
                                   .scaled((firstLine.size() + QSize(8, 24)) * 3),
