@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -20,6 +19,7 @@
 
 #include <unistd.h>
 
+#include "banner_logins.h"
 #include "lobby_run.h"
 #include "run_end.h"
 #include "stub_server_process.h"
@@ -33,24 +33,6 @@ namespace {
 
 using testing::LoopbackHttpServer;
 using testing::PngOf;
-
-// The banner's place: 82 x 80 at (936, 680), the page 2 pixels inside it.
-const QRect kBannerPage(8 + 938, 20 + 682, 80, 78);
-
-// The server logs the client in three times, each login naming the next page, the next
-// login once the test has seen the page before it finished.
-QString WriteScenario(const QTemporaryDir& folder, const std::vector<std::string>& pages) {
-  std::string text = "ignore cmd=24\naccept within=20\nexpect cmd=18 within=10\n";
-  for (const std::string& page : pages)
-    text += std::string(page == pages.front() ? "" : "cue\n") +
-            "send cmd=18 seat=1 values=0,8,0,1 text@16=" + page + "\n";
-  text += "closed within=120\n";
-  const QString path = folder.filePath("banner_bounds.txt");
-  QFile file(path);
-  file.open(QIODevice::WriteOnly);
-  file.write(text.c_str());
-  return path;
-}
 
 // A figure of /proc/<pid>/status, in kB.
 long StatusKilobytes(int pid, const std::string& field) {
@@ -106,7 +88,7 @@ TEST(BannerBoundsProgram, HiddenNestingAndIconBombsAreBoundedAndTheValidPageShow
 
   QTemporaryDir folder;
   StubServerProcess server(QStringList{
-      WriteScenario(folder, {web.Url("/variant"), web.Url("/icons"), web.Url("/banner")})});
+      WriteBannerLogins(folder, {web.Url("/variant"), web.Url("/icons"), web.Url("/banner")})});
   LobbyRun lobby({"--server-port", QString::number(server.Port())}, "", LobbyRun::Display::X);
   lobby.BringUpTheTable();
   ASSERT_TRUE(lobby.WaitFor("banner: the page tables nested deeper than 3; not shown", 30000))

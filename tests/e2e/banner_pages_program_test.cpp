@@ -1,18 +1,17 @@
 // Banner pages written without the end tags that HTML lets out, on the real program on an X
 // server of its own (run under xvfb-run): the server's login names a page of tables nested in
 // unclosed cells, then an ordinary page of 100 unclosed rows and cells and 100 unclosed list
-// items. The first is refused; the second shows in the banner's corner.
+// items, the second login once the first page was refused. The second page shows in the
+// banner's corner.
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QThread>
 #include <string>
 #include <vector>
 
+#include "banner_logins.h"
 #include "lobby_run.h"
 #include "run_end.h"
 #include "stub_server_process.h"
@@ -23,22 +22,6 @@ namespace varlemo::e2e {
 namespace {
 
 using testing::LoopbackHttpServer;
-
-// The banner's place: 82 x 80 at (936, 680), the page 2 pixels inside it.
-const QRect kBannerPage(8 + 938, 20 + 682, 80, 78);
-
-// The server logs the client in once for each page, each login naming the next.
-QString WriteScenario(const QTemporaryDir& folder, const std::vector<std::string>& pages) {
-  std::string text = "ignore cmd=24\naccept within=20\nexpect cmd=18 within=10\n";
-  for (const std::string& page : pages)
-    text += "send cmd=18 seat=1 values=0,8,0,1 text@16=" + page + "\nwait 5\n";
-  text += "closed within=120\n";
-  const QString path = folder.filePath("banner_pages.txt");
-  QFile file(path);
-  file.open(QIODevice::WriteOnly);
-  file.write(text.c_str());
-  return path;
-}
 
 std::string Times(const std::string& markup, int count) {
   std::string text;
@@ -61,22 +44,22 @@ TEST(BannerPagesProgram, APageOfUnclosedCellsRowsAndItemsShows) {
 
   QTemporaryDir folder;
   StubServerProcess server(
-      QStringList{WriteScenario(folder, {web.Url("/nested"), web.Url("/unclosed")})});
+      QStringList{WriteBannerLogins(folder, {web.Url("/nested"), web.Url("/unclosed")})});
   LobbyRun lobby({"--server-port", QString::number(server.Port())}, "", LobbyRun::Display::X);
   lobby.BringUpTheTable();
   ASSERT_TRUE(lobby.WaitFor("banner: the page tables nested deeper than 3; not shown", 30000))
       << lobby.output << server.Output();
+  server.Cue();
 
   // The ordinary page shows once it has been read and drawn.
-  QImage table, banner;
-  QElapsedTimer clock;
-  clock.start();
-  do {
-    QThread::msleep(200);
-    table = GrabTableWindow();
-    banner = table.copy(kBannerPage);
-  } while ((Count(banner, PageBlue) < 80 * 78 / 4 || Count(banner, PureRed) < 100) &&
-           clock.elapsed() < 30000);
+  const QImage table = GrabWhen(
+      kTableWindowArea,
+      [](const QImage& shot) {
+        const QImage banner = shot.copy(kBannerPage);
+        return Count(banner, PageBlue) > 80 * 78 / 4 && Count(banner, PureRed) >= 100;
+      },
+      30000);
+  const QImage banner = table.copy(kBannerPage);
   SaveScreenshot(table, "banner_unclosed_tags");
   EXPECT_GT(Count(banner, PageBlue), 80 * 78 / 4)
       << "no banner page; see banner_unclosed_tags.png\n"

@@ -26,9 +26,8 @@ const QPoint kChatLabel = OnTable(594 + 12, 694 + 16);
 const QPoint kTextPhrases = OnTable(624 + 28, 664 + 6);
 const QPoint kVoicePhrases = OnTable(624 + 28, 680 + 6);
 // The chat log and the phrase window open over the table at 0.3 of its width and 0.66 of its
-// height: 320 x 180 pixels, with the brown and gold title strip of their panel at the top.
+// height: 320 x 180 pixels, with the title strip of their panel at the top.
 const QRect kOverTable(8 + 307, 20 + 506, 318, 178);
-const QRect kTitleStrip(8 + 307 + 30, 20 + 506 + 2, 250, 6);
 
 // The share of pixels of a picture that pass a test.
 double Share(const QImage& image, bool (*counts)(QRgb)) {
@@ -36,10 +35,6 @@ double Share(const QImage& image, bool (*counts)(QRgb)) {
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) found += counts(image.pixel(x, y));
   return static_cast<double>(found) / (image.width() * image.height());
-}
-// Brown, red or gold like the panel of the chat windows: red well above blue.
-bool Brown(QRgb p) {
-  return qRed(p) > qBlue(p) + 40 && qRed(p) > qGreen(p);
 }
 bool White(QRgb p) {
   return qRed(p) > 190 && qGreen(p) > 190 && qBlue(p) > 190;

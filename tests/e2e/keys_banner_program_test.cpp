@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "banner_logins.h"
 #include "lobby_run.h"
 #include "run_end.h"
 #include "stub_server_process.h"
@@ -25,38 +25,9 @@ namespace {
 using testing::LoopbackHttpServer;
 using testing::PngOf;
 
-// The banner's place: 82 x 80 at (936, 680), the page 2 pixels inside it.
-const QRect kBannerPage(8 + 938, 20 + 682, 80, 78);
-// The chat log's title strip when it opens over the table.
-const QRect kTitleStrip(8 + 307 + 30, 20 + 506 + 2, 250, 6);
 // The quit dialog, 320 x 180, centred on the table window, and the top strip of its panel.
 const QRect kQuitDialog((1040 - 320) / 2, (796 - 180) / 2, 320, 180);
 const QRect kQuitStrip(kQuitDialog.x() + 30, kQuitDialog.y() + 2, 250, 6);
-const QRect kTableWindow(0, 0, 1040, 796);
-
-bool Brown(QRgb p) {
-  return qRed(p) > qBlue(p) + 40 && qRed(p) > qGreen(p);
-}
-bool Green(QRgb p) {
-  return qGreen(p) > qRed(p) + 40 && qGreen(p) > qBlue(p) + 20;
-}
-
-// The stand-in server's scenario: the login names the banner page; the table stays until the
-// lobby closes it.
-QString WriteScenario(const QTemporaryDir& folder, const std::string& bannerUrl) {
-  const QString path = folder.filePath("keys_banner.txt");
-  QFile file(path);
-  file.open(QIODevice::WriteOnly);
-  file.write(("ignore cmd=24\n"
-              "accept within=20\n"
-              "expect cmd=18 within=10\n"
-              "send cmd=18 seat=1 values=0,8,0,1 text@16=" +
-              bannerUrl +
-              "\n"
-              "closed within=120\n")
-                 .c_str());
-  return path;
-}
 
 TEST(KeysAndBannerProgram, TheBannerShowsAndTheKeysWorkOnTheTable) {
   LoopbackHttpServer web;
@@ -71,7 +42,7 @@ TEST(KeysAndBannerProgram, TheBannerShowsAndTheKeysWorkOnTheTable) {
   web.Route("/pic.png", picture);
 
   QTemporaryDir folder;
-  StubServerProcess server(QStringList{WriteScenario(folder, web.Url("/banner"))});
+  StubServerProcess server(QStringList{WriteBannerLogins(folder, {web.Url("/banner")})});
   LobbyRun lobby({"--server-port", QString::number(server.Port())}, "", LobbyRun::Display::X);
   lobby.BringUpTheTable();
   ASSERT_TRUE(lobby.WaitFor("received send 274 61472", 30000)) << lobby.output << server.Output();
@@ -84,7 +55,7 @@ TEST(KeysAndBannerProgram, TheBannerShowsAndTheKeysWorkOnTheTable) {
     const QImage banner = table.copy(kBannerPage);
     return Count(banner, PageBlue) > 80 * 78 / 4 && Count(banner, PureRed) >= 40 * 20 / 2;
   };
-  const QImage table = GrabWhen(kTableWindow, bannerShown, 20000);
+  const QImage table = GrabWhen(kTableWindowArea, bannerShown, 20000);
   table.save(shots + "/banner_program.png");
   const QImage banner = table.copy(kBannerPage);
   EXPECT_GT(Count(banner, PageBlue), 80 * 78 / 4) << "no banner page; see banner_program.png";
@@ -101,7 +72,7 @@ TEST(KeysAndBannerProgram, TheBannerShowsAndTheKeysWorkOnTheTable) {
     return Count(window.copy(kQuitStrip), Brown) > 250 * 6 * 8 / 10;
   };
   ASSERT_TRUE(XDo({"key", "Escape"}));
-  const QImage withQuit = GrabWhen(kTableWindow, quitShown, 10000);
+  const QImage withQuit = GrabWhen(kTableWindowArea, quitShown, 10000);
   withQuit.save(shots + "/keys_quit_dialog.png");
   EXPECT_GT(Count(withQuit.copy(kQuitStrip), Brown), 250 * 6 * 8 / 10)
       << "Esc opened no quit dialog; see keys_quit_dialog.png";
@@ -118,7 +89,7 @@ TEST(KeysAndBannerProgram, TheBannerShowsAndTheKeysWorkOnTheTable) {
   ASSERT_TRUE(XDo({"key", "Escape"}));  // Esc between the two halves cancels nothing
   ASSERT_TRUE(XDo({"key", "Escape"}));
   ASSERT_TRUE(XDo({"key", "c"}));
-  const QImage withLog = GrabWhen(kTableWindow, logShown, 10000);
+  const QImage withLog = GrabWhen(kTableWindowArea, logShown, 10000);
   withLog.save(shots + "/keys_chat_log.png");
   EXPECT_GT(Count(withLog.copy(kTitleStrip), Brown), 250 * 6 * 8 / 10)
       << "Alt then C opened no chat log; see keys_chat_log.png";
@@ -128,7 +99,7 @@ TEST(KeysAndBannerProgram, TheBannerShowsAndTheKeysWorkOnTheTable) {
   ASSERT_TRUE(XDo({"key", "F1"}));
   ASSERT_TRUE(lobby.WaitFor("received send 274 61472", 10000, 2)) << lobby.output;
   const QImage hidden = GrabWhen(
-      kTableWindow, [&](const QImage& window) { return !logShown(window); }, 10000);
+      kTableWindowArea, [&](const QImage& window) { return !logShown(window); }, 10000);
   hidden.save(shots + "/keys_boss.png");
   EXPECT_LT(Count(hidden.copy(kTitleStrip), Brown), 250 * 6 / 5)
       << "F1 left the chat log open; see keys_boss.png";
@@ -137,7 +108,7 @@ TEST(KeysAndBannerProgram, TheBannerShowsAndTheKeysWorkOnTheTable) {
   lobby.Say("post 274 61728 0\n");
   ASSERT_TRUE(lobby.WaitFor("received send 274 61472", 10000, 3)) << lobby.output;
   const QImage back = GrabWhen(
-      kTableWindow,
+      kTableWindowArea,
       [&](const QImage& window) {
         return Count(window, Green) > 1040 * 796 / 3 && bannerShown(window);
       },

@@ -45,11 +45,15 @@ QString& MappedKeys() {
   return mapped;
 }
 
+}  // namespace
+
 bool Green(QRgb p) {
   return qGreen(p) > qRed(p) + 40 && qGreen(p) > qBlue(p) + 20;
 }
 
-}  // namespace
+bool Brown(QRgb p) {
+  return qRed(p) > qBlue(p) + 40 && qRed(p) > qGreen(p);
+}
 
 bool MapKeysFor(const QString& text) {
   QStringList mapping;

@@ -43,6 +43,16 @@ int Count(const QImage& image, bool (*counts)(QRgb));
 // The banner test page's blue, and the pure red of its picture.
 bool PageBlue(QRgb p);
 bool PureRed(QRgb p);
+// The banner's page on the screen: the banner is 82 x 80 at (936, 680) of the table, the page
+// 2 pixels inside it.
+inline const QRect kBannerPage(8 + 938, 20 + 682, 80, 78);
+// The table's felt.
+bool Green(QRgb p);
+// Brown, red or gold like the panel of the chat windows and dialogs: red well above blue.
+bool Brown(QRgb p);
+// The brown and gold title strip of the chat log's and the phrase window's panel, which open
+// over the table at 0.3 of its width and 0.66 of its height.
+inline const QRect kTitleStrip(8 + 307 + 30, 20 + 506 + 2, 250, 6);
 // The own hand line of the table at full size, on the screen.
 inline const QRect kOwnHandArea(8 + 211, 20 + 564, 624, 78);
 // The share of the area's pixels far from white and from the felt: tile faces show their ink,
