@@ -6,8 +6,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,7 +13,6 @@
 #include "core/file_picture_store.h"
 #include "link/client.h"
 #include "platform/qt/control_mirror.h"
-#include "platform/qt/page_worker.h"
 #include "platform/qt/qt_platform.h"
 #include "windows/boards/boards.h"
 #include "wiring/wire_client.h"
@@ -90,11 +87,5 @@ int main(int argc, char** argv) {
   mirror.Sync();
   const int status = app.exec();
   platform.Loop().beforeSleep = nullptr;  // the mirror goes first
-  // A banner page still being read or laid out uses the application object and the statics:
-  // they go only once it has ended, and are left as they are when it will not end.
-  if (!qt::PageThreadsEnded(qt::PageWorkers::kEndMilliseconds)) {
-    std::fflush(nullptr);
-    std::_Exit(status);
-  }
   return status;
 }

@@ -1,8 +1,8 @@
 // Banner pages written without the end tags that HTML lets out, on the real program on an X
-// server of its own (run under xvfb-run): the server's login names a page of tables nested in
-// unclosed cells, then an ordinary page of 100 unclosed rows and cells and 100 unclosed list
-// items, the second login once the first page was refused. The second page shows in the
-// banner's corner.
+// server of its own (run under xvfb-run): the server's login names a page of tables nested 40
+// deep in unclosed cells, whose layout outruns its reader's limits, then an ordinary page of
+// 100 unclosed rows and cells and 100 unclosed list items, the second login once the first
+// page was given up. The second page shows in the banner's corner.
 
 #include <gtest/gtest.h>
 
@@ -47,8 +47,7 @@ TEST(BannerPagesProgram, APageOfUnclosedCellsRowsAndItemsShows) {
       QStringList{WriteBannerLogins(folder, {web.Url("/nested"), web.Url("/unclosed")})});
   LobbyRun lobby({"--server-port", QString::number(server.Port())}, "", LobbyRun::Display::X);
   lobby.BringUpTheTable();
-  ASSERT_TRUE(lobby.WaitFor("banner: the page tables nested deeper than 3; not shown", 30000))
-      << lobby.output << server.Output();
+  ASSERT_TRUE(lobby.WaitFor("banner: the page reader", 30000)) << lobby.output << server.Output();
   server.Cue();
 
   // The ordinary page shows once it has been read and drawn.
@@ -65,7 +64,7 @@ TEST(BannerPagesProgram, APageOfUnclosedCellsRowsAndItemsShows) {
       << "no banner page; see banner_unclosed_tags.png\n"
       << lobby.output;
   EXPECT_GE(Count(banner, PureRed), 100) << "no red cells; see banner_unclosed_tags.png";
-  EXPECT_FALSE(lobby.Says("nested deeper than 64")) << lobby.output;
+  EXPECT_EQ(Occurrences(lobby.output, "; not shown"), 1u) << lobby.output;
 
   CloseTableAndCheck(lobby, server);
 }

@@ -7,21 +7,13 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBrowser>
-#include <QTextFrame>
-#include <QTextTable>
 #include <QTimer>
-#include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "banner_run.h"
 #include "mirror_fixture.h"
-#include "platform/banner_markup.h"
 #include "platform/qt/banner_image.h"
-#include "platform/qt/page_worker.h"
 #include "platform/qt/qt_web_banner.h"
 #include "support/huge_png.h"
 #include "support/loopback_http_server.h"
@@ -41,31 +33,6 @@ std::string Png(int width, int height, QColor color) {
   return bytes.toStdString();
 }
 
-LoopbackHttpServer::Answer Html(const std::string& body) {
-  LoopbackHttpServer::Answer answer;
-  answer.body = body;
-  return answer;
-}
-
-// A banner and what it reported.
-struct BannerRun {
-  explicit BannerRun(BannerLimits limits = {}) : banner(limits) {
-    banner.onDocumentComplete = [this] { events.push_back("complete"); };
-    banner.onNavigateError = [this] { events.push_back("error"); };
-    banner.SetLog([this](const std::string&) { events.push_back("refused"); });
-  }
-  // Navigates and waits for the outcome; the first event reported, or "" when none came.
-  std::string Load(const std::string& url, int milliseconds = 10000) {
-    events.clear();
-    banner.Navigate(url);
-    if (!QTest::qWaitFor([&] { return !events.empty(); }, milliseconds)) return "";
-    QTest::qWait(50);  // nothing else follows
-    return events.front();
-  }
-  QtWebBanner banner;
-  std::vector<std::string> events;
-};
-
 struct WebBannerServer : ::testing::Test {
   WebBannerServer() {
     server.Route("/banner",
@@ -82,12 +49,11 @@ TEST_F(WebBannerServer, APageLoadsWithItsImages) {
   BannerRun run;
   ASSERT_EQ(run.Load(server.Url("/banner")), "complete") << run.banner.LastError().toStdString();
   EXPECT_EQ(run.events.size(), 1u);
-  BannerPage* page = run.banner.Page();
-  ASSERT_NE(page, nullptr);
-  EXPECT_TRUE(page->toPlainText().contains(QStringLiteral("牌局")));
-  const QVariant image = page->resource(QTextDocument::ImageResource,
-                                        QUrl(QString::fromStdString(server.Url("/pic.png"))));
-  EXPECT_EQ(image.value<QImage>().size(), QSize(40, 20));
+  // The page's background and its picture, drawn at the size of the banner's place.
+  const QImage& picture = run.banner.Picture();
+  ASSERT_EQ(picture.size(), QSize(82, 80));
+  EXPECT_GT(CountColor(picture, kPageBlue), 82 * 80 / 4);
+  EXPECT_GE(CountColor(picture, Qt::red), 40 * 20 / 2);
   EXPECT_EQ(server.Requests(), (std::vector<std::string>{"/banner", "/pic.png"}));
 }
 
@@ -136,7 +102,7 @@ TEST_F(WebBannerServer, AnythingButALoadedWebPageIsAnError) {
   for (const std::string& url : cases) {
     BannerRun run(limits);
     EXPECT_EQ(run.Load(url, 8000), "error") << url;
-    EXPECT_EQ(run.banner.Page(), nullptr) << url;
+    EXPECT_TRUE(run.banner.Picture().isNull()) << url;
   }
 }
 
@@ -179,208 +145,7 @@ TEST_F(WebBannerServer, ThePageNeverReadsLocalFiles) {
   server.Route("/local", Html(body));
   BannerRun run;
   ASSERT_EQ(run.Load(server.Url("/local")), "complete");
-  QTextBrowser view;
-  view.resize(200, 200);
-  view.setDocument(run.banner.Page());
-  QImage drawn(200, 200, QImage::Format_RGB32);
-  drawn.fill(Qt::white);
-  view.viewport()->render(&drawn);
-  for (const QString& name : {"file://" + file, file}) {
-    const QImage shown =
-        run.banner.Page()->resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>();
-    EXPECT_LE(shown.width(), 1) << name.toStdString();
-  }
-  for (int y = 0; y < drawn.height(); ++y)
-    for (int x = 0; x < drawn.width(); ++x)
-      ASSERT_NE(drawn.pixelColor(x, y), QColor(Qt::green)) << x << "," << y;
-}
-
-// The loop's longest wait between the ticks of a 50 ms timer while it runs.
-struct LoopTicks {
-  LoopTicks() {
-    QObject::connect(&timer, &QTimer::timeout, [this] {
-      const qint64 now = clock.elapsed();
-      longest = std::max(longest, now - last);
-      last = now;
-    });
-    clock.start();
-    timer.start(50);
-  }
-  QTimer timer;
-  QElapsedTimer clock;
-  qint64 last = 0;
-  qint64 longest = 0;
-};
-
-// A page that nests tables 20 deep is refused (neither event); a page of 16 images of 5600 x 5600
-// pixels shows without them; a page nesting tables 3 deep shows. Meanwhile the loop keeps its pace.
-TEST_F(WebBannerServer, ANestedPageOrAnImageBombHoldsTheLoopUp) {
-  std::string nested;
-  for (int i = 0; i < 20; ++i) nested += "<table><tr><td>";
-  nested += "deep";
-  for (int i = 0; i < 20; ++i) nested += "</td></tr></table>";
-  server.Route("/nested", Html(nested));
-  server.Route("/three", Html("<body bgcolor=\"#1060c0\"><table><tr><td><table><tr><td><table>"
-                              "<tr><td><img src=\"/pic.png\"></td></tr></table></td></tr></table>"
-                              "</td></tr></table></body>"));
-  LoopbackHttpServer::Answer bomb;
-  bomb.contentType = "image/png";
-  bomb.body = varlemo::testing::HugeBlankPng();
-  ASSERT_FALSE(bomb.body.empty());
-  std::string bombPage = "<body bgcolor=\"#1060c0\">";
-  for (int i = 0; i < 16; ++i) {
-    server.Route("/bomb" + std::to_string(i) + ".png", bomb);
-    bombPage += "<img src=\"/bomb" + std::to_string(i) + ".png\">";
-  }
-  server.Route("/bomb", Html(bombPage + "</body>"));
-
-  const struct {
-    const char* path;
-    const char* outcome;
-  } cases[] = {{"/nested", "refused"}, {"/bomb", "complete"}, {"/three", "complete"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.path);
-    BannerRun run;
-    LoopTicks ticks;
-    ASSERT_EQ(run.Load(server.Url(c.path)), c.outcome) << run.banner.LastError().toStdString();
-    EXPECT_LT(ticks.longest, 500);
-    if (std::string(c.outcome) == "refused") continue;
-    const QImage& picture = run.banner.Picture();
-    ASSERT_EQ(picture.size(), QSize(82, 80));
-    int blue = 0, red = 0;
-    for (int y = 0; y < picture.height(); ++y)
-      for (int x = 0; x < picture.width(); ++x) {
-        blue += picture.pixelColor(x, y) == QColor(0x10, 0x60, 0xC0);
-        red += picture.pixelColor(x, y) == QColor(Qt::red);
-      }
-    EXPECT_GT(blue, 82 * 80 / 4);
-    EXPECT_EQ(red > 0, std::string(c.path) == "/three");  // the bomb's images are left out
-  }
-}
-
-// Markup that hides its tables from a reader of tag names that differs from the rich-text
-// reader's: every variant that the rich-text reader builds into tables nested past the bound
-// is refused before it is read, a page of each is refused while the loop keeps its pace, and
-// a valid page after it shows.
-TEST_F(WebBannerServer, EveryVariantOfANestedTableIsRefused) {
-  const std::string variants[] = {
-      "< table><tr><td>",
-      "<\ntable><tr><td>",
-      "<t&#97;ble><tr><td>",
-      "<TABLE><TR><TD>",
-      "<\"table\"><tr><td>",
-      "<table a='>'><tr><td>",
-      "<table title=\"<!--\"><tr><td>",
-      "< !-- -->< table><tr><td>",
-  };
-  for (const std::string& open : variants) {
-    std::string page;
-    for (int i = 0; i < 40; ++i) page += open;
-    SCOPED_TRACE(page);
-    QTextDocument read;
-    read.setHtml(QString::fromStdString(page.substr(0, open.size() * 4)));
-    int depth = 0;
-    for (QTextFrame* f = read.rootFrame(); !f->childFrames().isEmpty();
-         f = f->childFrames().front())
-      depth += qobject_cast<QTextTable*>(f->childFrames().front()) ? 1 : 0;
-    ASSERT_GT(depth, kMaxBannerTableDepth);  // the reader does build tables of it
-    EXPECT_FALSE(BannerNestingWithinBounds(page, nullptr));
-    server.Route("/variant", Html(page));
-    BannerRun run;
-    LoopTicks ticks;
-    EXPECT_EQ(run.Load(server.Url("/variant")), "refused");
-    EXPECT_LT(ticks.longest, 500);
-    EXPECT_EQ(run.Load(server.Url("/banner")), "complete");
-  }
-}
-
-// A page whose reading or layout takes more CPU than its budget is refused, and its thread is
-// left behind: the next page shows at once. The heavy page's work is decoding 128 pictures, a
-// step each, so that its thread stops soon after it is left behind; the budget is one that the
-// valid page's layout, fonts and all, meets on a busy machine.
-TEST_F(WebBannerServer, APageOverItsCpuBudgetIsLeftBehindAndTheNextShows) {
-  LoopbackHttpServer::Answer picture;
-  picture.contentType = "image/png";
-  picture.body = Png(1000, 1000, Qt::blue);
-  std::string heavy;
-  for (int i = 0; i < 128; ++i) {
-    const std::string path = "/heavy" + std::to_string(i) + ".png";
-    server.Route(path, picture);
-    heavy += "<img src=\"" + path + "\">";
-  }
-  server.Route("/heavy", Html(heavy));
-  BannerLimits limits;
-  limits.pageCpuMilliseconds = 250;
-  limits.maxImages = 128;
-  limits.maxDecodedPixels = 128'000'000;
-  BannerRun run(limits);
-  ASSERT_EQ(run.Load(server.Url("/heavy")), "refused");
-  EXPECT_TRUE(run.banner.LastError().contains("CPU")) << run.banner.LastError().toStdString();
-  ASSERT_EQ(run.Load(server.Url("/banner")), "complete") << run.banner.LastError().toStdString();
-  EXPECT_TRUE(run.banner.Page()->toPlainText().contains(QStringLiteral("牌局")));
-}
-
-// Threads left behind are capped: a piece past its budget is abandoned, a fresh thread takes
-// the next, and while the cap's number of abandoned threads run no piece starts.
-TEST(PageWorkers, APieceOverBudgetIsAbandonedAndTheNextStartsFresh) {
-  PageWorkers workers(50, 1);
-  std::atomic<bool> release{false};
-  auto spin = [&](const std::atomic<bool>&) -> PageWorkers::Delivery {
-    while (!release) {
-    }
-    return [] { ADD_FAILURE() << "an abandoned piece delivered"; };
-  };
-  int overBudget = 0;
-  ASSERT_TRUE(workers.Start(spin, [&] { ++overBudget; }));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return overBudget == 1; }, 5000));
-  EXPECT_EQ(workers.AbandonedRunning(), 1);
-  EXPECT_FALSE(workers.Start(spin, [] {}));  // the cap: one still runs
-  release = true;
-  ASSERT_TRUE(QTest::qWaitFor([&] { return workers.AbandonedRunning() == 0; }, 5000));
-  bool delivered = false;
-  ASSERT_TRUE(workers.Start(
-      [&](const std::atomic<bool>&) -> PageWorkers::Delivery { return [&] { delivered = true; }; },
-      [] { ADD_FAILURE() << "over budget"; }));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return delivered; }, 5000));
-  QTest::qWait(100);
-}
-
-// The workers' end waits for the threads they started: a piece in steps sees that it was
-// given up and stops at its next step, and its thread has ended when the workers are gone.
-// A piece that never looks is waited for no longer than the bound.
-TEST(PageWorkers, TheirEndWaitsForTheirThreadsUpToABound) {
-  std::atomic<bool> stepping{false}, stopped{false};
-  {
-    PageWorkers workers(60'000, 2);
-    ASSERT_TRUE(workers.Start(
-        [&](const std::atomic<bool>& abandoned) -> PageWorkers::Delivery {
-          stepping = true;
-          while (!abandoned) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-          stopped = true;
-          return [] { ADD_FAILURE() << "an abandoned piece delivered"; };
-        },
-        [] { ADD_FAILURE() << "over budget"; }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stepping.load(); }, 5000));
-  }
-  EXPECT_TRUE(stopped);
-  EXPECT_TRUE(PageThreadsEnded(0));
-
-  std::atomic<bool> release{false};
-  QElapsedTimer clock;
-  {
-    PageWorkers workers(60'000, 2, 300);
-    ASSERT_TRUE(workers.Start(
-        [&](const std::atomic<bool>&) -> PageWorkers::Delivery {
-          while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-          return {};
-        },
-        [] {}));
-    clock.start();
-  }
-  EXPECT_GE(clock.elapsed(), 300);
-  EXPECT_FALSE(PageThreadsEnded(0));  // the bound passed with the piece still running
-  release = true;
-  EXPECT_TRUE(PageThreadsEnded(5000));
+  EXPECT_EQ(CountColor(run.banner.Picture(), Qt::green), 0);
 }
 
 // What an image decodes to is what is charged: an icon whose directory lists 16 x 16 but
@@ -433,11 +198,7 @@ TEST_F(WebBannerServer, AnIconIsChargedTheSizeOfThePictureItHolds) {
   server.Route("/icons", Html(page + "<img src=\"/pic.png\"></body>"));
   BannerRun run;
   ASSERT_EQ(run.Load(server.Url("/icons")), "complete") << run.banner.LastError().toStdString();
-  int red = 0;
-  const QImage& picture = run.banner.Picture();
-  for (int y = 0; y < picture.height(); ++y)
-    for (int x = 0; x < picture.width(); ++x) red += picture.pixelColor(x, y) == QColor(Qt::red);
-  EXPECT_GT(red, 0);  // the small picture after them still shows
+  EXPECT_GT(CountColor(run.banner.Picture(), Qt::red), 0);  // the small picture still shows
 }
 
 // The banner's corner of a table: the framed place and the page over it, drawn from the

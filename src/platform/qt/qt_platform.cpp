@@ -54,6 +54,11 @@ bool QtPlatform::StartProgram(const std::string& path, const std::vector<std::st
   return false;
 }
 
+void QtPlatform::EndProgram(int status) {
+  banner_.StopReader();
+  QtPlatformWidgets::EndProgram(status);
+}
+
 void QtPlatform::EndOnError(std::exception_ptr error) {
   std::string what = "unknown error";
   try {

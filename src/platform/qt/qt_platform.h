@@ -44,6 +44,8 @@ class QtPlatform : private QtPlatformCore, public QtPlatformWidgets {
   // A detached process (posix::StartDetachedProgram).
   bool StartProgram(const std::string& path, const std::vector<std::string>& args,
                     const std::string& input) override;
+  // Ends the process, the banner's page reader first.
+  [[noreturn]] void EndProgram(int status) override;
 
  private:
   std::unique_ptr<TcpClient> NewTcpClient();

@@ -1,96 +1,12 @@
 #include "platform/qt/qt_web_banner.h"
 
-#include <QImage>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPainter>
-#include <QSet>
-#include <QStringDecoder>
-#include <QTextBlock>
-#include <QTextFragment>
-#include <QTextImageFormat>
-#include <QTextList>
-#include <QTextTable>
-#include <QThread>
-#include <algorithm>
-#include <atomic>
-#include <functional>
 #include <memory>
 
-#include "platform/banner_markup.h"
-#include "platform/qt/banner_image.h"
-
 namespace varlemo::qt {
-namespace {
 
-// The text of a page: in the character set its answer names, else the one its markup names,
-// else UTF-8.
-QString PageText(const QByteArray& body, const QString& contentType) {
-  const int at = contentType.indexOf(QLatin1String("charset="), 0, Qt::CaseInsensitive);
-  if (at >= 0) {
-    QString name = contentType.mid(at + 8).section(QLatin1Char(';'), 0, 0).trimmed();
-    name.remove(QLatin1Char('"'));
-    QStringDecoder decoder(name.toLatin1().constData());
-    if (decoder.isValid()) return decoder.decode(body);
-  }
-  QStringDecoder html = QStringDecoder::decoderForHtml(body);
-  if (html.isValid()) return html.decode(body);
-  return QString::fromUtf8(body);
-}
-
-// The names of the images the page shows, in the order they come.
-QStringList ImageNames(const QTextDocument& page) {
-  QStringList names;
-  for (QTextBlock block = page.begin(); block.isValid(); block = block.next())
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-      const QTextCharFormat format = it.fragment().charFormat();
-      if (!format.isImageFormat()) continue;
-      const QString name = format.toImageFormat().name();
-      if (!names.contains(name)) names << name;
-    }
-  return names;
-}
-
-// Whether the document read from a page nests within the bounds of banner_markup.h: its
-// tables, its frames of any kind and its lists, as the layout will meet them.
-bool DocumentWithinBounds(const QTextDocument& page, QString* why) {
-  int tables = 0, frames = 0;
-  std::function<void(QTextFrame*, int, int)> walk = [&](QTextFrame* frame, int t, int f) {
-    tables = std::max(tables, t);
-    frames = std::max(frames, f);
-    if (tables > kMaxBannerTableDepth || frames > kMaxBannerBlockDepth) return;
-    for (QTextFrame* child : frame->childFrames())
-      walk(child, t + (qobject_cast<QTextTable*>(child) ? 1 : 0), f + 1);
-  };
-  walk(page.rootFrame(), 0, 0);
-  int indent = 0;
-  for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
-    indent = std::max(indent, block.blockFormat().indent());
-    if (QTextList* list = block.textList()) indent = std::max(indent, list->format().indent());
-  }
-  if (tables > kMaxBannerTableDepth)
-    *why = QStringLiteral("tables nested deeper than %1").arg(kMaxBannerTableDepth);
-  else if (frames > kMaxBannerBlockDepth || indent > kMaxBannerBlockDepth)
-    *why = QStringLiteral("blocks nested deeper than %1").arg(kMaxBannerBlockDepth);
-  else
-    return true;
-  return false;
-}
-
-}  // namespace
-
-QVariant BannerPage::loadResource(int /*type*/, const QUrl& /*name*/) {
-  return {};
-}
-
-bool IsBannerAddress(const QUrl& url) {
-  const QString scheme = url.scheme().toLower();
-  return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
-         !url.host().isEmpty();
-}
-
-QtWebBanner::QtWebBanner(BannerLimits limits)
-    : limits_(limits), pages_(limits.pageCpuMilliseconds, limits.maxAbandonedPages) {
+QtWebBanner::QtWebBanner(BannerLimits limits) : limits_(std::move(limits)) {
   deadline_.setSingleShot(true);
   QObject::connect(&deadline_, &QTimer::timeout, this,
                    [this] { Fail(QStringLiteral("the page took too long")); });
@@ -159,132 +75,53 @@ void QtWebBanner::Fetch(const QUrl& url, Done done) {
 }
 
 void QtWebBanner::PageArrived(const Download& page) {
-  source_ = Source{};
-  source_.base = page.url;
-  images_.clear();
-  const QString type = page.contentType.toLower();
-  if (type.startsWith(QLatin1String("image/"))) {
-    source_.html = QStringLiteral("<img src=\"%1\">").arg(page.url.toString().toHtmlEscaped());
-    images_.emplace_back(page.url, page.body);
-    return Render();
-  }
-  if (type.startsWith(QLatin1String("text/plain"))) {
-    source_.plain = PageText(page.body, page.contentType);
-    return Render();
-  }
-  source_.html = PageText(page.body, page.contentType);
-  std::string why;
-  if (!BannerNestingWithinBounds(source_.html.toStdString(), &why))
-    return Refuse(QString::fromStdString("the page " + why));
-  // The page's images are named by its layout's own reading of the markup, on a page thread.
   const unsigned load = generation_;
-  StartPageWork([this, load,
-                 html = source_.html](const std::atomic<bool>& abandoned) -> PageWorkers::Delivery {
-    BannerPage reading;
-    reading.setHtml(html);
-    if (abandoned) return {};
-    QString why;
-    if (!DocumentWithinBounds(reading, &why))
-      return [this, load, why] {
-        if (load == generation_) Refuse(QStringLiteral("the page ") + why);
-      };
-    return [this, load, names = ImageNames(reading)] {
-      if (load == generation_) FetchImages(names);
-    };
-  });
+  reader_ = std::make_unique<PageChild>(limits_.reader);
+  reader_->onStarted = readerListener_;
+  reader_->onNames = [this, load](const QStringList& addresses) {
+    if (load == generation_) FetchImages(addresses);
+  };
+  reader_->onPicture = [this, load](const QImage& picture) {
+    if (load == generation_) Complete(picture);
+  };
+  reader_->onFailed = [this, load](const QString& why) {
+    if (load == generation_) Refuse(QStringLiteral("the page reader ") + why);
+  };
+  PageSource source;
+  source.contentType = page.contentType;
+  source.url = page.url;
+  source.body = page.body;
+  source.view = limits_.viewSize;
+  source.maxDecodedPixels = limits_.maxDecodedPixels;
+  source.maxImages = limits_.maxImages;
+  reader_->Start(source);
 }
 
-bool QtWebBanner::StartPageWork(PageWorkers::Work work) {
-  const unsigned load = generation_;
-  const bool started = pages_.Start(std::move(work), [this, load] {
-    if (load == generation_)
-      Refuse(QStringLiteral("the page took more than %1 ms of CPU to read or lay out")
-                 .arg(limits_.pageCpuMilliseconds));
-  });
-  if (!started) Refuse(QStringLiteral("earlier pages are still being read"));
-  return started;
-}
-
-void QtWebBanner::FetchImages(const QStringList& names) {
-  QList<QUrl> wanted;
-  for (const QString& name : names) {
-    const QUrl url = source_.base.resolved(QUrl(name));
-    if (IsBannerAddress(url) && wanted.size() < limits_.maxImages && !wanted.contains(url))
-      wanted << url;
+void QtWebBanner::FetchImages(const QStringList& addresses) {
+  // The reader's word is checked as any outside word is.
+  QStringList wanted;
+  for (const QString& address : addresses) {
+    const QUrl url(address, QUrl::StrictMode);
+    if (IsBannerAddress(url) && wanted.size() < limits_.maxImages && !wanted.contains(address))
+      wanted << address;
   }
   imagesPending_ = static_cast<int>(wanted.size());
-  if (imagesPending_ == 0) return Render();
-  for (const QUrl& url : wanted)
-    Fetch(url, [this, url](std::optional<Download> image) { ImageArrived(url, image); });
+  if (imagesPending_ == 0) return reader_->Draw();
+  for (const QString& address : wanted)
+    Fetch(QUrl(address, QUrl::StrictMode),
+          [this, address](std::optional<Download> image) { ImageArrived(address, image); });
 }
 
-void QtWebBanner::ImageArrived(const QUrl& url, const std::optional<Download>& image) {
+void QtWebBanner::ImageArrived(const QString& address, const std::optional<Download>& image) {
   // An image that does not come is left out, as a browser leaves it out.
-  if (image) images_.emplace_back(url, image->body);
-  if (--imagesPending_ == 0) Render();
+  if (image) reader_->SendImage(address, image->body);
+  if (--imagesPending_ == 0) reader_->Draw();
 }
 
-struct QtWebBanner::Rendered {
-  struct Later {
-    void operator()(BannerPage* page) const { page->deleteLater(); }
-  };
-  std::unique_ptr<BannerPage, Later> page;
-  QImage picture;
-};
-
-void QtWebBanner::Render() {
-  const unsigned load = generation_;
-  QThread* home = thread();
-  StartPageWork([this, load, home, source = source_, images = std::move(images_),
-                 limits = limits_](const std::atomic<bool>& abandoned) -> PageWorkers::Delivery {
-    // The page is this thread's until it is handed over whole; a page given up on the way
-    // goes with the thread.
-    auto page = std::make_unique<BannerPage>();
-    page->setBaseUrl(source.base);
-    if (source.html.isEmpty())
-      page->setPlainText(source.plain);
-    else
-      page->setHtml(source.html);  // the same text whose document passed the bounds
-    if (abandoned) return {};
-    // Every image the page names has a resource, so that nothing ever looks for it in a
-    // file: the ones not fetched or not decoded stay empty.
-    QImage empty(1, 1, QImage::Format_ARGB32_Premultiplied);
-    empty.fill(Qt::transparent);
-    for (const QString& name : ImageNames(*page)) {
-      page->addResource(QTextDocument::ImageResource, QUrl(name), empty);
-      page->addResource(QTextDocument::ImageResource, source.base.resolved(QUrl(name)), empty);
-    }
-    qint64 budget = limits.maxDecodedPixels;
-    for (const auto& [url, bytes] : images) {
-      if (abandoned) return {};
-      const QImage image = DecodeWithin(bytes, limits.viewSize, budget);
-      if (!image.isNull()) page->addResource(QTextDocument::ImageResource, url, image);
-    }
-    if (abandoned) return {};
-    page->setTextWidth(limits.viewSize.width());
-    QImage picture(limits.viewSize, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    page->drawContents(&painter, QRectF(QPointF(0, 0), QSizeF(limits.viewSize)));
-    painter.end();
-    page->moveToThread(home);
-    auto rendered = std::make_shared<Rendered>();
-    rendered->page.reset(page.release());
-    rendered->picture = std::move(picture);
-    return [this, load, rendered] {
-      if (load == generation_) Complete(*rendered);
-    };
-  });
-}
-
-void QtWebBanner::Complete(Rendered& rendered) {
-  deadline_.stop();
-  BannerPage* old = page_;
-  page_ = rendered.page.release();
-  page_->setParent(this);
-  picture_ = rendered.picture;
+void QtWebBanner::Complete(const QImage& picture) {
+  DropLoad();
+  picture_ = picture;
   if (listener_) listener_(picture_);
-  if (old) old->deleteLater();
   if (onDocumentComplete) onDocumentComplete();
 }
 
@@ -300,17 +137,23 @@ void QtWebBanner::Refuse(const QString& why) {
   if (log_) log_((why + QStringLiteral("; not shown")).toStdString());
 }
 
+void QtWebBanner::StopReader() {
+  if (reader_) reader_->Stop();
+}
+
 void QtWebBanner::DropLoad() {
   ++generation_;
   deadline_.stop();
-  pages_.Abandon();  // a page's work under way is for nobody now
   imagesPending_ = 0;
   const std::vector<QPointer<QNetworkReply>> downloads = std::move(downloads_);
   downloads_.clear();
   for (const QPointer<QNetworkReply>& reply : downloads)
     if (reply) reply->abort();
-  images_.clear();
-  source_ = Source{};
+  // The reader may be telling its outcome right now: it goes once that is over.
+  if (reader_) {
+    reader_->Stop();
+    reader_.release()->deleteLater();
+  }
 }
 
 }  // namespace varlemo::qt

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace varlemo::e2e {
+
+// The banner page readers of one program, as /proc shows them: a thread looks every 20 ms
+// for its children running the reader and notes when each was first and last seen running.
+class PageReaderWatch {
+ public:
+  struct Seen {
+    std::chrono::steady_clock::time_point first, last;
+  };
+
+  explicit PageReaderWatch(int tablePid) : table_(tablePid), thread_([this] { Watch(); }) {}
+  ~PageReaderWatch() {
+    stop_ = true;
+    thread_.join();
+  }
+  PageReaderWatch(const PageReaderWatch&) = delete;
+  PageReaderWatch& operator=(const PageReaderWatch&) = delete;
+
+  std::map<int, Seen> Readers() {
+    std::lock_guard lock(mutex_);
+    return readers_;
+  }
+  // The readers seen running at the last look.
+  std::vector<int> Running() {
+    std::lock_guard lock(mutex_);
+    return running_;
+  }
+
+  // Whether the process runs (not gone, not a zombie waiting for its parent).
+  static bool Runs(int pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const size_t close = stat.rfind(')');
+    return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] != 'Z';
+  }
+
+ private:
+  void Watch() {
+    while (!stop_) {
+      std::vector<int> running;
+      std::error_code error;
+      for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream file(entry.path() / "stat");
+        std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const size_t open = stat.find('('), close = stat.rfind(')');
+        if (open == std::string::npos || close == std::string::npos || close + 4 >= stat.size())
+          continue;
+        // comm holds the first 15 bytes of the program's name.
+        if (stat.substr(open + 1, close - open - 1) != "varlemo-page-re") continue;
+        const char state = stat[close + 2];
+        const int parent = std::atoi(stat.c_str() + close + 4);
+        if (parent == table_ && state != 'Z') running.push_back(std::stoi(name));
+      }
+      const auto now = std::chrono::steady_clock::now();
+      {
+        std::lock_guard lock(mutex_);
+        for (int pid : running) {
+          auto [it, fresh] = readers_.try_emplace(pid, Seen{now, now});
+          it->second.last = now;
+        }
+        running_ = running;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+
+  int table_;
+  std::mutex mutex_;
+  std::map<int, Seen> readers_;
+  std::vector<int> running_;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+}  // namespace varlemo::e2e
