@@ -15,6 +15,7 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <regex>
 #include <thread>
 
@@ -90,6 +91,23 @@ int TablePid(const LobbyRun& lobby) {
   return std::stoi(m[1]);
 }
 
+// The program, logged in once for each of the pages in turn, its window up, and a watch on
+// its page readers.
+struct BannerProgram {
+  explicit BannerProgram(const std::vector<std::string>& pages)
+      : server(QStringList{WriteBannerLogins(folder, pages)}),
+        lobby({"--server-port", QString::number(server.Port())}, "", LobbyRun::Display::X) {
+    lobby.BringUpTheTable();
+    if (lobby.WaitFor("started ", 30000)) pid = TablePid(lobby);
+    if (pid > 0) readers = std::make_unique<PageReaderWatch>(pid);
+  }
+  QTemporaryDir folder;
+  StubServerProcess server;
+  LobbyRun lobby;
+  int pid = 0;
+  std::unique_ptr<PageReaderWatch> readers;
+};
+
 // The reader's time on the clock for a step, and the second the test allows beyond it.
 constexpr auto kReaderDeadline = std::chrono::milliseconds(5000 + 1000);
 
@@ -99,14 +117,9 @@ TEST(BannerReaderProgram, HostilePagesAreGivenUpAndTheValidPageShows) {
   std::vector<std::string> pages;
   for (const std::string& path : hostile) pages.push_back(host.web.Url(path));
   for (const char* path : {"/icons", "/banner", "/layout"}) pages.push_back(host.web.Url(path));
-  QTemporaryDir folder;
-  StubServerProcess server(QStringList{WriteBannerLogins(folder, pages)});
-  LobbyRun lobby({"--server-port", QString::number(server.Port())}, "", LobbyRun::Display::X);
-  lobby.BringUpTheTable();
-  ASSERT_TRUE(lobby.WaitFor("started ", 30000)) << lobby.output;
-  const int pid = TablePid(lobby);
+  BannerProgram program(pages);
+  auto& [folder, server, lobby, pid, readers] = program;
   ASSERT_GT(pid, 0) << lobby.output;
-  PageReaderWatch readers(pid);
   const long usual = StatusKilobytes(pid, "VmRSS");
 
   // Each hostile page is given up, and says why; the next is cued once it was.
@@ -144,7 +157,7 @@ TEST(BannerReaderProgram, HostilePagesAreGivenUpAndTheValidPageShows) {
   EXPECT_LT(peak - usual, 100 * 1024) << "usual " << usual << " kB, peak " << peak << " kB";
 
   // One reader a page, none past its deadline.
-  const auto seen = readers.Readers();
+  const auto seen = readers->Readers();
   EXPECT_GE(seen.size(), 5u);
   for (const auto& [reader, times] : seen) {
     EXPECT_LE(times.last - times.first, kReaderDeadline) << "reader " << reader;
@@ -153,10 +166,7 @@ TEST(BannerReaderProgram, HostilePagesAreGivenUpAndTheValidPageShows) {
 
   // The program ends while a hostile page is being laid out: its reader goes with it.
   server.Cue();
-  const auto start = std::chrono::steady_clock::now();
-  while (readers.Running().empty() && std::chrono::steady_clock::now() - start < kReaderDeadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  const std::vector<int> running = readers.Running();
+  const std::vector<int> running = readers->WaitForRunning(kReaderDeadline);
   ASSERT_EQ(running.size(), 1u) << lobby.output;
   CloseTableAndCheck(lobby, server);
   EXPECT_FALSE(PageReaderWatch::Runs(running.front())) << "the reader outlived the program";
@@ -167,18 +177,10 @@ class ProgramEnd : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ProgramEnd, LeavesNoPageReader) {
   BannerHost host;
-  QTemporaryDir folder;
-  StubServerProcess server(QStringList{WriteBannerLogins(folder, {host.web.Url("/layout")})});
-  LobbyRun lobby({"--server-port", QString::number(server.Port())}, "", LobbyRun::Display::X);
-  lobby.BringUpTheTable();
-  ASSERT_TRUE(lobby.WaitFor("started ", 30000)) << lobby.output;
-  const int pid = TablePid(lobby);
+  BannerProgram program({host.web.Url("/layout")});
+  auto& [folder, server, lobby, pid, readers] = program;
   ASSERT_GT(pid, 0) << lobby.output;
-  PageReaderWatch readers(pid);
-  const auto start = std::chrono::steady_clock::now();
-  while (readers.Running().empty() && std::chrono::steady_clock::now() - start < kReaderDeadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  const std::vector<int> running = readers.Running();
+  const std::vector<int> running = readers->WaitForRunning(kReaderDeadline);
   ASSERT_EQ(running.size(), 1u) << lobby.output;
 
   const std::string how = GetParam();

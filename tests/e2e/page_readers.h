@@ -38,6 +38,13 @@ class PageReaderWatch {
     std::lock_guard lock(mutex_);
     return running_;
   }
+  // Waits, at most the time, until a reader runs; those running then.
+  std::vector<int> WaitForRunning(std::chrono::milliseconds time) {
+    const auto start = std::chrono::steady_clock::now();
+    while (Running().empty() && std::chrono::steady_clock::now() - start < time)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return Running();
+  }
 
   // Whether the process runs (not gone, not a zombie waiting for its parent).
   static bool Runs(int pid) {

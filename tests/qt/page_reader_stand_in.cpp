@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   char buffer[4096];
   if (read(STDIN_FILENO, buffer, sizeof buffer) <= 0) return 0;
-  if (mode == "crash") raise(SIGSEGV);
+  if (mode == "crash") abort();  // a sanitizer would turn a fault into an ordinary exit
   if (mode == "hang")
     for (;;) pause();
   if (mode == "spin")

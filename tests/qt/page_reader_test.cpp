@@ -179,6 +179,9 @@ TEST_F(PageReaderServer, AReaderThatCrashesHangsOrWritesNonsenseShowsNothing) {
 
 // The reader's memory is bounded by the kernel: with too little, it cannot even start.
 TEST_F(PageReaderServer, AReaderOverItsMemoryShowsNothing) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer's build bounds the reader's resident memory, looked at now and then";
+#endif
   BannerLimits limits;
   limits.reader.memoryBytes = 16 * 1024 * 1024;
   BannerRun run(limits);
