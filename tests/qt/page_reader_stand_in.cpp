@@ -1,7 +1,9 @@
 // A stand-in for the banner's page reader that misbehaves as its argument says: it crashes,
-// hangs, writes garbage, writes without end, answers with a picture of the wrong size, or
-// ends without a word. It reads the table's first message before it does.
+// hangs, writes garbage, writes without end, answers with a picture of the wrong size, says
+// which descriptors it holds, or ends without a word. It reads the table's first message before it
+// does.
 
+#include <dirent.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -59,6 +61,18 @@ int main(int argc, char** argv) {
       if (std::memchr(buffer, 'D', sizeof buffer)) break;
     WriteAll(Message('C', {Little32(2), Little32(2), std::string(16, '\xff')}));
     for (;;) pause();
+  }
+  if (mode == "descriptors") {
+    // Says which descriptors it has, as the reason it could not draw.
+    std::string open;
+    if (DIR* folder = opendir("/proc/self/fd")) {
+      const int own = dirfd(folder);
+      while (const dirent* entry = readdir(folder))
+        if (entry->d_name[0] != '.' && std::atoi(entry->d_name) != own)
+          open += std::string(open.empty() ? "" : " ") + entry->d_name;
+      closedir(folder);
+    }
+    WriteAll(Message('F', {"descriptors " + open}));
   }
   return 0;  // "silent": ends without a word
 }

@@ -3,7 +3,9 @@
 // nothing of them runs once the table has given them up, the table's loop keeps its pace
 // meanwhile, and the next valid page shows.
 
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -175,6 +177,21 @@ TEST_F(PageReaderServer, AReaderThatCrashesHangsOrWritesNonsenseShowsNothing) {
     BannerRun next;
     ExpectTheValidPageShows(next);
   }
+}
+
+// The reader holds none of the table's descriptors: a page that took it over would find
+// nothing of the table's to use.
+TEST_F(PageReaderServer, AReaderHoldsNoneOfTheTablesDescriptors) {
+  const int inherited = open("/dev/null", O_RDONLY);  // as a descriptor left without CLOEXEC
+  ASSERT_GE(inherited, 0);
+  BannerLimits limits;
+  limits.reader.program = PAGE_READER_STAND_IN;
+  limits.reader.arguments = {"descriptors"};
+  BannerRun run(limits);
+  EXPECT_EQ(run.Load(server.Url("/valid")), "refused");
+  close(inherited);
+  ASSERT_EQ(run.logged.size(), 1u);
+  EXPECT_NE(run.logged.front().find("descriptors 0 1 2;"), std::string::npos) << run.logged.front();
 }
 
 // The reader's memory is bounded by the kernel: with too little, it cannot even start.

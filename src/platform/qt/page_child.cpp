@@ -107,6 +107,8 @@ void PageChild::Start(const PageSource& page) {
     // The reader dies with the table, however the table ends.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != table) _exit(127);
+    // It reads what any page holds: none of the table's descriptors goes with it.
+    close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);  // the table blocks its stop signals
