@@ -27,6 +27,7 @@
 #include "support/huge_png.h"
 #include "support/loopback_http_server.h"
 #include "support/plain_png.h"
+#include "support/process_runs.h"
 #include "x_screen.h"
 
 namespace varlemo::e2e {
@@ -161,7 +162,7 @@ TEST(BannerReaderProgram, HostilePagesAreGivenUpAndTheValidPageShows) {
   EXPECT_GE(seen.size(), 5u);
   for (const auto& [reader, times] : seen) {
     EXPECT_LE(times.last - times.first, kReaderDeadline) << "reader " << reader;
-    EXPECT_FALSE(PageReaderWatch::Runs(reader)) << "reader " << reader << " still runs";
+    EXPECT_FALSE(testing::ProcessRuns(reader)) << "reader " << reader << " still runs";
   }
 
   // The program ends while a hostile page is being laid out: its reader goes with it.
@@ -169,7 +170,7 @@ TEST(BannerReaderProgram, HostilePagesAreGivenUpAndTheValidPageShows) {
   const std::vector<int> running = readers->WaitForRunning(kReaderDeadline);
   ASSERT_EQ(running.size(), 1u) << lobby.output;
   CloseTableAndCheck(lobby, server);
-  EXPECT_FALSE(PageReaderWatch::Runs(running.front())) << "the reader outlived the program";
+  EXPECT_FALSE(testing::ProcessRuns(running.front())) << "the reader outlived the program";
 }
 
 // However the program ends, the reader of the page it was reading ends with it.
@@ -192,10 +193,10 @@ TEST_P(ProgramEnd, LeavesNoPageReader) {
   }
   // The reader, a child of the program, is ended at once and reaped by whoever takes it up.
   const auto ended = std::chrono::steady_clock::now();
-  while (PageReaderWatch::Runs(running.front()) &&
+  while (testing::ProcessRuns(running.front()) &&
          std::chrono::steady_clock::now() - ended < std::chrono::seconds(1))
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  EXPECT_FALSE(PageReaderWatch::Runs(running.front())) << "the reader outlived the program";
+  EXPECT_FALSE(testing::ProcessRuns(running.front())) << "the reader outlived the program";
 }
 
 INSTANTIATE_TEST_SUITE_P(ByTerminationOrKill, ProgramEnd, ::testing::Values("SIGTERM", "SIGKILL"));

@@ -46,14 +46,6 @@ class PageReaderWatch {
     return Running();
   }
 
-  // Whether the process runs (not gone, not a zombie waiting for its parent).
-  static bool Runs(int pid) {
-    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
-    std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    const size_t close = stat.rfind(')');
-    return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] != 'Z';
-  }
-
  private:
   void Watch() {
     while (!stop_) {

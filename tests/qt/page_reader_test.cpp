@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -21,6 +20,7 @@
 #include "support/huge_png.h"
 #include "support/loopback_http_server.h"
 #include "support/plain_png.h"
+#include "support/process_runs.h"
 
 namespace varlemo::qt::testing {
 namespace {
@@ -32,15 +32,6 @@ std::string Times(const std::string& text, int count) {
   all.reserve(text.size() * count);
   for (int i = 0; i < count; ++i) all += text;
   return all;
-}
-
-// Whether the process still runs: a process that ended and was reaped is gone from /proc.
-bool Runs(qint64 pid) {
-  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-  if (!stat.open(QIODevice::ReadOnly)) return false;
-  const QByteArray line = stat.readAll();
-  const qsizetype close = line.lastIndexOf(')');
-  return close < 0 || close + 2 >= line.size() || line[close + 2] != 'Z';
 }
 
 // The loop's longest wait between the ticks of a 10 ms timer while it runs.
@@ -132,7 +123,7 @@ TEST_F(PageReaderServer, HostilePagesStayWithinTheirLimitsAndTheNextPageShows) {
     const auto [pid, started] = readers.started.front();
     // The reader is given up at its deadline at the latest, and is gone with the outcome.
     EXPECT_LE(ended - started, limits.reader.stepMilliseconds + 1000);
-    EXPECT_FALSE(Runs(pid)) << "reader " << pid << " still runs";
+    EXPECT_FALSE(varlemo::testing::ProcessRuns(pid)) << "reader " << pid << " still runs";
     if (outcome == "refused") {
       ASSERT_EQ(run.logged.size(), 1u);
       EXPECT_NE(run.logged.front().find("the page reader "), std::string::npos);
@@ -173,7 +164,8 @@ TEST_F(PageReaderServer, AReaderThatCrashesHangsOrWritesNonsenseShowsNothing) {
     EXPECT_EQ(run.Load(server.Url("/valid")), "refused");
     ASSERT_EQ(run.logged.size(), 1u);
     EXPECT_NE(run.logged.front().find(c.why), std::string::npos) << run.logged.front();
-    for (const auto& reader : readers.started) EXPECT_FALSE(Runs(reader.pid));
+    for (const auto& reader : readers.started)
+      EXPECT_FALSE(varlemo::testing::ProcessRuns(reader.pid));
     BannerRun next;
     ExpectTheValidPageShows(next);
   }
