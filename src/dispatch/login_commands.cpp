@@ -55,7 +55,11 @@ void OpenBanner(Client& client) {
     return;
   }
   Platform& p = client.platform;
-  IgnoreErrors(p, "banner", [&] { p.Banner().Navigate(login.BannerURL); });
+  IgnoreErrors(p, "banner", [&] {
+    // The page is drawn for the place it shows in, at the table's scale.
+    p.Banner().SetViewSize(client.ui.WebBrowser1.Width, client.ui.WebBrowser1.Height);
+    p.Banner().Navigate(login.BannerURL);
+  });
 }
 
 void Accept(Client& client, const incoming::Login& login) {

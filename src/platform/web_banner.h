@@ -10,6 +10,9 @@ class WebBanner {
  public:
   virtual ~WebBanner() = default;
   virtual void Navigate(const std::string& url) = 0;
+  // The size of the place the page shows in, in the table's pixels: the pages navigated from
+  // now on are laid out and drawn at it.
+  virtual void SetViewSize(double width, double height) = 0;
   std::function<void()> onDocumentComplete;
   std::function<void()> onNavigateError;
 };
@@ -18,6 +21,7 @@ class WebBanner {
 class NeverLoadingBanner : public WebBanner {
  public:
   void Navigate(const std::string&) override {}
+  void SetViewSize(double, double) override {}
 };
 
 }  // namespace varlemo

@@ -77,6 +77,22 @@ TEST(LoginResult, TheBannerOpensOnlyAtAWebAddress) {
   }
 }
 
+// The banner is told the size of the browser's place, at the table's scale, before it loads
+// the page: the page is drawn for the place it shows in.
+TEST(LoginResult, TheBannerIsToldThePlaceItShowsIn) {
+  const struct {
+    float scale;
+    std::pair<double, double> size;
+  } cases[] = {{1.0f, {82, 80}}, {0.78125f, {64.0625, 62.5}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scale);
+    DispatchTable t(c.scale);
+    t.Dispatch(LoginResult(kAccepted, 8, 0, "http://ads.example/"));
+    ASSERT_EQ(t.platform.banner.navigated.size(), 1u);
+    EXPECT_EQ(t.platform.banner.viewSize, c.size);
+  }
+}
+
 // Once a hand has started in this run, a later login keeps the values in force and the lobby
 // hears nothing.
 TEST(LoginResult, ALoginAfterAHandHasStartedOnlyLogsIn) {

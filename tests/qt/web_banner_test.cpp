@@ -122,6 +122,16 @@ TEST_F(WebBannerServer, ASlowPageIsAnErrorAtTheDeadline) {
   EXPECT_EQ(run.events, std::vector<std::string>{"error"});
 }
 
+// A page is drawn at the size of its place, as the table's scale makes it: on a small screen
+// the whole page shows, its picture included.
+TEST_F(WebBannerServer, APageIsDrawnAtTheSizeOfItsPlace) {
+  BannerRun run;
+  run.banner.SetViewSize(82 * 0.78125, 80 * 0.78125);
+  ASSERT_EQ(run.Load(server.Url("/banner")), "complete") << run.banner.LastError().toStdString();
+  EXPECT_EQ(run.banner.Picture().size(), QSize(64, 63));
+  EXPECT_GE(CountColor(run.banner.Picture(), Qt::red), 40 * 20 / 2);
+}
+
 // An image that is too large or missing is left out; the page still loads.
 TEST_F(WebBannerServer, ImagesThatDoNotComeAreLeftOut) {
   LoopbackHttpServer::Answer large;

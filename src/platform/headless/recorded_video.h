@@ -75,11 +75,14 @@ class RecordedVideo : public VideoComponent {
   std::array<Channel, 3> channels_;
 };
 
-// A banner that never loads and keeps the addresses it was asked for.
+// A banner that never loads and keeps the addresses it was asked for, and the size of its
+// place when it was asked.
 class RecordedBanner : public NeverLoadingBanner {
  public:
   void Navigate(const std::string& url) override { navigated.push_back(url); }
+  void SetViewSize(double width, double height) override { viewSize = {width, height}; }
   std::vector<std::string> navigated;
+  std::pair<double, double> viewSize{0, 0};
 };
 
 }  // namespace varlemo::headless

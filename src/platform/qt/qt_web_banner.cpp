@@ -2,6 +2,8 @@
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace varlemo::qt {
@@ -32,6 +34,13 @@ void QtWebBanner::Navigate(const std::string& url) {
     if (!page) return Fail(lastError_);
     PageArrived(*page);
   });
+}
+
+void QtWebBanner::SetViewSize(double width, double height) {
+  const auto pixels = [](double size) {
+    return std::isfinite(size) ? static_cast<int>(std::clamp(std::lround(size), 1L, 1024L)) : 1;
+  };
+  limits_.viewSize = QSize(pixels(width), pixels(height));
 }
 
 void QtWebBanner::Fetch(const QUrl& url, Done done) {

@@ -55,6 +55,8 @@ class QtWebBanner : public QObject, public WebBanner {
   ~QtWebBanner() override;
 
   void Navigate(const std::string& url) override;
+  // Rounded to whole pixels, at least one and at most 1024 each way.
+  void SetViewSize(double width, double height) override;
 
   // The picture of the page that loaded last, the size of the banner's place.
   const QImage& Picture() const { return picture_; }
