@@ -137,28 +137,22 @@ void PageChild::Start(const PageSource& page) {
   deadline_.start(limits_.stepMilliseconds);
   process.start(QIODevice::ReadWrite);
   if (onStarted && process.processId() > 0) onStarted(process.processId());
-  Send(PageMessageKind::Page,
-       {page.contentType.toUtf8(), page.url.toString().toUtf8(),
-        NumberField(static_cast<quint32>(page.view.width())),
-        NumberField(static_cast<quint32>(page.view.height())),
-        NumberField(static_cast<quint32>(std::min<qint64>(page.maxDecodedPixels, 0xFFFFFFFF))),
-        NumberField(static_cast<quint32>(page.maxImages)), page.body});
+  Send(PageMessageOf(page));
 }
 
 void PageChild::SendImage(const QString& address, const QByteArray& bytes) {
-  Send(PageMessageKind::Image, {address.toUtf8(), bytes});
+  Send({PageMessageKind::Image, {address.toUtf8(), bytes}});
 }
 
 void PageChild::Draw() {
   if (step_ != Step::Waiting) return;
   step_ = Step::Drawing;
   deadline_.start(limits_.stepMilliseconds);
-  Send(PageMessageKind::Draw);
+  Send({PageMessageKind::Draw, {}});
 }
 
-void PageChild::Send(PageMessageKind kind, std::vector<QByteArray> fields) {
-  if (process_ && step_ != Step::Over)
-    process_->write(EncodePageMessage({kind, std::move(fields)}));
+void PageChild::Send(const PageMessage& message) {
+  if (process_ && step_ != Step::Over) process_->write(EncodePageMessage(message));
 }
 
 qint64 PageChild::Pid() const {
@@ -202,21 +196,11 @@ void PageChild::Take(const PageMessage& message) {
     }
     case PageMessageKind::Picture: {
       if (step_ != Step::Drawing) return nonsense("a picture out of turn");
-      quint32 width = 0, height = 0;
-      if (message.fields.size() != 3 || !ReadNumberField(message.fields[0], &width) ||
-          !ReadNumberField(message.fields[1], &height) ||
-          width != static_cast<quint32>(page_.view.width()) ||
-          height != static_cast<quint32>(page_.view.height()) ||
-          message.fields[2].size() != static_cast<qsizetype>(width) * height * 4)
-        return nonsense("a picture of another size");
-      QImage picture(static_cast<int>(width), static_cast<int>(height),
-                     QImage::Format_ARGB32_Premultiplied);
-      if (picture.isNull()) return nonsense("a picture that cannot be held");
-      for (int y = 0; y < picture.height(); ++y)
-        memcpy(picture.scanLine(y), message.fields[2].constData() + qsizetype{y} * width * 4,
-               width * 4);
+      const std::optional<QImage> picture = PictureOf(message, page_.view);
+      if (!picture) return nonsense("a picture of another size");
+      if (picture->isNull()) return nonsense("a picture that cannot be held");
       Stop();
-      if (onPicture) onPicture(picture);
+      if (onPicture) onPicture(*picture);
       return;
     }
     case PageMessageKind::Failed:

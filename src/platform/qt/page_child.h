@@ -64,7 +64,7 @@ class PageChild : public QObject {
  private:
   enum class Step { Idle, Reading, Waiting, Drawing, Over };
 
-  void Send(PageMessageKind kind, std::vector<QByteArray> fields = {});
+  void Send(const PageMessage& message);
   void ReadOutput();
   void Take(const PageMessage& message);
   void Ended();

@@ -1,6 +1,8 @@
 #include "platform/qt/page_pipe.h"
 
 #include <QtEndian>
+#include <algorithm>
+#include <cstring>
 
 namespace varlemo::qt {
 namespace {
@@ -83,6 +85,9 @@ bool PageMessageReader::Feed(const QByteArray& bytes, std::vector<PageMessage>& 
   return true;
 }
 
+namespace {
+
+// A field that holds a 32-bit number, and the number in one.
 QByteArray NumberField(quint32 value) {
   QByteArray field;
   Append32(field, value);
@@ -93,6 +98,68 @@ bool ReadNumberField(const QByteArray& field, quint32* value) {
   if (field.size() != 4) return false;
   *value = qFromLittleEndian<quint32>(field.constData());
   return true;
+}
+
+// The largest picture the reader draws, each way.
+constexpr quint32 kMaxPictureSide = 4096;
+// The most images a page may name, whatever the table allows.
+constexpr quint32 kMaxImages = 1024;
+
+}  // namespace
+
+PageMessage PageMessageOf(const PageSource& page) {
+  return {
+      PageMessageKind::Page,
+      {page.contentType.toUtf8(), page.url.toString().toUtf8(),
+       NumberField(static_cast<quint32>(page.view.width())),
+       NumberField(static_cast<quint32>(page.view.height())),
+       NumberField(static_cast<quint32>(std::clamp<qint64>(page.maxDecodedPixels, 0, 0xFFFFFFFF))),
+       NumberField(static_cast<quint32>(page.maxImages)), page.body}};
+}
+
+std::optional<PageSource> PageSourceOf(const PageMessage& message) {
+  if (message.kind != PageMessageKind::Page || message.fields.size() != 7) return std::nullopt;
+  quint32 width = 0, height = 0, pixels = 0, images = 0;
+  if (!ReadNumberField(message.fields[2], &width) || !ReadNumberField(message.fields[3], &height) ||
+      !ReadNumberField(message.fields[4], &pixels) || !ReadNumberField(message.fields[5], &images))
+    return std::nullopt;
+  if (width == 0 || height == 0 || width > kMaxPictureSide || height > kMaxPictureSide)
+    return std::nullopt;
+  PageSource source;
+  source.contentType = QString::fromUtf8(message.fields[0]);
+  source.url = QUrl(QString::fromUtf8(message.fields[1]));
+  source.view = QSize(static_cast<int>(width), static_cast<int>(height));
+  source.maxDecodedPixels = pixels;
+  source.maxImages = static_cast<int>(std::min(images, kMaxImages));
+  source.body = message.fields[6];
+  return source;
+}
+
+PageMessage PictureMessageOf(const QImage& picture) {
+  const QImage argb = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const qsizetype row = static_cast<qsizetype>(argb.width()) * 4;
+  QByteArray pixels;
+  pixels.reserve(row * argb.height());
+  for (int y = 0; y < argb.height(); ++y)
+    pixels.append(reinterpret_cast<const char*>(argb.constScanLine(y)), row);
+  return {PageMessageKind::Picture,
+          {NumberField(static_cast<quint32>(argb.width())),
+           NumberField(static_cast<quint32>(argb.height())), pixels}};
+}
+
+std::optional<QImage> PictureOf(const PageMessage& message, QSize size) {
+  quint32 width = 0, height = 0;
+  if (message.kind != PageMessageKind::Picture || message.fields.size() != 3 ||
+      !ReadNumberField(message.fields[0], &width) || !ReadNumberField(message.fields[1], &height) ||
+      width != static_cast<quint32>(size.width()) ||
+      height != static_cast<quint32>(size.height()) ||
+      message.fields[2].size() != static_cast<qsizetype>(width) * height * 4)
+    return std::nullopt;
+  QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+  const qsizetype row = static_cast<qsizetype>(width) * 4;
+  for (int y = 0; !picture.isNull() && y < picture.height(); ++y)
+    memcpy(picture.scanLine(y), message.fields[2].constData() + y * row, row);
+  return picture;
 }
 
 }  // namespace varlemo::qt

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
+#include <QSize>
 #include <QString>
+#include <optional>
 #include <vector>
+
+#include "platform/qt/page_render.h"
 
 namespace varlemo::qt {
 
@@ -44,8 +49,15 @@ class PageMessageReader {
   bool spoilt_ = false;
 };
 
-// A field that holds a 32-bit number, and the number in one.
-QByteArray NumberField(quint32 value);
-bool ReadNumberField(const QByteArray& field, quint32* value);
+// The page message of a page, and the page of one; nothing when its fields are not a page's
+// or its picture size is not one the reader draws.
+PageMessage PageMessageOf(const PageSource& page);
+std::optional<PageSource> PageSourceOf(const PageMessage& message);
+
+// The picture message of a picture (its width, height and ARGB32 premultiplied rows), and the
+// picture of one; nothing when it is not a picture of exactly the size (a null picture when
+// one of that size cannot be held).
+PageMessage PictureMessageOf(const QImage& picture);
+std::optional<QImage> PictureOf(const PageMessage& message, QSize size);
 
 }  // namespace varlemo::qt

@@ -29,25 +29,8 @@ bool WriteAll(int fd, const QByteArray& bytes) {
   return true;
 }
 
-bool Send(int fd, PageMessageKind kind, std::vector<QByteArray> fields = {}) {
-  return WriteAll(fd, EncodePageMessage({kind, std::move(fields)}));
-}
-
-std::optional<PageSource> SourceOf(const PageMessage& message) {
-  if (message.fields.size() != 7) return std::nullopt;
-  quint32 width = 0, height = 0, pixels = 0, images = 0;
-  if (!ReadNumberField(message.fields[2], &width) || !ReadNumberField(message.fields[3], &height) ||
-      !ReadNumberField(message.fields[4], &pixels) || !ReadNumberField(message.fields[5], &images))
-    return std::nullopt;
-  if (width == 0 || height == 0 || width > 4096 || height > 4096) return std::nullopt;
-  PageSource source;
-  source.contentType = QString::fromUtf8(message.fields[0]);
-  source.url = QUrl(QString::fromUtf8(message.fields[1]));
-  source.view = QSize(static_cast<int>(width), static_cast<int>(height));
-  source.maxDecodedPixels = pixels;
-  source.maxImages = static_cast<int>(std::min<quint32>(images, 1024));
-  source.body = message.fields[6];
-  return source;
+bool Send(int fd, const PageMessage& message) {
+  return WriteAll(fd, EncodePageMessage(message));
 }
 
 // The conversation of one page.
@@ -64,12 +47,12 @@ int Converse(int input, int output) {
     for (const PageMessage& message : messages) {
       switch (message.kind) {
         case PageMessageKind::Page: {
-          const std::optional<PageSource> source = SourceOf(message);
+          const std::optional<PageSource> source = PageSourceOf(message);
           if (!source || renderer) return kPageReaderBadInput;
           renderer = std::make_unique<PageRenderer>(*source);
           std::vector<QByteArray> names;
           for (const QString& name : renderer->Read()) names.push_back(name.toUtf8());
-          if (!Send(output, PageMessageKind::Names, std::move(names))) return kPageReaderDone;
+          if (!Send(output, {PageMessageKind::Names, std::move(names)})) return kPageReaderDone;
           break;
         }
         case PageMessageKind::Image:
@@ -78,20 +61,11 @@ int Converse(int input, int output) {
           break;
         case PageMessageKind::Draw: {
           if (!renderer) return kPageReaderBadInput;
-          const QImage picture =
-              renderer->Draw().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-          if (picture.isNull()) {
-            Send(output, PageMessageKind::Failed, {QByteArray("the page could not be drawn")});
-            return kPageReaderDone;
-          }
-          QByteArray pixels;
-          pixels.reserve(static_cast<qsizetype>(picture.width()) * picture.height() * 4);
-          for (int y = 0; y < picture.height(); ++y)
-            pixels.append(reinterpret_cast<const char*>(picture.constScanLine(y)),
-                          static_cast<qsizetype>(picture.width()) * 4);
-          Send(output, PageMessageKind::Picture,
-               {NumberField(static_cast<quint32>(picture.width())),
-                NumberField(static_cast<quint32>(picture.height())), pixels});
+          const QImage picture = renderer->Draw();
+          if (picture.isNull())
+            Send(output, {PageMessageKind::Failed, {QByteArray("the page could not be drawn")}});
+          else
+            Send(output, PictureMessageOf(picture));
           return kPageReaderDone;
         }
         default:
