@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <atomic>
@@ -20,6 +19,7 @@
 #include <string>
 #include <thread>
 
+#include "banner_logins.h"
 #include "lobby_run.h"
 #include "platform/relay_codec.h"
 #include "run_end.h"
@@ -35,26 +35,17 @@ using varlemo::testing::LoopbackHttpServer;
 
 // The server logs the client in (naming a banner page, or none), then sends 50 numbered chats
 // 50 ms apart after each of two login results, and a third login result after the last.
-QString WriteScenario(const QTemporaryDir& folder, const std::string& firstBanner,
-                      const std::string& laterBanner) {
-  auto login = [](const std::string& banner) {
-    return "send cmd=18 seat=1 values=0,8,0,1" + (banner.empty() ? "" : " text@16=" + banner) +
-           "\n";
-  };
-  std::string text = "ignore cmd=24\naccept within=20\nexpect cmd=18 within=10\n" +
-                     login(firstBanner) + "wait 1\n";
+QString WriteBusyScenario(const QTemporaryDir& folder, const std::string& firstBanner,
+                          const std::string& laterBanner) {
+  std::string text = kLoginOpening + LoginNaming(firstBanner) + "wait 1\n";
   for (int block = 0; block < 2; ++block) {
     for (int n = 1; n <= 50; ++n)
       text += "send cmd=19 seat=8 values=0,0,0,0 text@16=\"张三说道: 第" +
               std::to_string(block * 50 + n) + "句\"\nwait 0.05\n";
-    text += login(laterBanner) + "wait 1\n";
+    text += LoginNaming(laterBanner) + "wait 1\n";
   }
   text += "closed within=120\n";
-  const QString path = folder.filePath("busy_peers.txt");
-  QFile file(path);
-  file.open(QIODevice::WriteOnly);
-  file.write(text.c_str());
-  return path;
+  return WriteScenario(folder, QStringLiteral("busy_peers.txt"), text);
 }
 
 // The lobby's side: the program is online once connected and again at each login result;
@@ -95,7 +86,7 @@ TEST(BusyPeersEndToEnd, ANestedBannerPageAndImageBombsLeaveTheLinksOnTime) {
 
   QTemporaryDir folder;
   StubServerProcess server(
-      QStringList{WriteScenario(folder, web.Url("/nested"), web.Url("/bombs"))});
+      QStringList{WriteBusyScenario(folder, web.Url("/nested"), web.Url("/bombs"))});
   LobbyRun lobby(ServerOptions(server.Port()));
   ExpectEveryAnswerInTime(lobby, server);
   const std::vector<std::string> asked = web.Requests();
@@ -184,7 +175,7 @@ TEST(BusyPeersEndToEnd, ARelayFloodLeavesTheLinksOnTime) {
   const std::string host = relay.Host();
   QTemporaryDir folder;
   StubServerProcess server(
-      QStringList{"--host", QString::fromStdString(host), WriteScenario(folder, "", "")});
+      QStringList{"--host", QString::fromStdString(host), WriteBusyScenario(folder, "", "")});
   LobbyRun lobby(QStringList{"--server-host", QString::fromStdString(host)} +
                  ServerOptions(server.Port()));
   ExpectEveryAnswerInTime(lobby, server);
