@@ -15,6 +15,7 @@
 #include "lobby_run.h"
 #include "run_end.h"
 #include "stub_server_process.h"
+#include "support/banner_pages.h"
 #include "support/loopback_http_server.h"
 #include "x_screen.h"
 
@@ -22,12 +23,7 @@ namespace varlemo::e2e {
 namespace {
 
 using testing::LoopbackHttpServer;
-
-std::string Times(const std::string& markup, int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += markup;
-  return text;
-}
+using testing::Times;
 
 TEST(BannerPagesProgram, APageOfUnclosedCellsRowsAndItemsShows) {
   LoopbackHttpServer web;

@@ -1,10 +1,11 @@
 // The banner's page reader on the real program, on an X server of its own (run under
 // xvfb-run): the server's logins name, one after the other, a page whose reading runs for
 // minutes, one whose layout runs for minutes, one nested 50,000 deep, a page of icons each
-// holding a picture of 31 million pixels, and a valid page. Each hostile page is given up
-// within its reader's limits, no reader runs past them, the icons' page shows without its
-// icons, and the valid page shows in the banner's corner. However the program ends, no reader
-// of it is left.
+// holding a picture of 31 million pixels, a page whose layout runs for minutes and which the
+// valid page replaces while its reader runs, and the valid page. Each hostile page is given up
+// within its reader's limits, its reader reaped by then, no reader runs past its deadline,
+// the icons' page shows without its icons, and the valid page shows in the banner's corner.
+// However the program ends, no reader of it is left running.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -13,55 +14,45 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <regex>
-#include <thread>
 
 #include "banner_logins.h"
 #include "lobby_run.h"
 #include "page_readers.h"
 #include "run_end.h"
 #include "stub_server_process.h"
+#include "support/banner_pages.h"
 #include "support/huge_png.h"
 #include "support/loopback_http_server.h"
-#include "support/plain_png.h"
-#include "support/process_runs.h"
+#include "support/proc_files.h"
 #include "x_screen.h"
 
 namespace varlemo::e2e {
 namespace {
 
 using testing::LoopbackHttpServer;
-using testing::PngOf;
+using testing::ProcessGone;
+using testing::ProcessRuns;
 
-// A figure of /proc/<pid>/status, in kB.
+// A figure of /proc/<pid>/status, in kB; -1 when it cannot be read.
 long StatusKilobytes(int pid, const std::string& field) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
-  return -1;
-}
-
-std::string Times(const std::string& text, int count) {
-  std::string all;
-  for (int i = 0; i < count; ++i) all += text;
-  return all;
+  const std::optional<std::string> status = testing::ReadProcFile(pid, "status");
+  const size_t at = status ? status->find("\n" + field + ":") : std::string::npos;
+  return at == std::string::npos ? -1 : std::stol(status->substr(at + field.size() + 2));
 }
 
 // The hostile pages and a valid one on a web server of the test.
 struct BannerHost {
   BannerHost() {
     LoopbackHttpServer::Answer page;
-    std::string rules;
-    for (int i = 0; i < 500; ++i)
-      rules += "div div div div span.c" + std::to_string(i) + " { color: red }\n";
-    page.body = "<style>" + rules + "</style>" + Times("<div>", 30000) + "x";
+    page.body = testing::ReadingForMinutesPage();
     web.Route("/reading", page);
-    page.body = Times("<table><tr><td>x</td><td>", 24) + "y";
+    page.body = testing::LayoutForMinutesPage();
     web.Route("/layout", page);
-    page.body = Times("<div>", 50000) + "deep";
+    page.body = testing::NestedPage(50000);
     web.Route("/deep", page);
     LoopbackHttpServer::Answer icon;
     icon.contentType = "image/x-icon";
@@ -72,12 +63,7 @@ struct BannerHost {
       page.body += "<img src=\"/i" + std::to_string(i) + ".ico\">";
     }
     web.Route("/icons", page);
-    page.body = "<body bgcolor=\"#1060c0\"><img src=\"/pic.png\"></body>";
-    web.Route("/banner", page);
-    LoopbackHttpServer::Answer picture;
-    picture.contentType = "image/png";
-    picture.body = PngOf(40, 20, Qt::red);
-    web.Route("/pic.png", picture);
+    testing::RouteValidBannerPage(web, "/banner");
   }
   bool Asked(const std::string& path) {
     const std::vector<std::string> requests = web.Requests();
@@ -109,24 +95,29 @@ struct BannerProgram {
   std::unique_ptr<PageReaderWatch> readers;
 };
 
-// The reader's time on the clock for a step, and the second the test allows beyond it.
-constexpr auto kReaderDeadline = std::chrono::milliseconds(5000 + 1000);
+// A reader's time on the clock for its whole page, and the second its killing and reaping
+// may add.
+constexpr auto kReaderDeadline = std::chrono::milliseconds(10000 + 1000);
 
 TEST(BannerReaderProgram, HostilePagesAreGivenUpAndTheValidPageShows) {
   BannerHost host;
   const std::vector<std::string> hostile = {"/reading", "/layout", "/deep"};
   std::vector<std::string> pages;
   for (const std::string& path : hostile) pages.push_back(host.web.Url(path));
-  for (const char* path : {"/icons", "/banner", "/layout"}) pages.push_back(host.web.Url(path));
+  for (const char* path : {"/icons", "/layout", "/banner", "/layout"})
+    pages.push_back(host.web.Url(path));
   BannerProgram program(pages);
   auto& [folder, server, lobby, pid, readers] = program;
   ASSERT_GT(pid, 0) << lobby.output;
   const long usual = StatusKilobytes(pid, "VmRSS");
 
-  // Each hostile page is given up, and says why; the next is cued once it was.
+  // Each hostile page is given up, and says why once its reader has been reaped; the next is
+  // cued then.
   for (size_t i = 0; i < hostile.size(); ++i) {
     ASSERT_TRUE(lobby.WaitFor("; not shown", 30000, i + 1)) << hostile[i] << "\n"
                                                             << lobby.output << server.Output();
+    for (const auto& [reader, times] : readers->Readers())
+      EXPECT_TRUE(ProcessGone(reader)) << hostile[i] << ": reader " << reader << " still there";
     server.Cue();
   }
   const QImage icons = GrabWhen(
@@ -136,6 +127,12 @@ TEST(BannerReaderProgram, HostilePagesAreGivenUpAndTheValidPageShows) {
       },
       30000);
   EXPECT_GT(Count(icons, PageBlue), 80 * 78 / 4) << "the icons' page did not show";
+
+  // A page whose layout runs for minutes is replaced by the valid page while its reader runs:
+  // that reader goes without a word, and the valid page shows.
+  server.Cue();
+  const std::vector<int> replaced = readers->WaitForRunning(kReaderDeadline);
+  ASSERT_EQ(replaced.size(), 1u) << "no reader for the page to replace\n" << lobby.output;
   server.Cue();
   const QImage table = GrabWhen(
       kTableWindowArea,
@@ -148,6 +145,9 @@ TEST(BannerReaderProgram, HostilePagesAreGivenUpAndTheValidPageShows) {
   const QImage banner = table.copy(kBannerPage);
   EXPECT_GT(Count(banner, PageBlue), 80 * 78 / 4) << "no banner page; see banner_reader.png";
   EXPECT_GE(Count(banner, PureRed), 40 * 20 / 2) << "no banner picture; see banner_reader.png";
+  EXPECT_TRUE(WaitUntil([&] { return ProcessGone(replaced.front()); }, 1000))
+      << "the replaced page's reader " << replaced.front() << " is still there";
+  EXPECT_EQ(Occurrences(lobby.output, "; not shown"), hostile.size()) << lobby.output;
   // What the program said of each page it gave up.
   for (size_t at = 0; (at = lobby.output.find("banner: ", at)) != std::string::npos; ++at)
     std::cout << lobby.output.substr(at, lobby.output.find('\n', at) - at) << std::endl;
@@ -159,10 +159,10 @@ TEST(BannerReaderProgram, HostilePagesAreGivenUpAndTheValidPageShows) {
 
   // One reader a page, none past its deadline.
   const auto seen = readers->Readers();
-  EXPECT_GE(seen.size(), 5u);
+  EXPECT_GE(seen.size(), 6u);
   for (const auto& [reader, times] : seen) {
     EXPECT_LE(times.last - times.first, kReaderDeadline) << "reader " << reader;
-    EXPECT_FALSE(testing::ProcessRuns(reader)) << "reader " << reader << " still runs";
+    EXPECT_TRUE(ProcessGone(reader)) << "reader " << reader << " still there";
   }
 
   // The program ends while a hostile page is being laid out: its reader goes with it.
@@ -170,7 +170,8 @@ TEST(BannerReaderProgram, HostilePagesAreGivenUpAndTheValidPageShows) {
   const std::vector<int> running = readers->WaitForRunning(kReaderDeadline);
   ASSERT_EQ(running.size(), 1u) << lobby.output;
   CloseTableAndCheck(lobby, server);
-  EXPECT_FALSE(testing::ProcessRuns(running.front())) << "the reader outlived the program";
+  EXPECT_TRUE(WaitUntil([&] { return !ProcessRuns(running.front()); }, 1000))
+      << "the reader outlived the program";
 }
 
 // However the program ends, the reader of the page it was reading ends with it.
@@ -191,12 +192,10 @@ TEST_P(ProgramEnd, LeavesNoPageReader) {
     ASSERT_EQ(kill(pid, SIGKILL), 0);
     EXPECT_TRUE(lobby.WaitFor("client ended", 30000)) << lobby.output;
   }
-  // The reader, a child of the program, is ended at once and reaped by whoever takes it up.
-  const auto ended = std::chrono::steady_clock::now();
-  while (testing::ProcessRuns(running.front()) &&
-         std::chrono::steady_clock::now() - ended < std::chrono::seconds(1))
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  EXPECT_FALSE(testing::ProcessRuns(running.front())) << "the reader outlived the program";
+  // The reader, a child of the program, is ended at once; whoever takes it up reaps it in its
+  // own time.
+  EXPECT_TRUE(WaitUntil([&] { return !ProcessRuns(running.front()); }, 1000))
+      << "the reader outlived the program";
 }
 
 INSTANTIATE_TEST_SUITE_P(ByTerminationOrKill, ProgramEnd, ::testing::Values("SIGTERM", "SIGKILL"));

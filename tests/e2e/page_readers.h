@@ -2,14 +2,13 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
-#include <string>
+#include <optional>
 #include <thread>
 #include <vector>
+
+#include "support/proc_files.h"
 
 namespace varlemo::e2e {
 
@@ -50,20 +49,12 @@ class PageReaderWatch {
   void Watch() {
     while (!stop_) {
       std::vector<int> running;
-      std::error_code error;
-      for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-        const std::string name = entry.path().filename();
-        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::ifstream file(entry.path() / "stat");
-        std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        const size_t open = stat.find('('), close = stat.rfind(')');
-        if (open == std::string::npos || close == std::string::npos || close + 4 >= stat.size())
-          continue;
-        // comm holds the first 15 bytes of the program's name.
-        if (stat.substr(open + 1, close - open - 1) != "varlemo-page-re") continue;
-        const char state = stat[close + 2];
-        const int parent = std::atoi(stat.c_str() + close + 4);
-        if (parent == table_ && state != 'Z') running.push_back(std::stoi(name));
+      for (const long long pid : testing::ProcessIds()) {
+        // A process that goes while it is looked at is simply not there.
+        const std::optional<testing::ProcStat> stat = testing::ReadProcStat(pid);
+        // The name holds the first 15 bytes of the program's.
+        if (stat && stat->name == "varlemo-page-re" && stat->parent == table_ && stat->state != 'Z')
+          running.push_back(static_cast<int>(pid));
       }
       const auto now = std::chrono::steady_clock::now();
       {

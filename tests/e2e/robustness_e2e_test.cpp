@@ -10,8 +10,6 @@
 
 #include <QTemporaryDir>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include <atomic>
 #include <cctype>
@@ -27,6 +25,7 @@
 #include "run_end.h"
 #include "socks_proxy_process.h"
 #include "stub_server_process.h"
+#include "support/proc_files.h"
 #include "support/window_socket.h"
 
 namespace varlemo::e2e {
@@ -177,9 +176,8 @@ TEST(RobustnessEndToEnd, TheRunningProgramsCommandLineHoldsNoSecret) {
   std::smatch m;
   ASSERT_TRUE(std::regex_search(lobby.output, m, std::regex(R"(started (\d+) at )")))
       << lobby.output;
-  std::ifstream file("/proc/" + m[1].str() + "/cmdline", std::ios::binary);
-  const std::string cmdline((std::istreambuf_iterator<char>(file)),
-                            std::istreambuf_iterator<char>());
+  const std::string cmdline =
+      testing::ReadProcFile(std::stoll(m[1].str()), "cmdline").value_or("(gone)");
   EXPECT_NE(cmdline.find("player1$"), std::string::npos) << cmdline;
   EXPECT_EQ(cmdline.find("secret"), std::string::npos) << cmdline;
   EXPECT_EQ(cmdline.find("pr0xypass"), std::string::npos) << cmdline;

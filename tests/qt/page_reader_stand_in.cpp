@@ -1,17 +1,23 @@
 // A stand-in for the banner's page reader that misbehaves as its argument says: it crashes,
-// hangs, writes garbage, writes without end, answers with a picture of the wrong size, says
-// which descriptors it holds, or ends without a word. It reads the table's first message before it
+// hangs, is killed, ends as a reader that could not be confined, writes garbage, writes
+// without end, answers with a picture of the wrong size, says which descriptors, environment
+// and folder it has, or ends without a word. It reads the table's first message before it
 // does.
 
 #include <dirent.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "platform/qt/page_pipe.h"
+
+extern char** environ;
 
 namespace {
 
@@ -48,12 +54,16 @@ int main(int argc, char** argv) {
   if (mode == "spin")
     for (;;) {
     }
+  if (mode == "killed") raise(SIGKILL);
+  if (mode == "not-confined") return varlemo::qt::kPageReaderNotConfined;
   if (mode == "garbage") WriteAll("\x7fGARBAGE that is no message at all\n");
   if (mode == "flood") {
     // A failure whose reason takes all the table takes, and then more.
-    WriteAll(std::string(1, 'F') + Little32(1024 * 1024));
+    const uint32_t most = static_cast<uint32_t>(varlemo::qt::kMaxReaderOutputBytes - 5);
+    WriteAll(std::string(1, 'F') + Little32(most));
     const std::string junk(64 * 1024, 'x');
-    for (int i = 0; i < 64; ++i) WriteAll(junk);
+    for (uint32_t written = 0; written <= most + junk.size(); written += junk.size())
+      WriteAll(junk);
   }
   if (mode == "wrong-size") {
     WriteAll(Message('N', {}));
@@ -73,6 +83,17 @@ int main(int argc, char** argv) {
       closedir(folder);
     }
     WriteAll(Message('F', {"descriptors " + open}));
+  }
+  if (mode == "environment") {
+    // Says its folder and its environment, sorted, as the reason it could not draw.
+    char folder[4096] = "?";
+    if (!getcwd(folder, sizeof folder)) std::strcpy(folder, "?");
+    std::vector<std::string> all;
+    for (char** name = environ; *name; ++name) all.push_back(*name);
+    std::sort(all.begin(), all.end());
+    std::string said = std::string("folder ") + folder + "; environment";
+    for (const std::string& variable : all) said += " " + variable;
+    WriteAll(Message('F', {said + ";"}));
   }
   return 0;  // "silent": ends without a word
 }

@@ -1,7 +1,7 @@
 // The banner's page reader, a child process of the table: hostile pages on the real reader,
 // and stand-in readers that crash, hang or write what they should not. None of them is shown,
-// nothing of them runs once the table has given them up, the table's loop keeps its pace
-// meanwhile, and the next valid page shows.
+// each reader has ended and been reaped when its outcome is heard, the table's loop never
+// waits for a reader meanwhile, and the next valid page shows.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -9,47 +9,35 @@
 
 #include <QElapsedTimer>
 #include <QTest>
-#include <QTimer>
+#include <QtEndian>
 #include <algorithm>
 #include <functional>
+#include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "banner_run.h"
 #include "platform/qt/page_pipe.h"
+#include "platform/qt/sanitized_build.h"
+#include "support/banner_pages.h"
 #include "support/huge_png.h"
+#include "support/loop_ticks.h"
 #include "support/loopback_http_server.h"
-#include "support/plain_png.h"
-#include "support/process_runs.h"
+#include "support/proc_files.h"
 
 namespace varlemo::qt::testing {
 namespace {
 
 using varlemo::testing::LoopbackHttpServer;
+using varlemo::testing::LoopTicks;
+using varlemo::testing::ProcessGone;
 
-std::string Times(const std::string& text, int count) {
-  std::string all;
-  all.reserve(text.size() * count);
-  for (int i = 0; i < count; ++i) all += text;
-  return all;
-}
-
-// The loop's longest wait between the ticks of a 10 ms timer while it runs.
-struct LoopTicks {
-  LoopTicks() {
-    QObject::connect(&timer, &QTimer::timeout, [this] {
-      const qint64 now = clock.elapsed();
-      longest = std::max(longest, now - last);
-      last = now;
-    });
-    clock.start();
-    timer.start(10);
-  }
-  QTimer timer;
-  QElapsedTimer clock;
-  qint64 last = 0;
-  qint64 longest = 0;
-};
+// A page that stands its reader still, or runs it for minutes, shows as a loop that waits
+// seconds; a loop that never waits a second between the ticks of a 10 ms timer took no part.
+constexpr qint64 kLoopStandsStill = 1000;
+// What the killing and the reaping of a reader may add to its deadline.
+constexpr qint64 kReaperSlack = 1000;
 
 // The readers a banner started, and when.
 struct Readers {
@@ -66,11 +54,7 @@ struct Readers {
 };
 
 struct PageReaderServer : ::testing::Test {
-  PageReaderServer() {
-    server.Route("/valid",
-                 Html("<body bgcolor=\"#1060c0\"><p>牌局</p><img src=\"/pic.png\"></body>"));
-    server.Route("/pic.png", PngAnswer(varlemo::testing::PngOf(40, 20, Qt::red)));
-  }
+  PageReaderServer() { varlemo::testing::RouteValidBannerPage(server, "/valid"); }
   // The valid page shows: its background and its picture.
   void ExpectTheValidPageShows(BannerRun& run) {
     ASSERT_EQ(run.Load(server.Url("/valid")), "complete") << run.banner.LastError().toStdString();
@@ -81,14 +65,9 @@ struct PageReaderServer : ::testing::Test {
 };
 
 TEST_F(PageReaderServer, HostilePagesStayWithinTheirLimitsAndTheNextPageShows) {
-  // 500 style rules matched over 30,000 nested blocks: minutes of reading.
-  std::string rules;
-  for (int i = 0; i < 500; ++i)
-    rules += "div div div div span.c" + std::to_string(i) + " { color: red }\n";
-  server.Route("/reading", Html("<style>" + rules + "</style>" + Times("<div>", 30000) + "x"));
-  // Tables nested 24 deep, each beside a cell: read at once, laid out for minutes.
-  server.Route("/layout", Html(Times("<table><tr><td>x</td><td>", 24) + "y"));
-  server.Route("/deep", Html(Times("<div>", 100000) + "deep"));
+  server.Route("/reading", Html(varlemo::testing::ReadingForMinutesPage()));
+  server.Route("/layout", Html(varlemo::testing::LayoutForMinutesPage()));
+  server.Route("/deep", Html(varlemo::testing::NestedPage(100000)));
   // 16 pictures of 31 million pixels each: left out before they are decoded.
   const std::string huge = varlemo::testing::HugeBlankPng();
   ASSERT_FALSE(huge.empty());
@@ -101,34 +80,48 @@ TEST_F(PageReaderServer, HostilePagesStayWithinTheirLimitsAndTheNextPageShows) {
 
   const struct {
     const char* path;
-    const char* outcome;
+    // "overtaken": the valid page is navigated to while the page's reader runs.
+    std::string outcome;
   } cases[] = {
-      {"/reading", "refused"},
-      {"/layout", "refused"},
-      {"/deep", "refused"},
-      {"/images", "complete"},  // without its pictures
+      {"/reading", "refused"},  {"/layout", "refused"},
+      {"/deep", "refused"},     {"/images", "complete"},  // without its pictures
+      {"/layout", "overtaken"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.path);
+    SCOPED_TRACE(c.path + (" " + c.outcome));
     BannerLimits limits;
     limits.maxBytes = 1024 * 1024;  // room for a page nested 100,000 deep
     BannerRun run(limits);
     Readers readers(run.banner);
     LoopTicks ticks;
+    if (c.outcome == "overtaken") {
+      run.banner.Navigate(server.Url(c.path));
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !readers.started.empty(); }, 10000));
+      ExpectTheValidPageShows(run);
+      // The first page's reader was killed without a word and goes.
+      const qint64 first = readers.started.front().pid;
+      EXPECT_TRUE(QTest::qWaitFor([&] { return ProcessGone(first); }, kReaperSlack))
+          << "the first page's reader " << first << " still runs";
+      EXPECT_TRUE(run.logged.empty()) << run.logged.front();
+      EXPECT_EQ(readers.started.size(), 2u);
+      EXPECT_LT(ticks.longest, kLoopStandsStill) << "the loop stood still";
+      continue;
+    }
     const std::string outcome = run.Load(server.Url(c.path), 30000);
     const qint64 ended = readers.clock.elapsed();
     EXPECT_EQ(outcome, c.outcome) << run.banner.LastError().toStdString();
-    EXPECT_LT(ticks.longest, 100) << "the loop stood still";
+    EXPECT_LT(ticks.longest, kLoopStandsStill) << "the loop stood still";
     ASSERT_EQ(readers.started.size(), 1u);
     const auto [pid, started] = readers.started.front();
-    // The reader is given up at its deadline at the latest, and is gone with the outcome.
-    EXPECT_LE(ended - started, limits.reader.stepMilliseconds + 1000);
-    EXPECT_FALSE(varlemo::testing::ProcessRuns(pid)) << "reader " << pid << " still runs";
+    // The reader is given up at its deadline at the latest, and has been reaped when its
+    // outcome is heard.
+    EXPECT_LE(ended - started, limits.reader.pageMilliseconds + kReaperSlack);
+    EXPECT_TRUE(ProcessGone(pid)) << "reader " << pid << " still there";
     if (outcome == "refused") {
       ASSERT_EQ(run.logged.size(), 1u);
       EXPECT_NE(run.logged.front().find("the page reader "), std::string::npos);
-      std::cout << c.path << ": " << run.logged.front() << " after " << ended - started << " ms"
-                << std::endl;
+      std::cout << c.path << ": " << run.logged.front() << " after " << ended - started
+                << " ms; the loop waited at most " << ticks.longest << " ms" << std::endl;
     } else {
       EXPECT_GT(CountColor(run.banner.Picture(), kPageBlue), 82 * 80 / 4);
     }
@@ -137,15 +130,17 @@ TEST_F(PageReaderServer, HostilePagesStayWithinTheirLimitsAndTheNextPageShows) {
 }
 
 // A reader that misbehaves, chosen in place of the real one, shows nothing and says why in
-// one line; the next page, with a reader of its own, shows.
+// one line once it has ended; the next page, with a reader of its own, shows.
 TEST_F(PageReaderServer, AReaderThatCrashesHangsOrWritesNonsenseShowsNothing) {
   const struct {
     const char* mode;
     const char* why;
   } cases[] = {
-      {"crash", "crashed"},
+      {"crash", "crashed (Aborted)"},
       {"hang", "took more than 1500 ms"},
-      {"spin", "of CPU"},
+      {"spin", "used more than 1 s of CPU"},
+      {"killed", "was ended by a signal from outside its limits (Killed)"},
+      {"not-confined", "could not be confined, so it did not start (status 125)"},
       {"garbage", "wrote nonsense"},
       {"flood", "wrote more than"},
       {"wrong-size", "a picture of another size"},
@@ -158,45 +153,101 @@ TEST_F(PageReaderServer, AReaderThatCrashesHangsOrWritesNonsenseShowsNothing) {
     limits.reader.program = *c.mode ? PAGE_READER_STAND_IN : "/nonexistent/page-reader";
     limits.reader.arguments = {c.mode};
     limits.reader.cpuSeconds = 1;
-    limits.reader.stepMilliseconds = c.mode == std::string("spin") ? 10000 : 1500;
+    limits.reader.pageMilliseconds = c.mode == std::string("spin") ? 10000 : 1500;
     BannerRun run(limits);
     Readers readers(run.banner);
     EXPECT_EQ(run.Load(server.Url("/valid")), "refused");
     ASSERT_EQ(run.logged.size(), 1u);
     EXPECT_NE(run.logged.front().find(c.why), std::string::npos) << run.logged.front();
     for (const auto& reader : readers.started)
-      EXPECT_FALSE(varlemo::testing::ProcessRuns(reader.pid));
+      EXPECT_TRUE(ProcessGone(reader.pid)) << "reader " << reader.pid << " still there";
     BannerRun next;
     ExpectTheValidPageShows(next);
   }
 }
 
-// The reader holds none of the table's descriptors: a page that took it over would find
+// Sets environment variables for the life of the object, and puts back what was there.
+class EnvironmentFor {
+ public:
+  explicit EnvironmentFor(const std::map<QByteArray, QByteArray>& values) {
+    for (const auto& [name, value] : values) {
+      before_[name] = qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+      if (value.isNull())
+        qunsetenv(name);
+      else
+        qputenv(name, value);
+    }
+  }
+  ~EnvironmentFor() {
+    for (const auto& [name, value] : before_)
+      if (value)
+        qputenv(name, *value);
+      else
+        qunsetenv(name);
+  }
+
+ private:
+  std::map<QByteArray, std::optional<QByteArray>> before_;
+};
+
+// The reader has nothing of the table's but the page: none of its descriptors, nothing of its
+// display or session, and not its folder. A page that took the reader over would find
 // nothing of the table's to use.
-TEST_F(PageReaderServer, AReaderHoldsNoneOfTheTablesDescriptors) {
+TEST_F(PageReaderServer, AReaderHoldsNothingOfTheTables) {
   const int inherited = open("/dev/null", O_RDONLY);  // as a descriptor left without CLOEXEC
   ASSERT_GE(inherited, 0);
-  BannerLimits limits;
-  limits.reader.program = PAGE_READER_STAND_IN;
-  limits.reader.arguments = {"descriptors"};
-  BannerRun run(limits);
-  EXPECT_EQ(run.Load(server.Url("/valid")), "refused");
+  // A desktop session's table, with a locale of its own.
+  const EnvironmentFor session({{"DISPLAY", ":7"},
+                                {"XAUTHORITY", "/home/player/.Xauthority"},
+                                {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/user/1000/bus"},
+                                {"HOME", "/home/player"},
+                                {"LANG", "zh_CN.UTF-8"},
+                                {"LANGUAGE", {}},
+                                {"LC_ALL", {}},
+                                {"LC_CTYPE", "zh_CN.UTF-8"}});
+  std::string environment = "LANG=zh_CN.UTF-8 LC_CTYPE=zh_CN.UTF-8 QT_QPA_PLATFORM=offscreen";
+#ifdef VARLEMO_SANITIZED_BUILD
+  environment = "ASAN_OPTIONS=";  // and the rest after it
+#endif
+  const struct {
+    const char* mode;
+    std::string said;
+  } cases[] = {
+      {"descriptors", "descriptors 0 1 2;"},
+      {"environment", "folder /; environment " + environment},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    BannerLimits limits;
+    limits.reader.program = PAGE_READER_STAND_IN;
+    limits.reader.arguments = {c.mode};
+    BannerRun run(limits);
+    EXPECT_EQ(run.Load(server.Url("/valid")), "refused");
+    ASSERT_EQ(run.logged.size(), 1u);
+    EXPECT_NE(run.logged.front().find(c.said), std::string::npos) << run.logged.front();
+  }
   close(inherited);
-  ASSERT_EQ(run.logged.size(), 1u);
-  EXPECT_NE(run.logged.front().find("descriptors 0 1 2;"), std::string::npos) << run.logged.front();
 }
 
-// The reader's memory is bounded by the kernel: with too little, it cannot even start.
-TEST_F(PageReaderServer, AReaderOverItsMemoryShowsNothing) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// The reader's memory is bounded by the kernel: a reader that starts and shows a valid page
+// within the bound runs out of memory on a page of 200,000 paragraphs, and says so.
+TEST_F(PageReaderServer, AReaderThatRunsOutOfMemoryShowsNothing) {
+#ifdef VARLEMO_SANITIZED_BUILD
   GTEST_SKIP() << "a sanitizer's build bounds the reader's resident memory, looked at now and then";
 #endif
+  server.Route("/paragraphs", Html(varlemo::testing::Times("<p>x", 200000)));
   BannerLimits limits;
-  limits.reader.memoryBytes = 16 * 1024 * 1024;
+  limits.maxBytes = 1024 * 1024;
+  limits.reader.memoryBytes = 128 * 1024 * 1024;
   BannerRun run(limits);
-  EXPECT_EQ(run.Load(server.Url("/valid")), "refused");
+  Readers readers(run.banner);
+  ExpectTheValidPageShows(run);
+  EXPECT_EQ(run.Load(server.Url("/paragraphs")), "refused");
   ASSERT_EQ(run.logged.size(), 1u);
-  std::cout << run.logged.front() << std::endl;
+  EXPECT_EQ(run.logged.front(), "the page reader ran out of memory; not shown");
+  ASSERT_EQ(readers.started.size(), 2u);
+  EXPECT_TRUE(ProcessGone(readers.started.back().pid));
+  ExpectTheValidPageShows(run);
 }
 
 // The messages between the table and its reader arrive in pieces; anything else spoils the
@@ -227,6 +278,44 @@ TEST(PageMessages, AreReadInPiecesAndNonsenseSpoilsTheStream) {
     EXPECT_FALSE(fresh.Feed(c.bytes, none, &why)) << c.name;
     EXPECT_TRUE(none.empty()) << c.name;
     EXPECT_FALSE(fresh.Feed(draw, none, &why)) << c.name << ": spoilt for good";
+  }
+}
+
+// All a reader may write for a page carries the most names of the longest length and the
+// picture of the largest place; a page for a larger place, or with more images, is no page.
+TEST(PageMessages, TheReadersOutputCarriesThePictureOfTheLargestPlace) {
+  std::vector<QByteArray> longest(kMaxPageImages, QByteArray(kMaxImageNameBytes, 'n'));
+  QImage largest(kMaxPlaceSide, kMaxPlaceSide, QImage::Format_ARGB32_Premultiplied);
+  largest.fill(Qt::red);
+  const QByteArray output = EncodePageMessage({PageMessageKind::Names, longest}) +
+                            EncodePageMessage(PictureMessageOf(largest));
+  EXPECT_LE(output.size(), kMaxReaderOutputBytes);
+  PageMessageReader reader(kMaxReaderOutputBytes);
+  std::vector<PageMessage> messages;
+  ASSERT_TRUE(reader.Feed(output, messages, nullptr));
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(PictureOf(messages[1], largest.size()), largest);
+
+  const struct {
+    const char* name;
+    QSize view;
+    int images;
+    bool page;
+  } pages[] = {
+      {"the largest place", {kMaxPlaceSide, kMaxPlaceSide}, kMaxPageImages, true},
+      {"too wide", {kMaxPlaceSide + 1, 80}, 16, false},
+      {"too high", {82, kMaxPlaceSide + 1}, 16, false},
+      {"no place", {0, 80}, 16, false},
+      {"too many images", {82, 80}, kMaxPageImages + 1, false},
+  };
+  for (const auto& c : pages) {
+    PageSource source;
+    source.view = c.view;
+    PageMessage message = PageMessageOf(source);
+    // The image count, as a reader may be told it whatever the table's side allows.
+    message.fields[5] = QByteArray(4, '\0');
+    qToLittleEndian(static_cast<quint32>(c.images), message.fields[5].data());
+    EXPECT_EQ(PageSourceOf(message).has_value(), c.page) << c.name;
   }
 }
 

@@ -15,6 +15,7 @@
 #include "mirror_fixture.h"
 #include "platform/qt/banner_image.h"
 #include "platform/qt/qt_web_banner.h"
+#include "support/banner_pages.h"
 #include "support/huge_png.h"
 #include "support/loopback_http_server.h"
 
@@ -23,25 +24,10 @@ namespace {
 
 using varlemo::testing::LoopbackHttpServer;
 
-std::string Png(int width, int height, QColor color) {
-  QImage image(width, height, QImage::Format_RGB32);
-  image.fill(color);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes.toStdString();
-}
+using varlemo::testing::PngOf;
 
 struct WebBannerServer : ::testing::Test {
-  WebBannerServer() {
-    server.Route("/banner",
-                 Html("<body bgcolor=\"#1060c0\"><p>牌局</p><img src=\"/pic.png\"></body>"));
-    LoopbackHttpServer::Answer picture;
-    picture.contentType = "image/png";
-    picture.body = Png(40, 20, Qt::red);
-    server.Route("/pic.png", picture);
-  }
+  WebBannerServer() { varlemo::testing::RouteValidBannerPage(server, "/banner"); }
   LoopbackHttpServer server;
 };
 
@@ -123,13 +109,29 @@ TEST_F(WebBannerServer, ASlowPageIsAnErrorAtTheDeadline) {
 }
 
 // A page is drawn at the size of its place, as the table's scale makes it: on a small screen
-// the whole page shows, its picture included.
+// the whole page shows, its picture included. Any place the banner takes is drawn; a larger
+// one is drawn at the largest.
 TEST_F(WebBannerServer, APageIsDrawnAtTheSizeOfItsPlace) {
-  BannerRun run;
-  run.banner.SetViewSize(82 * 0.78125, 80 * 0.78125);
-  ASSERT_EQ(run.Load(server.Url("/banner")), "complete") << run.banner.LastError().toStdString();
-  EXPECT_EQ(run.banner.Picture().size(), QSize(64, 63));
-  EXPECT_GE(CountColor(run.banner.Picture(), Qt::red), 40 * 20 / 2);
+  const struct {
+    double width, height;
+    QSize drawn;
+  } places[] = {
+      {82, 80, {82, 80}},
+      {82 * 0.78125, 80 * 0.78125, {64, 63}},
+      {600, 600, {600, 600}},
+      {kMaxPlaceSide, kMaxPlaceSide, {kMaxPlaceSide, kMaxPlaceSide}},
+      {5000, 0.2, {kMaxPlaceSide, 1}},
+  };
+  for (const auto& place : places) {
+    SCOPED_TRACE(std::to_string(place.width) + " x " + std::to_string(place.height));
+    BannerRun run;
+    run.banner.SetViewSize(place.width, place.height);
+    ASSERT_EQ(run.Load(server.Url("/banner")), "complete") << run.banner.LastError().toStdString();
+    EXPECT_EQ(run.banner.Picture().size(), place.drawn);
+    if (place.drawn.height() > 20) {
+      EXPECT_GE(CountColor(run.banner.Picture(), Qt::red), 40 * 20 / 2);
+    }
+  }
 }
 
 // An image that is too large or missing is left out; the page still loads.
@@ -185,7 +187,7 @@ TEST_F(WebBannerServer, AnIconIsChargedTheSizeOfThePictureItHolds) {
       {"ico holding a huge png",
        QByteArray::fromStdString(varlemo::testing::IconHoldingPng(huge, 16)), QSize(5600, 5600)},
       {"ico holding a small png",
-       QByteArray::fromStdString(varlemo::testing::IconHoldingPng(Png(40, 20, Qt::red), 16)),
+       QByteArray::fromStdString(varlemo::testing::IconHoldingPng(PngOf(40, 20, Qt::red), 16)),
        QSize(40, 20)},
       {"no picture", QByteArray("GIF? no"), std::nullopt},
   };
@@ -217,12 +219,7 @@ using BannerCorner = MirrorTest;
 
 TEST_F(BannerCorner, TheLoadedPageShowsOverTheBannerPlace) {
   LoopbackHttpServer server;
-  server.Route("/banner", Html("<body bgcolor=\"#1060c0\"><p><font color=\"white\">牌局</font></p>"
-                               "<img src=\"/pic.png\"></body>"));
-  LoopbackHttpServer::Answer picture;
-  picture.contentType = "image/png";
-  picture.body = Png(40, 20, Qt::red);
-  server.Route("/pic.png", picture);
+  varlemo::testing::RouteValidBannerPage(server, "/banner");
 
   QtWebBanner banner;
   mirror.ShowPagesOf(&banner);

@@ -7,9 +7,10 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <variant>
 
 #include "platform/qt/page_pipe.h"
-#include "platform/qt/page_render.h"
 
 class QProcess;
 
@@ -22,23 +23,28 @@ struct PageReaderLimits {
   QStringList arguments;
   // CPU time for the whole page, start-up included: past it the kernel ends the reader.
   int cpuSeconds = 2;
-  // Address space; a sanitizer's build reserves far more than it uses, so there the
-  // sanitizer's own limit on resident memory bounds the reader instead.
+  // Address space; a sanitizer's build reserves far more than it uses, so there an address
+  // sanitizer's own limit on resident memory bounds the reader instead (and none under the
+  // other sanitizers).
   qint64 memoryBytes = qint64{1} << 30;
-  // The time on the clock each step may take, reading the page and then drawing it; past it
-  // the table kills the reader.
-  int stepMilliseconds = 5000;
-  // All the reader may write.
-  qint64 maxOutputBytes = 1024 * 1024;
+  // The time on the clock for the whole page, from the reader's start to its picture, the
+  // download of the page's images included: past it the table kills the reader.
+  int pageMilliseconds = 10000;
 };
 
 // One page in a page reader, the child process that reads, lays out and draws it: the table
-// hands it the page, hears the images it shows, hands it those, and hears the picture. Each
-// outcome comes once, from the event loop: the image addresses, then the picture, or a
-// failure with why (the reader crashed, was ended by its limits, wrote too much or nonsense,
-// or ended without a picture). Once it has failed or its picture came, or it is stopped,
-// the reader is killed and reaped: nothing of the page runs any more. A reader also dies with
-// the table, however the table ends.
+// hands it the page, hears the images it shows, hands it those, and hears the picture. The
+// reader's own process is confined: it holds none of the table's descriptors, runs in an
+// environment of its own (the offscreen platform and the locale) in the root folder, within
+// the kernel's limits on its CPU time and address space, and dies with the table however the
+// table ends. It starts no process of its own; were a page to make it start one, neither the
+// limits nor the table's kill would reach that one.
+//
+// Each outcome comes once, from the event loop, and only after the reader has ended and been
+// reaped: the image addresses, then the picture, or a failure with why (the reader crashed,
+// was ended by its limits or from outside, took too long, wrote too much or nonsense, or
+// ended without a picture). Once it has failed or its picture came, or it is stopped, the
+// reader is killed; the table never waits for its end, which comes milliseconds later.
 class PageChild : public QObject {
  public:
   explicit PageChild(PageReaderLimits limits);
@@ -50,10 +56,8 @@ class PageChild : public QObject {
   // An image the page shows; then Draw once every image came.
   void SendImage(const QString& address, const QByteArray& bytes);
   void Draw();
-  // Kills and reaps the reader; nothing more is heard.
+  // Kills the reader; nothing more is heard of it, and it is reaped once it has ended.
   void Stop();
-  // The reader's process id while it runs, else 0.
-  qint64 Pid() const;
 
   std::function<void(const QStringList&)> onNames;
   std::function<void(const QImage&)> onPicture;
@@ -62,13 +66,18 @@ class PageChild : public QObject {
   std::function<void(qint64)> onStarted;
 
  private:
-  enum class Step { Idle, Reading, Waiting, Drawing, Over };
+  enum class Step { Idle, Reading, Waiting, Drawing, Ending, Over };
+  // The picture, or why there is none.
+  using Outcome = std::variant<QImage, QString>;
 
+  bool Talking() const;
   void Send(const PageMessage& message);
   void ReadOutput();
   void Take(const PageMessage& message);
   void Ended();
-  void Fail(const QString& why);
+  // Kills the reader and reports the outcome once it has ended.
+  void Finish(Outcome outcome);
+  void Report();
 
   PageReaderLimits limits_;
   PageSource page_;
@@ -76,6 +85,7 @@ class PageChild : public QObject {
   PageMessageReader output_;
   qint64 outputBytes_ = 0;
   Step step_ = Step::Idle;
+  std::optional<Outcome> outcome_;
   QTimer deadline_;
 };
 

@@ -44,6 +44,12 @@ bool SplitFields(const QByteArray& body, std::vector<QByteArray>& fields) {
 
 }  // namespace
 
+bool IsBannerAddress(const QUrl& url) {
+  const QString scheme = url.scheme().toLower();
+  return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+         !url.host().isEmpty();
+}
+
 QByteArray EncodePageMessage(const PageMessage& message) {
   QByteArray body;
   for (const QByteArray& field : message.fields) {
@@ -100,11 +106,6 @@ bool ReadNumberField(const QByteArray& field, quint32* value) {
   return true;
 }
 
-// The largest picture the reader draws, each way.
-constexpr quint32 kMaxPictureSide = 4096;
-// The most images a page may name, whatever the table allows.
-constexpr quint32 kMaxImages = 1024;
-
 }  // namespace
 
 PageMessage PageMessageOf(const PageSource& page) {
@@ -114,7 +115,8 @@ PageMessage PageMessageOf(const PageSource& page) {
        NumberField(static_cast<quint32>(page.view.width())),
        NumberField(static_cast<quint32>(page.view.height())),
        NumberField(static_cast<quint32>(std::clamp<qint64>(page.maxDecodedPixels, 0, 0xFFFFFFFF))),
-       NumberField(static_cast<quint32>(page.maxImages)), page.body}};
+       NumberField(static_cast<quint32>(std::clamp(page.maxImages, 0, kMaxPageImages))),
+       page.body}};
 }
 
 std::optional<PageSource> PageSourceOf(const PageMessage& message) {
@@ -123,14 +125,16 @@ std::optional<PageSource> PageSourceOf(const PageMessage& message) {
   if (!ReadNumberField(message.fields[2], &width) || !ReadNumberField(message.fields[3], &height) ||
       !ReadNumberField(message.fields[4], &pixels) || !ReadNumberField(message.fields[5], &images))
     return std::nullopt;
-  if (width == 0 || height == 0 || width > kMaxPictureSide || height > kMaxPictureSide)
+  constexpr quint32 kLargestSide = kMaxPlaceSide;
+  if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide ||
+      images > static_cast<quint32>(kMaxPageImages))
     return std::nullopt;
   PageSource source;
   source.contentType = QString::fromUtf8(message.fields[0]);
   source.url = QUrl(QString::fromUtf8(message.fields[1]));
   source.view = QSize(static_cast<int>(width), static_cast<int>(height));
   source.maxDecodedPixels = pixels;
-  source.maxImages = static_cast<int>(std::min(images, kMaxImages));
+  source.maxImages = static_cast<int>(images);
   source.body = message.fields[6];
   return source;
 }

@@ -45,12 +45,6 @@ QVariant BannerPage::loadResource(int /*type*/, const QUrl& /*name*/) {
   return {};
 }
 
-bool IsBannerAddress(const QUrl& url) {
-  const QString scheme = url.scheme().toLower();
-  return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
-         !url.host().isEmpty();
-}
-
 PageRenderer::PageRenderer(PageSource source) : source_(std::move(source)) {}
 
 PageRenderer::~PageRenderer() = default;
@@ -74,7 +68,8 @@ QStringList PageRenderer::Read() {
   for (const QString& name : names_) {
     const QUrl url = source_.url.resolved(QUrl(name));
     const QString address = url.toString();
-    if (IsBannerAddress(url) && wanted.size() < source_.maxImages && !wanted.contains(address))
+    if (IsBannerAddress(url) && address.toUtf8().size() <= kMaxImageNameBytes &&
+        wanted.size() < source_.maxImages && !wanted.contains(address))
       wanted << address;
   }
   return wanted;

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/page_pipe.h"
+
 namespace varlemo::qt {
 
 // A banner page: Qt's rich text that shows only the images given to it. It never reads a file
@@ -22,19 +24,6 @@ class BannerPage : public QTextDocument {
  protected:
   QVariant loadResource(int type, const QUrl& name) override;
 };
-
-// What a page is and what it may show.
-struct PageSource {
-  QString contentType;  // as its answer gave it
-  QUrl url;             // where it came from, after its redirects
-  QByteArray body;
-  QSize view{82, 80};                   // the picture's size: the banner's place
-  qint64 maxDecodedPixels = 4'000'000;  // what all its images may decode to
-  int maxImages = 16;
-};
-
-// Whether a banner may load from the address: http or https with a host.
-bool IsBannerAddress(const QUrl& url);
 
 // The page reader's work on one page: it reads the page, names the images it shows, takes
 // them, and draws the page at the size of the banner's place. An image page is its own image;

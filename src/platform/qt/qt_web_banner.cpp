@@ -38,7 +38,9 @@ void QtWebBanner::Navigate(const std::string& url) {
 
 void QtWebBanner::SetViewSize(double width, double height) {
   const auto pixels = [](double size) {
-    return std::isfinite(size) ? static_cast<int>(std::clamp(std::lround(size), 1L, 1024L)) : 1;
+    return std::isfinite(size)
+               ? static_cast<int>(std::clamp(std::lround(size), 1L, long{kMaxPlaceSide}))
+               : 1;
   };
   limits_.viewSize = QSize(pixels(width), pixels(height));
 }
@@ -102,7 +104,7 @@ void QtWebBanner::PageArrived(const Download& page) {
   source.body = page.body;
   source.view = limits_.viewSize;
   source.maxDecodedPixels = limits_.maxDecodedPixels;
-  source.maxImages = limits_.maxImages;
+  source.maxImages = std::clamp(limits_.maxImages, 0, kMaxPageImages);
   reader_->Start(source);
 }
 
@@ -111,7 +113,8 @@ void QtWebBanner::FetchImages(const QStringList& addresses) {
   QStringList wanted;
   for (const QString& address : addresses) {
     const QUrl url(address, QUrl::StrictMode);
-    if (IsBannerAddress(url) && wanted.size() < limits_.maxImages && !wanted.contains(address))
+    if (IsBannerAddress(url) && wanted.size() < std::min(limits_.maxImages, kMaxPageImages) &&
+        !wanted.contains(address))
       wanted << address;
   }
   imagesPending_ = static_cast<int>(wanted.size());

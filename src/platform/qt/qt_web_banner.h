@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/qt/page_child.h"
-#include "platform/qt/page_render.h"
+#include "platform/qt/page_pipe.h"
 #include "platform/web_banner.h"
 
 class QNetworkReply;
@@ -24,7 +24,7 @@ struct BannerLimits {
   int maxRedirects = 5;
   qint64 maxBytes = 256 * 1024;  // per download, the page and each image
   int loadMilliseconds = 15000;  // the page with its images
-  int maxImages = 16;
+  int maxImages = 16;            // at most kMaxPageImages
   // The page is drawn at the size of the banner's place; no image is kept larger.
   QSize viewSize{82, 80};
   // Pixels all of a page's images may decode to, by what their decoder makes of them (an
@@ -40,14 +40,15 @@ struct BannerLimits {
 // images over http or https; any other address, a failed lookup or connection, an answer
 // other than 2xx, a download over maxBytes or a load over loadMilliseconds is a navigation
 // error. The table never reads the page itself: a page reader, a child process bounded by
-// its limits, reads it, names the images to fetch, and draws it with them at the size of the
-// banner's place; the picture goes to the browser view, and the document is complete. A
-// reader that crashes, is ended by its limits or writes what it should not draws nothing: the
-// page reports neither event, as a page that never finishes drawing, one log line says why,
-// and the banner place keeps what it showed (the page did come, so the banner is not given
-// up for good); the next navigation loads as ever, with a reader of its own. Links open
-// nothing and no script runs: the page is rich text. A new navigation drops the one under
-// way, its reader with it.
+// its limits (page_child.h), reads it, names the images to fetch, and draws it with them at
+// the size of the banner's place; the picture goes to the browser view, and the document is
+// complete. A reader that crashes, is ended by its limits or from outside, or writes what it
+// should not draws nothing: the page reports neither event, as a page that never finishes
+// drawing, one log line says why once the reader has ended, and the banner place keeps what
+// it showed (the page did come, so the banner is not given up for good); the next navigation
+// loads as ever, with a reader of its own. Links open nothing and no script runs: the page is
+// rich text. A new navigation drops the one under way and kills its reader, without waiting
+// for its end.
 class QtWebBanner : public QObject, public WebBanner {
  public:
   explicit QtWebBanner(BannerLimits limits = {});
@@ -55,7 +56,7 @@ class QtWebBanner : public QObject, public WebBanner {
   ~QtWebBanner() override;
 
   void Navigate(const std::string& url) override;
-  // Rounded to whole pixels, at least one and at most 1024 each way.
+  // Rounded to whole pixels, at least one and at most kMaxPlaceSide each way.
   void SetViewSize(double width, double height) override;
 
   // The picture of the page that loaded last, the size of the banner's place.
