@@ -57,12 +57,7 @@ struct BannerHost {
     LoopbackHttpServer::Answer icon;
     icon.contentType = "image/x-icon";
     icon.body = testing::IconHoldingPng(testing::HugeBlankPng(), 16);
-    page.body = "<body bgcolor=\"#1060c0\">";
-    for (int i = 0; i < 16; ++i) {
-      web.Route("/i" + std::to_string(i) + ".ico", icon);
-      page.body += "<img src=\"/i" + std::to_string(i) + ".ico\">";
-    }
-    web.Route("/icons", page);
+    testing::RouteSixteenPictures(web, "/icons", icon);
     testing::RouteValidBannerPage(web, "/banner");
   }
   bool Asked(const std::string& path) {
@@ -123,7 +118,7 @@ TEST(BannerReaderProgram, HostilePagesAreGivenUpAndTheValidPageShows) {
   const QImage icons = GrabWhen(
       kBannerPage,
       [&](const QImage& banner) {
-        return host.Asked("/i15.ico") && Count(banner, PageBlue) > 80 * 78 / 4;
+        return host.Asked("/icons/15") && Count(banner, PageBlue) > 80 * 78 / 4;
       },
       30000);
   EXPECT_GT(Count(icons, PageBlue), 80 * 78 / 4) << "the icons' page did not show";

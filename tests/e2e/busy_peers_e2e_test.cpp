@@ -24,6 +24,7 @@
 #include "platform/relay_codec.h"
 #include "run_end.h"
 #include "stub_server_process.h"
+#include "support/banner_pages.h"
 #include "support/huge_png.h"
 #include "support/loopback_address.h"
 #include "support/loopback_http_server.h"
@@ -32,6 +33,7 @@ namespace varlemo::e2e {
 namespace {
 
 using varlemo::testing::LoopbackHttpServer;
+using varlemo::testing::Times;
 
 // The server logs the client in (naming a banner page, or none), then sends 50 numbered chats
 // 50 ms apart after each of two login results, and a third login result after the last.
@@ -66,23 +68,14 @@ void ExpectEveryAnswerInTime(LobbyRun& lobby, StubServerProcess& server) {
 
 TEST(BusyPeersEndToEnd, ANestedBannerPageAndImageBombsLeaveTheLinksOnTime) {
   LoopbackHttpServer web;
-  std::string nested;
-  for (int i = 0; i < 40; ++i) nested += "<table><tr><td>";
-  for (int i = 0; i < 40; ++i) nested += "</td></tr></table>";
   LoopbackHttpServer::Answer page;
-  page.body = nested;
+  page.body = Times("<table><tr><td>", 40) + Times("</td></tr></table>", 40);
   web.Route("/nested", page);
   LoopbackHttpServer::Answer bomb;
   bomb.contentType = "image/png";
   bomb.body = varlemo::testing::HugeBlankPng();
   ASSERT_FALSE(bomb.body.empty());
-  std::string bombs;
-  for (int i = 0; i < 16; ++i) {
-    web.Route("/b" + std::to_string(i) + ".png", bomb);
-    bombs += "<img src=\"/b" + std::to_string(i) + ".png\">";
-  }
-  page.body = bombs;
-  web.Route("/bombs", page);
+  varlemo::testing::RouteSixteenPictures(web, "/bombs", bomb);
 
   QTemporaryDir folder;
   StubServerProcess server(
@@ -90,7 +83,7 @@ TEST(BusyPeersEndToEnd, ANestedBannerPageAndImageBombsLeaveTheLinksOnTime) {
   LobbyRun lobby(ServerOptions(server.Port()));
   ExpectEveryAnswerInTime(lobby, server);
   const std::vector<std::string> asked = web.Requests();
-  EXPECT_GE(std::count(asked.begin(), asked.end(), "/b0.png"), 1) << lobby.output;
+  EXPECT_GE(std::count(asked.begin(), asked.end(), "/bombs/0"), 1) << lobby.output;
 }
 
 // A relay that links channel 1 to a peer and then sends that peer's frames as fast as the

@@ -71,12 +71,7 @@ TEST_F(PageReaderServer, HostilePagesStayWithinTheirLimitsAndTheNextPageShows) {
   // 16 pictures of 31 million pixels each: left out before they are decoded.
   const std::string huge = varlemo::testing::HugeBlankPng();
   ASSERT_FALSE(huge.empty());
-  std::string bombs = "<body bgcolor=\"#1060c0\">";
-  for (int i = 0; i < 16; ++i) {
-    server.Route("/huge" + std::to_string(i) + ".png", PngAnswer(huge));
-    bombs += "<img src=\"/huge" + std::to_string(i) + ".png\">";
-  }
-  server.Route("/images", Html(bombs + "</body>"));
+  varlemo::testing::RouteSixteenPictures(server, "/images", PngAnswer(huge));
 
   const struct {
     const char* path;

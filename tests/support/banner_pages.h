@@ -33,6 +33,20 @@ inline void RouteValidBannerPage(LoopbackHttpServer& web, const std::string& pat
   web.Route("/pic.png", picture);
 }
 
+// Serves at the path a blue page of 16 pictures, each the one given, from <path>/0 to
+// <path>/15.
+inline void RouteSixteenPictures(LoopbackHttpServer& web, const std::string& path,
+                                 const LoopbackHttpServer::Answer& picture) {
+  LoopbackHttpServer::Answer page;
+  page.body = "<body bgcolor=\"#1060c0\">";
+  for (int i = 0; i < 16; ++i) {
+    const std::string name = path + "/" + std::to_string(i);
+    web.Route(name, picture);
+    page.body += "<img src=\"" + name + "\">";
+  }
+  web.Route(path, page);
+}
+
 // Pages that would hold a reader for minutes. Reading: 500 style rules matched over 30,000
 // nested blocks.
 inline std::string ReadingForMinutesPage() {
