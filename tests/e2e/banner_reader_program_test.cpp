@@ -35,7 +35,6 @@ namespace {
 
 using testing::LoopbackHttpServer;
 using testing::ProcessGone;
-using testing::ProcessRuns;
 
 // A figure of /proc/<pid>/status, in kB; -1 when it cannot be read.
 long StatusKilobytes(int pid, const std::string& field) {
@@ -90,9 +89,33 @@ struct BannerProgram {
   std::unique_ptr<PageReaderWatch> readers;
 };
 
-// A reader's time on the clock for its whole page, and the second its killing and reaping
-// may add.
-constexpr auto kReaderDeadline = std::chrono::milliseconds(10000 + 1000);
+// A reader's time on the clock for its whole page, and what its killing and reaping may add
+// on a busy machine (it runs at a lower priority). A reader left running would run on for
+// minutes, or to its CPU limit: many times the deadline on such a machine.
+constexpr auto kReaderDeadline = std::chrono::milliseconds(10000 + 3000);
+
+// Waits until the reader of the layout page lays it out: it has used a fifth of a second of
+// CPU, far more than reading the page takes. Only then would a reader left behind run on
+// rather than end when its table's pipe closes.
+void WaitUntilLayingOut(int reader) {
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        const std::optional<testing::ProcStat> stat = testing::ReadProcStat(reader);
+        return !stat || stat->cpuSeconds >= 0.2;
+      },
+      30000));
+}
+
+// Expects a reader that was killed, or whose program ended, to end: it stops running within
+// the time, using next to no CPU meanwhile (left running, it would use the rest of its 2 s).
+void ExpectItEnds(testing::EndWatch& reader, const char* what, bool reaped) {
+  EXPECT_TRUE(WaitUntil([&] { return reaped ? reader.Gone() : reader.Stopped(); }, 30000))
+      << what << " is still there";
+  EXPECT_LT(reader.CpuAtStart(), 1.0) << what;
+  EXPECT_LT(reader.CpuSince(), 0.5) << what << " ran on";
+  std::cout << what << ": " << reader.CpuAtStart() << " s of CPU when it was to end, "
+            << reader.CpuSince() << " s after" << std::endl;
+}
 
 TEST(BannerReaderProgram, HostilePagesAreGivenUpAndTheValidPageShows) {
   BannerHost host;
@@ -128,6 +151,7 @@ TEST(BannerReaderProgram, HostilePagesAreGivenUpAndTheValidPageShows) {
   server.Cue();
   const std::vector<int> replaced = readers->WaitForRunning(kReaderDeadline);
   ASSERT_EQ(replaced.size(), 1u) << "no reader for the page to replace\n" << lobby.output;
+  testing::EndWatch replacedReader(replaced.front());
   server.Cue();
   const QImage table = GrabWhen(
       kTableWindowArea,
@@ -140,8 +164,7 @@ TEST(BannerReaderProgram, HostilePagesAreGivenUpAndTheValidPageShows) {
   const QImage banner = table.copy(kBannerPage);
   EXPECT_GT(Count(banner, PageBlue), 80 * 78 / 4) << "no banner page; see banner_reader.png";
   EXPECT_GE(Count(banner, PureRed), 40 * 20 / 2) << "no banner picture; see banner_reader.png";
-  EXPECT_TRUE(WaitUntil([&] { return ProcessGone(replaced.front()); }, 1000))
-      << "the replaced page's reader " << replaced.front() << " is still there";
+  ExpectItEnds(replacedReader, "the replaced page's reader", true);
   EXPECT_EQ(Occurrences(lobby.output, "; not shown"), hostile.size()) << lobby.output;
   // What the program said of each page it gave up.
   for (size_t at = 0; (at = lobby.output.find("banner: ", at)) != std::string::npos; ++at)
@@ -164,9 +187,10 @@ TEST(BannerReaderProgram, HostilePagesAreGivenUpAndTheValidPageShows) {
   server.Cue();
   const std::vector<int> running = readers->WaitForRunning(kReaderDeadline);
   ASSERT_EQ(running.size(), 1u) << lobby.output;
+  WaitUntilLayingOut(running.front());
+  testing::EndWatch reader(running.front());
   CloseTableAndCheck(lobby, server);
-  EXPECT_TRUE(WaitUntil([&] { return !ProcessRuns(running.front()); }, 1000))
-      << "the reader outlived the program";
+  ExpectItEnds(reader, "the reader of the program that ended", false);
 }
 
 // However the program ends, the reader of the page it was reading ends with it.
@@ -180,17 +204,18 @@ TEST_P(ProgramEnd, LeavesNoPageReader) {
   const std::vector<int> running = readers->WaitForRunning(kReaderDeadline);
   ASSERT_EQ(running.size(), 1u) << lobby.output;
 
-  const std::string how = GetParam();
-  if (how == "SIGTERM") {
+  WaitUntilLayingOut(running.front());
+
+  testing::EndWatch reader(running.front());
+  if (GetParam() == std::string("SIGTERM")) {
     QuitAndCheck(lobby, server);
   } else {
     ASSERT_EQ(kill(pid, SIGKILL), 0);
     EXPECT_TRUE(lobby.WaitFor("client ended", 30000)) << lobby.output;
   }
-  // The reader, a child of the program, is ended at once; whoever takes it up reaps it in its
+  // The reader, a child of the program, is ended with it; whoever takes it up reaps it in its
   // own time.
-  EXPECT_TRUE(WaitUntil([&] { return !ProcessRuns(running.front()); }, 1000))
-      << "the reader outlived the program";
+  ExpectItEnds(reader, "the reader of the program that ended", false);
 }
 
 INSTANTIATE_TEST_SUITE_P(ByTerminationOrKill, ProgramEnd, ::testing::Values("SIGTERM", "SIGKILL"));

@@ -36,8 +36,12 @@ using varlemo::testing::ProcessGone;
 // A page that stands its reader still, or runs it for minutes, shows as a loop that waits
 // seconds; a loop that never waits a second between the ticks of a 10 ms timer took no part.
 constexpr qint64 kLoopStandsStill = 1000;
-// What the killing and the reaping of a reader may add to its deadline.
-constexpr qint64 kReaperSlack = 1000;
+// What the killing and the reaping of a reader, which runs at a lower priority, may add to its
+// deadline on a busy machine. A reader left running would run on for minutes, or to its CPU
+// limit: many times the deadline on such a machine.
+constexpr qint64 kReaperSlack = 3000;
+// The CPU time a killed reader may still use; one left running uses the rest of its 2 s.
+constexpr double kKilledReaderCpu = 0.5;
 
 // The readers a banner started, and when.
 struct Readers {
@@ -92,11 +96,13 @@ TEST_F(PageReaderServer, HostilePagesStayWithinTheirLimitsAndTheNextPageShows) {
     if (c.outcome == "overtaken") {
       run.banner.Navigate(server.Url(c.path));
       ASSERT_TRUE(QTest::qWaitFor([&] { return !readers.started.empty(); }, 10000));
+      varlemo::testing::EndWatch first(readers.started.front().pid);
       ExpectTheValidPageShows(run);
-      // The first page's reader was killed without a word and goes.
-      const qint64 first = readers.started.front().pid;
-      EXPECT_TRUE(QTest::qWaitFor([&] { return ProcessGone(first); }, kReaperSlack))
-          << "the first page's reader " << first << " still runs";
+      // The first page's reader was killed without a word, and goes.
+      EXPECT_TRUE(QTest::qWaitFor([&] { return first.Gone(); }, 30000))
+          << "the first page's reader " << readers.started.front().pid << " is still there";
+      EXPECT_LT(first.CpuAtStart(), 2 * kKilledReaderCpu);
+      EXPECT_LT(first.CpuSince(), kKilledReaderCpu) << "the first page's reader ran on";
       EXPECT_TRUE(run.logged.empty()) << run.logged.front();
       EXPECT_EQ(readers.started.size(), 2u);
       EXPECT_LT(ticks.longest, kLoopStandsStill) << "the loop stood still";
@@ -148,10 +154,14 @@ TEST_F(PageReaderServer, AReaderThatCrashesHangsOrWritesNonsenseShowsNothing) {
     limits.reader.program = *c.mode ? PAGE_READER_STAND_IN : "/nonexistent/page-reader";
     limits.reader.arguments = {c.mode};
     limits.reader.cpuSeconds = 1;
-    limits.reader.pageMilliseconds = c.mode == std::string("spin") ? 10000 : 1500;
+    // Every outcome but the hang's comes from the reader, before the clock's, however slowly
+    // a busy machine runs it.
+    const bool hang = c.mode == std::string("hang");
+    limits.reader.pageMilliseconds = hang ? 1500 : 60000;
+    limits.loadMilliseconds = 90000;
     BannerRun run(limits);
     Readers readers(run.banner);
-    EXPECT_EQ(run.Load(server.Url("/valid")), "refused");
+    EXPECT_EQ(run.Load(server.Url("/valid"), 90000), "refused");
     ASSERT_EQ(run.logged.size(), 1u);
     EXPECT_NE(run.logged.front().find(c.why), std::string::npos) << run.logged.front();
     for (const auto& reader : readers.started)
