@@ -244,10 +244,13 @@ TEST_F(PageReaderServer, AReaderThatRunsOutOfMemoryShowsNothing) {
   BannerLimits limits;
   limits.maxBytes = 1024 * 1024;
   limits.reader.memoryBytes = 128 * 1024 * 1024;
+  // The outcome is the reader's, however slowly a busy machine runs it.
+  limits.reader.pageMilliseconds = 60000;
+  limits.loadMilliseconds = 90000;
   BannerRun run(limits);
   Readers readers(run.banner);
   ExpectTheValidPageShows(run);
-  EXPECT_EQ(run.Load(server.Url("/paragraphs")), "refused");
+  EXPECT_EQ(run.Load(server.Url("/paragraphs"), 90000), "refused");
   ASSERT_EQ(run.logged.size(), 1u);
   EXPECT_EQ(run.logged.front(), "the page reader ran out of memory; not shown");
   ASSERT_EQ(readers.started.size(), 2u);
