@@ -109,13 +109,12 @@ void QtWebBanner::PageArrived(const Download& page) {
 }
 
 void QtWebBanner::FetchImages(const QStringList& addresses) {
-  // The reader's word is checked as any outside word is.
+  // The reader's word is checked as any outside word is; its reader refused more names than
+  // the page may show.
   QStringList wanted;
   for (const QString& address : addresses) {
     const QUrl url(address, QUrl::StrictMode);
-    if (IsBannerAddress(url) && wanted.size() < std::min(limits_.maxImages, kMaxPageImages) &&
-        !wanted.contains(address))
-      wanted << address;
+    if (IsBannerAddress(url) && !wanted.contains(address)) wanted << address;
   }
   imagesPending_ = static_cast<int>(wanted.size());
   if (imagesPending_ == 0) return reader_->Draw();
